@@ -1,0 +1,58 @@
+#include "CommandLine.h"
+
+namespace nuvrek::cli {
+
+std::string usageText()
+{
+    return "Usage: nuvrek-report REPORT [--verses FILE] [--divisor TEXT] [--utf8]\n"
+           "\n"
+           "Runs one report of the window on the bytes of stdin (the selection; for\n"
+           "divide and pelvun the number pane's text) and writes the pane's whole text\n"
+           "to stdout, CR LF between lines.\n"
+           "\n"
+           "REPORT is one of: nuvrek, letters, word-count, word-frequency, divide, pelvun\n"
+           "\n"
+           "  --verses FILE   the verse file for word-count (default arabic.txt)\n"
+           "  --divisor TEXT  the divisor field's text for divide (default 19)\n"
+           "  --utf8          read stdin and the verse file as UTF-8 and write UTF-8,\n"
+           "                  converting from and to Windows-1256\n"
+           "  --help          print this text\n"
+           "\n"
+           "Exit status: 0 done, 1 an error of the report (pane text on stdout, the\n"
+           "message on stderr), 2 a usage error.\n";
+}
+
+Options parseCommandLine(const std::vector<std::string>& arguments)
+{
+    Options options;
+    bool haveReport = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size())
+                throw UsageError("option " + argument + " needs a value");
+            return arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--utf8") {
+            options.utf8 = true;
+        } else if (argument == "--verses") {
+            options.versesFile = value();
+        } else if (argument == "--divisor") {
+            options.divisor = value();
+        } else if (argument.size() > 1 && argument[0] == '-' && argument != "-") {
+            throw UsageError("unknown option " + argument);
+        } else if (haveReport) {
+            throw UsageError("one report only, got " + options.report + " and " + argument);
+        } else {
+            options.report = argument;
+            haveReport = true;
+        }
+    }
+    if (!haveReport && !options.help)
+        throw UsageError("no report named");
+    return options;
+}
+
+}  // namespace nuvrek::cli

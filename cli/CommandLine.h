@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nuvrek::cli {
+
+// A fault in how the command was called: the message goes to stderr and the
+// exit status is 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::string report;
+    std::string versesFile = "arabic.txt";
+    std::string divisor = "19";
+    bool utf8 = false;
+    bool help = false;
+};
+
+// Reads the arguments after the program name. Raises UsageError for an
+// unknown option, a missing value, or a missing or second report name.
+Options parseCommandLine(const std::vector<std::string>& arguments);
+
+// The text printed by --help.
+std::string usageText();
+
+}  // namespace nuvrek::cli

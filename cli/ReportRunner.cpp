@@ -1,0 +1,84 @@
+#include "ReportRunner.h"
+
+#include "CommandLine.h"
+#include "Reports.h"
+#include "Utf8Edge.h"
+#include "errors.h"
+#include "text/VerseFile.h"
+
+namespace nuvrek::cli {
+namespace {
+
+std::string readAll(std::FILE* in)
+{
+    std::string bytes;
+    char buffer[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        bytes.append(buffer, got);
+    return bytes;
+}
+
+void writeAll(std::FILE* out, const std::string& bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fflush(out);
+}
+
+void writeLine(std::FILE* err, const std::string& message)
+{
+    writeAll(err, message + "\n");
+}
+
+}  // namespace
+
+int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    Options options;
+    const Report* report = nullptr;
+    std::string input;
+    try {
+        options = parseCommandLine(arguments);
+        if (options.help) {
+            writeAll(out, usageText());
+            return 0;
+        }
+        if (!isKnownReport(options.report))
+            throw UsageError("unknown report " + options.report);
+        report = findReport(options.report);
+        if (!report)
+            throw UsageError("report " + options.report + " is not built yet");
+        input = readAll(in);
+        if (options.utf8)
+            input = utf8ToWindows1256(input, "stdin");
+    } catch (const UsageError& error) {
+        writeLine(err, std::string("nuvrek-report: ") + error.what());
+        writeLine(err, "Try 'nuvrek-report --help'.");
+        return 2;
+    }
+
+    auto toOutput = [&](const std::string& bytes) { return options.utf8 ? windows1256ToUtf8(bytes) : bytes; };
+    const ReportContext context{options, [&] {
+        Text verses = loadVerseFile(options.versesFile);
+        return options.utf8 ? verseTextFromBytes(utf8ToWindows1256(verses, options.versesFile)) : verses;
+    }};
+    TextLines pane;
+    try {
+        (*report)(input, context, pane);
+    } catch (const UsageError& error) {
+        writeLine(err, std::string("nuvrek-report: ") + error.what());
+        return 2;
+    } catch (const EFOpenError& error) {
+        // The verse file is read before the report writes anything.
+        writeLine(err, toOutput(error.what()));
+        return 1;
+    } catch (const NuvrekError& error) {
+        writeAll(out, toOutput(pane.bytes()));
+        writeLine(err, toOutput(error.what()));
+        return 1;
+    }
+    writeAll(out, toOutput(pane.bytes()));
+    return 0;
+}
+
+}  // namespace nuvrek::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace nuvrek::cli {
+
+// Runs the command line: reads stdin whole, runs the report, writes the pane
+// text to `out` and messages to `err`. Returns the exit status: 0 done, 1 an
+// error of the report, 2 a usage error.
+int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err);
+
+}  // namespace nuvrek::cli

@@ -1,0 +1,41 @@
+#include "Reports.h"
+
+#include <array>
+#include <utility>
+
+#include "letters/LetterValue.h"
+
+namespace nuvrek::cli {
+namespace {
+
+constexpr std::array<std::string_view, 6> knownReports = {
+    "nuvrek", "letters", "word-count", "word-frequency", "divide", "pelvun",
+};
+
+const std::array<std::pair<std::string_view, Report>, 1>& builtReports()
+{
+    static const std::array<std::pair<std::string_view, Report>, 1> reports = {{
+        {"nuvrek", [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
+    }};
+    return reports;
+}
+
+}  // namespace
+
+bool isKnownReport(std::string_view name)
+{
+    for (const auto known : knownReports)
+        if (known == name)
+            return true;
+    return false;
+}
+
+const Report* findReport(std::string_view name)
+{
+    for (const auto& [reportName, report] : builtReports())
+        if (reportName == name)
+            return &report;
+    return nullptr;
+}
+
+}  // namespace nuvrek::cli

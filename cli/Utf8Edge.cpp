@@ -1,0 +1,109 @@
+#include "Utf8Edge.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringDecoder>
+
+#include <cstdio>
+
+#include "CommandLine.h"
+
+namespace nuvrek::cli {
+namespace {
+
+constexpr const char* codePage = "windows-1256";
+
+// Code point -> byte, built from Qt's own decoder so that both directions use
+// one mapping.
+const QHash<char32_t, unsigned char>& byteOfCodePoint()
+{
+    static const QHash<char32_t, unsigned char> table = [] {
+        QHash<char32_t, unsigned char> built;
+        for (int b = 0; b < 256; ++b) {
+            QStringDecoder decoder(codePage);
+            const char byte = static_cast<char>(b);
+            const QString decoded = decoder(QByteArray(&byte, 1));
+            const QList<uint> points = decoded.toUcs4();
+            if (points.size() == 1)
+                built.insert(points.front(), static_cast<unsigned char>(b));
+        }
+        return built;
+    }();
+    return table;
+}
+
+std::string hexCodePoint(char32_t point)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(point));
+    return buffer;
+}
+
+// Decodes one UTF-8 sequence at `at`; returns its length, or 0 when the bytes
+// there are not a valid, shortest-form sequence of a scalar value.
+std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& point)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length;
+    char32_t minimum;
+    if (lead < 0x80) {
+        point = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, minimum = 0x80, point = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, minimum = 0x800, point = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, minimum = 0x10000, point = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        point = (point << 6) | (next & 0x3F);
+    }
+    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
+{
+    const auto& table = byteOfCodePoint();
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t position = 1;  // characters, from 1
+    for (std::size_t at = 0; at < utf8.size(); ++position) {
+        char32_t point = 0;
+        const std::size_t length = decodeUtf8(utf8, at, point);
+        if (length == 0) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
+            throw UsageError(std::string(source) + ": invalid UTF-8 byte " + byte + " at byte "
+                             + std::to_string(at + 1) + " (character " + std::to_string(position) + ")");
+        }
+        const auto found = table.constFind(point);
+        if (found == table.constEnd())
+            throw UsageError(std::string(source) + ": character " + hexCodePoint(point) + " at character "
+                             + std::to_string(position) + " has no Windows-1256 form");
+        out += static_cast<char>(found.value());
+        at += length;
+    }
+    return out;
+}
+
+std::string windows1256ToUtf8(std::string_view bytes)
+{
+    QStringDecoder decoder(codePage);
+    const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+}  // namespace nuvrek::cli

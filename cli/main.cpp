@@ -1,0 +1,11 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ReportRunner.h"
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return nuvrek::cli::runReportCommand(arguments, stdin, stdout, stderr);
+}

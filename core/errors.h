@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace nuvrek {
+
+// Every error the program can raise. The message is the exact text the user
+// sees (bytes of the code page of the text it quotes); the window adds the
+// closing full stop, never the core.
+class NuvrekError : public std::runtime_error {
+public:
+    explicit NuvrekError(const std::string& message) : std::runtime_error(message) {}
+};
+
+class EConvertError : public NuvrekError {
+public:
+    using NuvrekError::NuvrekError;
+    // "'abc' is not a valid integer value" for the text abc.
+    static EConvertError invalidInteger(std::string_view text);
+};
+
+class EStringListError : public NuvrekError {
+public:
+    using NuvrekError::NuvrekError;
+    static EStringListError indexOutOfBounds(std::int32_t index);
+};
+
+class EInvalidOp : public NuvrekError {
+public:
+    EInvalidOp() : NuvrekError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public NuvrekError {
+public:
+    EZeroDivide() : NuvrekError("Floating point division by zero") {}
+};
+
+class EFOpenError : public NuvrekError {
+public:
+    using NuvrekError::NuvrekError;
+    static EFOpenError cannotOpen(std::string_view fileName);
+};
+
+class EInvalidOperation : public NuvrekError {
+public:
+    EInvalidOperation() : NuvrekError("Text exceeds memo capacity") {}
+};
+
+}  // namespace nuvrek

@@ -1,0 +1,56 @@
+#include "letters/Cleaning.h"
+
+#include <array>
+
+namespace nuvrek {
+namespace {
+
+constexpr std::array<bool, 256> buildRemovable()
+{
+    std::array<bool, 256> removable{};
+    for (unsigned char c : {' ', ':', '\r', '\n'})
+        removable[c] = true;
+    for (unsigned char c = '0'; c <= '9'; ++c)
+        removable[c] = true;
+    return removable;
+}
+
+constexpr std::array<bool, 256> removable = buildRemovable();
+
+}  // namespace
+
+bool isLetterLevelRemovable(unsigned char byte)
+{
+    return removable[byte];
+}
+
+Text Temizle(std::string_view text)
+{
+    Text out(text.size(), '\0');
+    char* write = out.data();
+    // Branch-free: every byte is written, and the cursor moves past it only
+    // when the byte is kept.
+    for (const char c : text) {
+        *write = c;
+        write += !removable[static_cast<unsigned char>(c)];
+    }
+    out.resize(static_cast<std::size_t>(write - out.data()));
+    return out;
+}
+
+Text Temizle2(std::string_view text)
+{
+    Text out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\r' || c == '\n')
+            out += ' ';
+        else if (c == ':' || (c >= '0' && c <= '9'))
+            continue;
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace nuvrek

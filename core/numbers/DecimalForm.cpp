@@ -1,0 +1,14 @@
+#include "numbers/DecimalForm.h"
+
+#include <charconv>
+
+namespace nuvrek {
+
+Text decimalForm(std::int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return Text(buffer, result.ptr);
+}
+
+}  // namespace nuvrek

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nuvrek {
+
+// A text is a byte string in the Windows-1256 code page, one byte a character.
+// Equality is byte equality and a length is a byte count: nothing here decodes.
+using Text = std::string;
+
+// Replaces every line break of `text` (CR LF, a lone LF or a lone CR) by CR LF;
+// every other byte is kept. A LF followed by a CR is two breaks.
+Text normalizeLineBreaks(std::string_view text);
+
+}  // namespace nuvrek

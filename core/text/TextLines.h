@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "text/LineList.h"
+
+namespace nuvrek {
+
+// The exact in-memory model of a pane: the bytes a pane would hold after the
+// same operations. Line breaks are always stored as CR LF.
+class TextLines final : public LineList {
+public:
+    TextLines() = default;
+    explicit TextLines(std::string_view text);
+
+    void clear() override;
+    void append(std::string_view line) override;
+    std::int32_t count() const override;
+    Text line(std::int32_t i) const override;
+    Text text() const override { return text_; }
+
+    // Replaces the whole text; its line breaks are stored as CR LF.
+    void setText(std::string_view text);
+    // The whole text without a copy.
+    const Text& bytes() const { return text_; }
+    // Line i without its break and without the 4096-byte cut.
+    std::string_view fullLine(std::int32_t i) const;
+
+private:
+    bool endsWithBreak() const;
+    void indexFrom(std::size_t position);
+
+    Text text_;
+    // Offsets at which each line starts; a text that ends with a break has no
+    // entry for the empty line after it.
+    std::vector<std::size_t> lineStarts_;
+};
+
+}  // namespace nuvrek

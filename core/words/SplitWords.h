@@ -1,0 +1,45 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "text/Text.h"
+
+namespace nuvrek {
+
+// The bytes a caller names as separators. Carriage return and line feed
+// separate whatever the set holds.
+class SeparatorSet {
+public:
+    SeparatorSet(std::initializer_list<char> separators);
+    bool contains(unsigned char byte) const { return bytes_.test(byte); }
+
+private:
+    std::bitset<256> bytes_;
+};
+
+// Space, carriage return and line feed: the set of every caller.
+const SeparatorSet& spaceSeparators();
+
+using WordList = std::vector<Text>;
+
+// Appends the words of `text` (read up to its first NUL byte) to `list`
+// without clearing it, and returns how many were appended. A word ends at the
+// first separator outside a quote; a double quote or an apostrophe opens a
+// quote, the awaited closing one closes it, and the other one switches which
+// character is awaited. A quote never closed runs to the end of the text.
+std::int32_t SplitWords(const SeparatorSet& separators, std::string_view text, WordList& list);
+
+// The same words as views into `text`, for callers that only read them.
+std::vector<std::string_view> splitWordViews(const SeparatorSet& separators, std::string_view text);
+
+// Calls `onWord(word)` for every word of `text`, in order, without copying.
+template <typename OnWord>
+void forEachWord(const SeparatorSet& separators, std::string_view text, OnWord&& onWord);
+
+}  // namespace nuvrek
+
+#include "words/SplitWords.inl"

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds, and starts the program in the folder with the sample verse file.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build"
+cd "$root/sample"
+printf "%s" "بسم الله الرحمن الرحيم" | "$root/build/cli/nuvrek-report" nuvrek --utf8

@@ -1,0 +1,67 @@
+// Each folder under golden/ is one case, run in that folder as its working
+// directory (so a case may bring its own arabic.txt):
+//   args             the arguments, one a line
+//   stdin            the bytes fed to stdin (absent: nothing)
+//   expected.out     the exact bytes of stdout
+//   expected.err     the exact bytes of stderr (absent: not checked)
+//   expected.status  the exit status (absent: 0)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "RunProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> caseNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(NUVREK_GOLDEN_DIR))
+        if (entry.is_directory())
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        if (!line.empty())
+            out.push_back(line);
+    return out;
+}
+
+class GoldenCase : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+TEST_P(GoldenCase, OutputMatchesByteForByte)
+{
+    const fs::path folder = fs::path(NUVREK_GOLDEN_DIR) / GetParam();
+    const auto result = runProcess(NUVREK_REPORT, lines(readFile(folder / "args")),
+                                   fs::exists(folder / "stdin") ? readFile(folder / "stdin") : std::string(),
+                                   folder.string());
+    EXPECT_EQ(result.out, readFile(folder / "expected.out"));
+    if (fs::exists(folder / "expected.err"))
+        EXPECT_EQ(result.err, readFile(folder / "expected.err"));
+    const int status = fs::exists(folder / "expected.status") ? std::stoi(readFile(folder / "expected.status")) : 0;
+    EXPECT_EQ(result.status, status) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenCase, ::testing::ValuesIn(caseNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

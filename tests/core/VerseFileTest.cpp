@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "errors.h"
+#include "text/TextLines.h"
+#include "text/VerseFile.h"
+
+namespace {
+
+class VerseFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path()
+            / ("nuvrek-verse-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string write(const std::string& bytes)
+    {
+        const auto path = folder_ / "arabic.txt";
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace
+
+TEST_F(VerseFileTest, EveryKindOfBreakBecomesCrLf)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"crlf", "a\r\nb\r\n", "a\r\nb\r\n"},
+        {"lone lf", "a\nb", "a\r\nb"},
+        {"lone cr", "a\rb\r", "a\r\nb\r\n"},
+        {"lf then cr is two breaks", "a\n\rb", "a\r\n\r\nb"},
+        {"mixed", "a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nuvrek::loadVerseFile(write(c.file)), c.text);
+    }
+}
+
+TEST_F(VerseFileTest, AZeroByteEndsTheText)
+{
+    EXPECT_EQ(nuvrek::loadVerseFile(write(std::string("ab\r\ncd\0ef\r\ngh", 13))), "ab\r\ncd");
+}
+
+TEST_F(VerseFileTest, EveryOtherByteIsKept)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            all += static_cast<char>(b);
+    EXPECT_EQ(nuvrek::loadVerseFile(write(all)), all);
+}
+
+TEST_F(VerseFileTest, LineCountIsTheSameWithOrWithoutAFinalBreak)
+{
+    EXPECT_EQ(nuvrek::TextLines(nuvrek::loadVerseFile(write("a\nb\nc"))).count(), 3);
+    EXPECT_EQ(nuvrek::TextLines(nuvrek::loadVerseFile(write("a\nb\nc\n"))).count(), 3);
+}
+
+TEST_F(VerseFileTest, AMissingFileOrAFolderCannotBeOpened)
+{
+    for (const std::string& name : {(folder_ / "missing.txt").string(), folder_.string()}) {
+        SCOPED_TRACE(name);
+        try {
+            nuvrek::loadVerseFile(name);
+            FAIL() << "no error";
+        } catch (const nuvrek::EFOpenError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot open file " + name);
+        }
+    }
+}
