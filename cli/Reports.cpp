@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "letters/LetterValue.h"
 
@@ -12,11 +13,11 @@ constexpr std::array<std::string_view, 6> knownReports = {
     "nuvrek", "letters", "word-count", "word-frequency", "divide", "pelvun",
 };
 
-const std::array<std::pair<std::string_view, Report>, 1>& builtReports()
+const std::vector<std::pair<std::string_view, Report>>& builtReports()
 {
-    static const std::array<std::pair<std::string_view, Report>, 1> reports = {{
+    static const std::vector<std::pair<std::string_view, Report>> reports = {
         {"nuvrek", [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
-    }};
+    };
     return reports;
 }
 
