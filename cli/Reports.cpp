@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "letters/LetterStats.h"
 #include "letters/LetterValue.h"
+#include "words/Words.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -17,6 +19,8 @@ const std::vector<std::pair<std::string_view, Report>>& builtReports()
 {
     static const std::vector<std::pair<std::string_view, Report>> reports = {
         {"nuvrek", [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
+        {"letters", [](std::string_view input, const ReportContext&, TextLines& pane) { Letters(input, pane); }},
+        {"word-count", [](std::string_view input, const ReportContext& context, TextLines& pane) { words(input, TextLines(context.loadVerses()), pane); }},
     };
     return reports;
 }

@@ -4,8 +4,10 @@ namespace nuvrek {
 
 SeparatorSet::SeparatorSet(std::initializer_list<char> separators)
 {
+    // A quote character groups text and never separates, even when named.
     for (const char c : separators)
-        bytes_.set(static_cast<unsigned char>(c));
+        if (c != '"' && c != '\'')
+            bytes_.set(static_cast<unsigned char>(c));
 }
 
 const SeparatorSet& spaceSeparators()

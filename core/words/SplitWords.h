@@ -11,7 +11,7 @@
 namespace nuvrek {
 
 // The bytes a caller names as separators. Carriage return and line feed
-// separate whatever the set holds.
+// separate whatever the set holds; the double quote and the apostrophe never do.
 class SeparatorSet {
 public:
     SeparatorSet(std::initializer_list<char> separators);

@@ -1,11 +1,39 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string_view>
+
+#include "text/Text.h"
 
 namespace nuvrek {
 
 // Whether `pattern` occurs in `text` byte for byte, both read up to their
 // first NUL byte. An empty pattern, or one longer than the text, never occurs.
 bool containsSubstring(std::string_view text, std::string_view pattern);
+
+// The same test for one pattern against many texts, in time linear in each
+// text whatever the bytes: the pattern's tables are built once, on the first
+// text long enough to hold it.
+class SubstringFinder {
+public:
+    explicit SubstringFinder(std::string_view pattern);
+    SubstringFinder(const SubstringFinder&) = delete;
+    SubstringFinder& operator=(const SubstringFinder&) = delete;
+
+    // containsSubstring(text, pattern).
+    bool foundIn(std::string_view text);
+
+    // The pattern as searched: up to its first NUL byte.
+    std::string_view pattern() const { return pattern_; }
+
+private:
+    using Searcher = std::boyer_moore_searcher<Text::const_iterator>;
+
+    Text pattern_;
+    // Holds iterators into pattern_, which is why the finder is not copied.
+    std::optional<Searcher> searcher_;
+};
 
 }  // namespace nuvrek

@@ -49,6 +49,8 @@ TEST(SplitWords, BreaksSeparateWhateverTheCallerNames)
 {
     EXPECT_EQ(split("1 2\r\n3", nuvrek::SeparatorSet{' '}), (WordList{"1", "2", "3"}));
     EXPECT_EQ(split("1,2 3", nuvrek::SeparatorSet{','}), (WordList{"1", "2 3"}));
+    // Quote characters group text even when a caller names them.
+    EXPECT_EQ(split("\"a b\" c", nuvrek::SeparatorSet{' ', '"'}), (WordList{"\"a b\"", "c"}));
 }
 
 TEST(SplitWords, AppendsWithoutClearing)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Arabic.h"
 #include "words/Substring.h"
 
@@ -28,5 +30,30 @@ TEST(Substring, Cases)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(containsSubstring(c.text, c.pattern), c.found);
+        EXPECT_EQ(nuvrek::SubstringFinder(c.pattern).foundIn(c.text), c.found);
+    }
+}
+
+TEST(SubstringFinder, AnswersLikeTheTestForEveryTextItIsGiven)
+{
+    // Two letters and runs of one of them: the shapes on which a search that
+    // skips ahead most easily skips too far.
+    std::mt19937 random(5);
+    auto piece = [&](int maxLength) {
+        std::string text;
+        const int length = std::uniform_int_distribution<int>(0, maxLength)(random);
+        const int runs = std::uniform_int_distribution<int>(0, 1)(random);
+        for (int k = 0; k < length; ++k)
+            text += runs ? (std::uniform_int_distribution<int>(0, 9)(random) ? 'a' : 'b') : "ab"[random() % 2];
+        return text;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const std::string pattern = piece(8);
+        nuvrek::SubstringFinder finder(pattern);
+        for (int t = 0; t < 20; ++t) {
+            const std::string text = piece(40);
+            SCOPED_TRACE("pattern " + pattern + ", text " + text);
+            ASSERT_EQ(finder.foundIn(text), containsSubstring(text, pattern));
+        }
     }
 }

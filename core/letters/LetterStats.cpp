@@ -1,0 +1,82 @@
+#include "letters/LetterStats.h"
+
+#include "letters/Cleaning.h"
+#include "numbers/DecimalForm.h"
+
+namespace nuvrek {
+namespace {
+
+using ByteHistogram = std::array<std::uint32_t, 256>;
+
+// How often each byte value occurs. Four tables take turns so that a run of
+// one letter does not make every increment wait for the one before; the
+// counts wrap like the 32-bit counters they end up in.
+ByteHistogram byteHistogram(std::string_view text)
+{
+    std::array<ByteHistogram, 4> lanes{};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    for (; i + 4 <= size; i += 4) {
+        ++lanes[0][bytes[i]];
+        ++lanes[1][bytes[i + 1]];
+        ++lanes[2][bytes[i + 2]];
+        ++lanes[3][bytes[i + 3]];
+    }
+    for (; i < size; ++i)
+        ++lanes[0][bytes[i]];
+    ByteHistogram total{};
+    for (std::size_t b = 0; b < 256; ++b)
+        total[b] = lanes[0][b] + lanes[1][b] + lanes[2][b] + lanes[3][b];
+    return total;
+}
+
+void countsFromHistogram(const ByteHistogram& histogram, LetterCounts& counts)
+{
+    for (int k = 0; k < countedLetterCount; ++k)
+        counts[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(histogram[letterTableByte(k)]);
+}
+
+}  // namespace
+
+void Harfler(std::string_view text, LetterCounts& counts)
+{
+    countsFromHistogram(byteHistogram(text), counts);
+}
+
+void Letters(std::string_view selectionView, LineList& report)
+{
+    // The selection may be a view into the report pane, which is cleared next.
+    const Text selection(selectionView);
+    report.clear();
+    report.append("Selected Text = ");
+    report.append(selection);
+
+    // Temizle only deletes bytes that are no counted letter, so one histogram
+    // of the raw selection gives both the cleaned length and the counts of
+    // the cleaned text without building it.
+    const ByteHistogram histogram = byteHistogram(selection);
+    std::uint64_t removed = 0;
+    for (std::size_t b = 0; b < 256; ++b)
+        if (isLetterLevelRemovable(static_cast<unsigned char>(b)))
+            removed += histogram[b];
+    const auto cleanedLength = static_cast<std::int64_t>(selection.size() - removed);
+    report.append("Number of Letters = " + decimalForm(cleanedLength));
+
+    LetterCounts counts;
+    countsFromHistogram(histogram, counts);
+    report.append("Frequency of Letters = ");
+    Text frequencies;
+    for (int k = 0; k < countedLetterCount; ++k) {
+        const std::int32_t count = counts[static_cast<std::size_t>(k)];
+        if (count == 0)
+            continue;
+        frequencies += letterTableEntry(k);
+        frequencies += ':';
+        frequencies += decimalForm(count);
+        frequencies += ',';
+    }
+    report.append(frequencies);
+}
+
+}  // namespace nuvrek

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "text/LineList.h"
+
+namespace nuvrek {
+
+// The word count report of a raw selection: clears `report`, then appends
+// "Verses which have the word = " with the selection, every verse line of
+// `verses` (read through LineList::line) that contains it, "Total Verses = "
+// with their number, "Frequency of Word = " with the selection, and one
+// "token:count" line for every distinct token of those verses that contains
+// it, in order of first occurrence, the token shown cut to 255 bytes but
+// compared in full. Time and memory are linear in the verse text.
+void words(std::string_view selection, const LineList& verses, LineList& report);
+
+}  // namespace nuvrek
