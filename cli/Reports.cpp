@@ -4,7 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "Utf8Edge.h"
 #include "letters/LetterValue.h"
+#include "numbers/Divide.h"
+#include "numbers/MirrorSeries.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -17,6 +20,12 @@ const std::vector<std::pair<std::string_view, Report>>& builtReports()
 {
     static const std::vector<std::pair<std::string_view, Report>> reports = {
         {"nuvrek", [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
+        {"divide", [](std::string_view input, const ReportContext& context, TextLines& pane) {
+             // The divisor field holds code-page bytes like the number pane, so under --utf8 it is converted too.
+             const Options& options = context.options;
+             Divide(options.utf8 ? utf8ToWindows1256(options.divisor, "--divisor") : options.divisor, input, pane);
+         }},
+        {"pelvun", [](std::string_view input, const ReportContext&, TextLines& pane) { PelvunSeries(input, pane); }},
     };
     return reports;
 }
