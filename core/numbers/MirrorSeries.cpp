@@ -1,13 +1,13 @@
 #include "numbers/MirrorSeries.h"
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "errors.h"
 #include "numbers/DecimalForm.h"
 #include "numbers/IntegerConversion.h"
 #include "numbers/Round.h"
+#include "numbers/ValueSet.h"
 #include "words/SplitWords.h"
 
 namespace nuvrek {
@@ -54,7 +54,7 @@ std::int32_t centerOf(std::int32_t first, std::int32_t last)
 // values; a value met twice gives its reflection twice.
 std::vector<std::int32_t> keptReflections(const std::vector<std::int32_t>& values, std::int32_t center)
 {
-    const std::unordered_set<std::int32_t> present(values.begin(), values.end());
+    const ValueSet present(values);
     std::vector<std::int32_t> kept;
     kept.reserve(values.size());
     const std::uint32_t twiceCenter = 2u * bits(center);

@@ -112,7 +112,8 @@ TEST(Divide, EdgeCases)
         {"divisor 0x13", "0x13", "12345678901234567890123", {lines(23, 13), ""}},
         {"divisor +19", "+19", "12345678901234567890123", {lines(23, 13), ""}},
         {"largest divisor", "2147483647", "2147483648", {lines(10, 1), ""}},
-        {"every byte but digits is skipped", "19", std::string("\x01\xFF\xD9\xA1 ,.+\r\n\t9\0" "9", 14), {lines(2, 4), ""}},
+        {"every byte but digits is skipped", "19", std::string("\x01\xFF\xD9\xA1 ,.+\r\n\t9\0" "9", 14),
+         {lines(2, 4), ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
