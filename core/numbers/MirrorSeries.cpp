@@ -77,13 +77,10 @@ void PelvunSeries(std::string_view numberText, LineList& results)
 
     results.append("Center Number = " + decimalForm(center));
 
-    std::vector<Text> entries;
-    entries.reserve(kept.size());
     Text steps = "1.Step = ";
     steps.reserve(steps.size() + kept.size() * 12);
     for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-        entries.push_back(decimalForm(*it));
-        steps += entries.back();
+        steps += decimalForm(*it);
         steps += '-';
     }
     results.append(steps);
@@ -92,7 +89,8 @@ void PelvunSeries(std::string_view numberText, LineList& results)
     // both characters to the digit sum; for -9 to -1 the "-" fails to convert.
     Text digitString;
     std::uint32_t digitSum = 0;
-    for (const Text& entry : entries) {
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        const Text entry = decimalForm(*it);
         if (entry.size() != 2)
             continue;
         digitString += entry[1];
