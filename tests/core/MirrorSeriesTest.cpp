@@ -106,11 +106,11 @@ TEST(MirrorSeries, MatchesTheStepByStepSeriesOnGeneratedLists)
                 v = base;
             const int notation = percent(random);
             if (notation < 5)
-                number += "$" + std::to_string(v & 0xFF);  // read as hex digits, small
+                number.append("$").append(std::to_string(v & 0xFF));  // read as hex digits, small
             else if (notation < 10)
-                number += "00" + std::to_string(v < 0 ? -v : v);
+                number.append("00").append(std::to_string(v < 0 ? -v : v));
             else if (notation < 13)
-                number += "+" + nuvrek::decimalForm(v);
+                number.append("+").append(nuvrek::decimalForm(v));
             else if (notation < 14)
                 number += "1x";  // a bad item now and then
             else
