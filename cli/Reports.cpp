@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "Utf8Edge.h"
 #include "letters/LetterStats.h"
 #include "letters/LetterValue.h"
+#include "numbers/Divide.h"
+#include "numbers/MirrorSeries.h"
 #include "words/Words.h"
 
 namespace nuvrek::cli {
@@ -21,6 +24,12 @@ const std::vector<std::pair<std::string_view, Report>>& builtReports()
         {"nuvrek", [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
         {"letters", [](std::string_view input, const ReportContext&, TextLines& pane) { Letters(input, pane); }},
         {"word-count", [](std::string_view input, const ReportContext& context, TextLines& pane) { words(input, TextLines(context.loadVerses()), pane); }},
+        {"divide", [](std::string_view input, const ReportContext& context, TextLines& pane) {
+             // The divisor field holds code-page bytes like the number pane, so under --utf8 it is converted too.
+             const Options& options = context.options;
+             Divide(options.utf8 ? utf8ToWindows1256(options.divisor, "--divisor") : options.divisor, input, pane);
+         }},
+        {"pelvun", [](std::string_view input, const ReportContext&, TextLines& pane) { PelvunSeries(input, pane); }},
     };
     return reports;
 }

@@ -1,12 +1,30 @@
 #include "errors.h"
 
 namespace nuvrek {
+namespace {
+
+// "'text'" followed by `tail`.
+std::string quoted(std::string_view text, std::string_view tail)
+{
+    std::string message;
+    message.reserve(text.size() + tail.size() + 2);
+    message += '\'';
+    message += text;
+    message += '\'';
+    message += tail;
+    return message;
+}
+
+}  // namespace
 
 EConvertError EConvertError::invalidInteger(std::string_view text)
 {
-    std::string message = "'";
-    message.append(text).append("' is not a valid integer value");
-    return EConvertError(message);
+    return EConvertError(quoted(text, " is not a valid integer value"));
+}
+
+EConvertError EConvertError::invalidDivisor(std::string_view text)
+{
+    return EConvertError(quoted(text, " is not a valid divisor"));
 }
 
 EStringListError EStringListError::indexOutOfBounds(std::int32_t index)

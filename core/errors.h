@@ -20,6 +20,8 @@ public:
     using NuvrekError::NuvrekError;
     // "'abc' is not a valid integer value" for the text abc.
     static EConvertError invalidInteger(std::string_view text);
+    // "'-7' is not a valid divisor" for a divisor that has no weights.
+    static EConvertError invalidDivisor(std::string_view text);
 };
 
 class EStringListError : public NuvrekError {

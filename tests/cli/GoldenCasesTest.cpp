@@ -57,8 +57,9 @@ TEST_P(GoldenCase, OutputMatchesByteForByte)
                                    fs::exists(folder / "stdin") ? readFile(folder / "stdin") : std::string(),
                                    folder.string());
     EXPECT_EQ(result.out, readFile(folder / "expected.out"));
-    if (fs::exists(folder / "expected.err"))
+    if (fs::exists(folder / "expected.err")) {
         EXPECT_EQ(result.err, readFile(folder / "expected.err"));
+    }
     const int status = fs::exists(folder / "expected.status") ? std::stoi(readFile(folder / "expected.status")) : 0;
     EXPECT_EQ(result.status, status) << result.err;
 }
