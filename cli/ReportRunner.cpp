@@ -70,11 +70,11 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
         return 2;
     } catch (const EFOpenError& error) {
         // The verse file is read before the report writes anything.
-        writeLine(err, toOutput(error.what()));
+        writeLine(err, toOutput(error.message()));
         return 1;
     } catch (const NuvrekError& error) {
         writeAll(out, toOutput(pane.bytes()));
-        writeLine(err, toOutput(error.what()));
+        writeLine(err, toOutput(error.message()));
         return 1;
     }
     writeAll(out, toOutput(pane.bytes()));

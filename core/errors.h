@@ -12,7 +12,12 @@ namespace nuvrek {
 // closing full stop, never the core.
 class NuvrekError : public std::runtime_error {
 public:
-    explicit NuvrekError(const std::string& message) : std::runtime_error(message) {}
+    explicit NuvrekError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The whole message; unlike what(), it keeps a quoted NUL byte.
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 class EConvertError : public NuvrekError {

@@ -98,8 +98,7 @@ TEST(IntegerConversion, AcceptsExactlyTheNotationsItKnows)
             convertInteger(c.text);
             ADD_FAILURE() << "no error";
         } catch (const nuvrek::EConvertError& error) {
-            // A message is read as a C string, so one quoting a NUL ends there.
-            EXPECT_STREQ(error.what(), ("'" + c.text + "' is not a valid integer value").c_str());
+            EXPECT_EQ(error.message(), "'" + c.text + "' is not a valid integer value");
         }
     }
 }
