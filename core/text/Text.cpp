@@ -22,4 +22,10 @@ Text normalizeLineBreaks(std::string_view text)
     return out;
 }
 
+std::string_view upToFirstNul(std::string_view text)
+{
+    // find, not memchr: an empty view may have no data pointer at all.
+    return text.substr(0, text.find('\0'));
+}
+
 }  // namespace nuvrek

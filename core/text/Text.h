@@ -13,4 +13,7 @@ using Text = std::string;
 // every other byte is kept. A LF followed by a CR is two breaks.
 Text normalizeLineBreaks(std::string_view text);
 
+// The text up to its first NUL byte, where every reader of a text stops.
+std::string_view upToFirstNul(std::string_view text);
+
 }  // namespace nuvrek

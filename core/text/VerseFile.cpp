@@ -1,7 +1,6 @@
 #include "text/VerseFile.h"
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "errors.h"
@@ -10,10 +9,7 @@ namespace nuvrek {
 
 Text verseTextFromBytes(std::string_view bytes)
 {
-    const void* zero = std::memchr(bytes.data(), '\0', bytes.size());
-    if (zero)
-        bytes = bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data()));
-    return normalizeLineBreaks(bytes);
+    return normalizeLineBreaks(upToFirstNul(bytes));
 }
 
 Text loadVerseFile(const std::string& fileName)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <cstring>
-
 namespace nuvrek {
 
 template <typename OnWord>
 void forEachWord(const SeparatorSet& separators, std::string_view text, OnWord&& onWord)
 {
-    if (const void* nul = std::memchr(text.data(), '\0', text.size()))
-        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+    text = upToFirstNul(text);
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();

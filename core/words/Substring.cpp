@@ -3,32 +3,23 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/Text.h"
+
 namespace nuvrek {
-namespace {
-
-std::string_view upToNul(std::string_view text)
-{
-    if (const void* nul = std::memchr(text.data(), '\0', text.size()))
-        return text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
-    return text;
-}
-
-}  // namespace
-
 bool containsSubstring(std::string_view text, std::string_view pattern)
 {
-    text = upToNul(text);
-    pattern = upToNul(pattern);
+    text = upToFirstNul(text);
+    pattern = upToFirstNul(pattern);
     if (pattern.empty() || pattern.size() > text.size())
         return false;
     return text.find(pattern) != std::string_view::npos;
 }
 
-SubstringFinder::SubstringFinder(std::string_view pattern) : pattern_(upToNul(pattern)) {}
+SubstringFinder::SubstringFinder(std::string_view pattern) : pattern_(upToFirstNul(pattern)) {}
 
 bool SubstringFinder::foundIn(std::string_view text)
 {
-    text = upToNul(text);
+    text = upToFirstNul(text);
     if (pattern_.empty() || pattern_.size() > text.size())
         return false;
     if (pattern_.size() == 1)

@@ -59,3 +59,10 @@ TEST(SplitWords, AppendsWithoutClearing)
     EXPECT_EQ(SplitWords(nuvrek::spaceSeparators(), "a b", words), 2);
     EXPECT_EQ(words, (WordList{"kept", "a", "b"}));
 }
+
+TEST(SplitWords, AnEmptyViewWithoutDataHasNoWords)
+{
+    WordList words;
+    EXPECT_EQ(SplitWords(nuvrek::spaceSeparators(), std::string_view(), words), 0);
+    EXPECT_TRUE(words.empty());
+}

@@ -57,3 +57,10 @@ TEST(SubstringFinder, AnswersLikeTheTestForEveryTextItIsGiven)
         }
     }
 }
+
+TEST(Substring, EmptyViewsWithoutData)
+{
+    EXPECT_FALSE(containsSubstring(std::string_view(), std::string_view()));
+    EXPECT_FALSE(containsSubstring(std::string_view(), "a"));
+    EXPECT_FALSE(nuvrek::SubstringFinder("a").foundIn(std::string_view()));
+}

@@ -86,3 +86,9 @@ TEST_F(VerseFileTest, AMissingFileOrAFolderCannotBeOpened)
         }
     }
 }
+
+// An empty view may carry no data pointer; reading it must not touch one.
+TEST(VerseText, AnEmptyViewWithoutDataIsTheEmptyText)
+{
+    EXPECT_EQ(nuvrek::verseTextFromBytes(std::string_view()), "");
+}

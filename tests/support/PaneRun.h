@@ -36,13 +36,13 @@ PaneRun runOnPane(Tool&& tool)
     try {
         tool(pane);
     } catch (const nuvrek::EConvertError& error) {
-        run.error = std::string("EConvertError: ") + error.what();
+        run.error = std::string("EConvertError: ") + error.message();
     } catch (const nuvrek::EStringListError& error) {
-        run.error = std::string("EStringListError: ") + error.what();
+        run.error = std::string("EStringListError: ") + error.message();
     } catch (const nuvrek::EInvalidOp& error) {
-        run.error = std::string("EInvalidOp: ") + error.what();
+        run.error = std::string("EInvalidOp: ") + error.message();
     } catch (const nuvrek::EZeroDivide& error) {
-        run.error = std::string("EZeroDivide: ") + error.what();
+        run.error = std::string("EZeroDivide: ") + error.message();
     }
     run.pane = pane.bytes();
     return run;

@@ -1,15 +1,19 @@
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
 #include "letters/Cleaning.h"
+#include "letters/LetterStats.h"
 #include "letters/LetterValue.h"
 #include "text/TextLines.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+// The value report's total equals the sum of its breakdown.
+void checkValueReport(std::string_view selection)
 {
-    const std::string_view selection(reinterpret_cast<const char*>(data), size);
     nuvrek::TextLines pane;
     nuvrek::Nuvrekyaz(selection, pane);
 
@@ -53,5 +57,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(parts == cleaned.size());
     FUZZ_CHECK(static_cast<std::int32_t>(sum) == total);
     FUZZ_CHECK(total == nuvrek::Nuvrek(selection));
+}
+
+// The letter report: the number of letters is at least the sum of the
+// counts, and the frequency line lists exactly the counts of Harfler.
+void checkLetterReport(std::string_view selection)
+{
+    nuvrek::TextLines pane;
+    nuvrek::Letters(selection, pane);
+    const nuvrek::Text cleaned = nuvrek::Temizle(selection);
+    nuvrek::LetterCounts counts{};
+    nuvrek::Harfler(cleaned, counts);
+    std::int64_t sum = 0;
+    nuvrek::Text frequencies;
+    for (int k = 0; k < nuvrek::countedLetterCount; ++k) {
+        FUZZ_CHECK(counts[static_cast<std::size_t>(k)] >= 0);
+        sum += counts[static_cast<std::size_t>(k)];
+        if (counts[static_cast<std::size_t>(k)] != 0)
+            frequencies += std::string(nuvrek::letterTableEntry(k)) + ":"
+                + std::to_string(counts[static_cast<std::size_t>(k)]) + ",";
+    }
+    FUZZ_CHECK(sum <= static_cast<std::int64_t>(cleaned.size()));
+    const std::int32_t n = pane.count();
+    FUZZ_CHECK(pane.fullLine(0) == "Selected Text = ");
+    FUZZ_CHECK(pane.fullLine(n - 3) == "Number of Letters = " + std::to_string(cleaned.size()));
+    FUZZ_CHECK(pane.fullLine(n - 2) == "Frequency of Letters = ");
+    FUZZ_CHECK(pane.fullLine(n - 1) == frequencies);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view selection(reinterpret_cast<const char*>(data), size);
+    checkValueReport(selection);
+    checkLetterReport(selection);
     return 0;
 }

@@ -1,0 +1,26 @@
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "FuzzCheck.h"
+#include "WordsStepByStep.h"
+#include "text/TextLines.h"
+#include "text/VerseFile.h"
+#include "words/Words.h"
+
+// The input is a selection, a NUL byte and a verse file; the fast word count
+// of the loaded verses must equal the step-by-step one, byte for byte.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('\0');
+    const std::string_view selection = input.substr(0, split);
+    const std::string_view file = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+
+    const nuvrek::TextLines verses(nuvrek::verseTextFromBytes(file));
+    nuvrek::TextLines fast, stepByStep;
+    nuvrek::words(selection, verses, fast);
+    wordsStepByStep(selection, verses, stepByStep);
+    FUZZ_CHECK(fast.bytes() == stepByStep.bytes());
+    return 0;
+}
