@@ -1,0 +1,41 @@
+// Writes the large inputs that scripts/huge-inputs.sh feeds to nuvrek-report:
+//   GenerateInput verses BYTES      a verse text of about BYTES bytes
+//   GenerateInput line BYTES        one line of verse-like bytes, no line break
+//   GenerateInput digits COUNT      COUNT decimal digits, no line break
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "Corpus.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs("usage: GenerateInput verses|line|digits SIZE\n", stderr);
+        return 2;
+    }
+    const std::string kind = argv[1];
+    const std::size_t size = std::strtoull(argv[2], nullptr, 10);
+    std::string bytes;
+    if (kind == "verses") {
+        // The real text's shape scaled: about 102 bytes a verse, 12.8 words.
+        const std::size_t lines = size / 102 + 1;
+        bytes = nuvrek::bench::generateCorpus({.lines = lines, .words = lines * 128 / 10, .vocabulary = 15000, .seed = 19});
+    } else if (kind == "line") {
+        bytes = nuvrek::bench::verseLikeBytes(size);
+        for (char& c : bytes)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+    } else if (kind == "digits") {
+        std::mt19937 random(7);
+        bytes.resize(size);
+        for (char& c : bytes)
+            c = static_cast<char>('0' + random() % 10);
+    } else {
+        std::fputs("unknown kind\n", stderr);
+        return 2;
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return 0;
+}
