@@ -5,5 +5,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build"
+# The window reads arabic.txt from the working folder.
 cd "$root/sample"
-printf "%s" "بسم الله الرحمن الرحيم" | "$root/build/cli/nuvrek-report" nuvrek --utf8
+exec "$root/build/ui/nuvrek"

@@ -1,0 +1,142 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ErrorHandler.h"
+#include "WindowTestSupport.h"
+#include "errors.h"
+
+namespace {
+
+// A table's rows print as their names.
+template <typename Row>
+    requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+using nuvrek::ui::applicationTitle;
+using nuvrek::ui::runGuarded;
+using nuvrek::ui::withClosingStop;
+
+struct TitleCase {
+    const char* name;
+    const char* path;  // UTF-8
+    const char* title;
+};
+
+class ApplicationTitle : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitle, IsTheFileNameCutAtItsFirstStopInLowerCaseButItsFirstLetter)
+{
+    EXPECT_EQ(applicationTitle(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, ApplicationTitle,
+    ::testing::Values(TitleCase{"lower_case_name_stays", "/usr/local/bin/nuvrek", "nuvrek"},
+                      TitleCase{"upper_case_name_with_extension", "/opt/NUVREK.EXE", "Nuvrek"},
+                      TitleCase{"cut_at_the_first_stop", "/home/u/My.Tool.bin", "My"},
+                      TitleCase{"stop_in_the_folder_does_not_count", "/tmp/a.b/PROGRAM", "Program"},
+                      TitleCase{"no_folder", "StartUp", "Startup"},
+                      TitleCase{"non_ascii_letters_lowered", "/x/\xC3\x87""AY.EXE", "\xC3\x87""ay"},
+                      TitleCase{"one_letter", "/x/Q.exe", "Q"},
+                      TitleCase{"starts_with_a_stop", "/x/.hidden", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StopCase {
+    const char* name;
+    std::string message;
+    std::string shown;
+};
+
+class ClosingStop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(ClosingStop, IsAddedWhenTheLastCharacterSortsAfterTheStop)
+{
+    EXPECT_EQ(withClosingStop(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, ClosingStop,
+    ::testing::Values(StopCase{"letter", "Cannot open file arabic.txt", "Cannot open file arabic.txt."},
+                      StopCase{"digit", "Divide to 19", "Divide to 19."},
+                      StopCase{"slash_sorts_after_the_stop", "path a/", "path a/."},
+                      StopCase{"arabic_byte", "\xC7", "\xC7."},
+                      StopCase{"closing_parenthesis_sorts_before", "List index out of bounds (5)",
+                               "List index out of bounds (5)"},
+                      StopCase{"dash_sorts_before", "a -", "a -"},
+                      StopCase{"stop_already_there", "Done.", "Done."},
+                      StopCase{"empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct GuardCase {
+    const char* name;
+    std::function<void()> work;
+    std::vector<QString> shown;
+};
+
+class Guard : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(Guard, HandsEveryErrorToTheHandlerAndLetsNothingThrough)
+{
+    std::vector<QString> shown;
+    EXPECT_NO_THROW(runGuarded(GetParam().work, [&](const QString& message) { shown.push_back(message); }));
+    EXPECT_EQ(shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, Guard,
+    ::testing::Values(
+        GuardCase{"no_error", [] {}, {}},
+        GuardCase{"missing_file", [] { throw nuvrek::EFOpenError::cannotOpen("arabic.txt"); },
+                  {QStringLiteral("Cannot open file arabic.txt.")}},
+        GuardCase{"index_error_keeps_its_parenthesis", [] { throw nuvrek::EStringListError::indexOutOfBounds(0); },
+                  {QStringLiteral("List index out of bounds (0)")}},
+        // The message's bytes show in the system's code page.
+        GuardCase{"quoted_bytes", [] { throw nuvrek::EConvertError::invalidInteger("\xC7"); },
+                  {QString::fromUtf8("'\xC3\x87' is not a valid integer value.")}},
+        GuardCase{"standard_error", [] { throw std::runtime_error("out of room"); }, {QStringLiteral("out of room.")}},
+        GuardCase{"anything_else", [] { throw 42; }, {QStringLiteral("Unknown error.")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The real box, closed by the test as soon as it is open.
+TEST(ErrorBox, HasTheErrorIconOneOkButtonAndTheApplicationTitle)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QMessageBox::StandardButton> buttons;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        closer.stop();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            buttons.push_back(box->standardButton(button));
+        box->accept();
+    });
+    closer.start();
+    nuvrek::ui::showErrorBox(QStringLiteral("Cannot open file arabic.txt."));
+
+    EXPECT_EQ(title, QStringLiteral("Errorhandlertest"));
+    EXPECT_EQ(text, QStringLiteral("Cannot open file arabic.txt."));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, std::vector<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "WindowTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include <memory>
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace uitest {
+namespace {
+
+// One application for the whole test program, without a screen unless the
+// caller chose a platform.
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { application_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "ui-test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+}  // namespace
+
+WorkingFolder::WorkingFolder() : previous_(QDir::currentPath())
+{
+    if (!folder_.isValid() || !QDir::setCurrent(folder_.path()))
+        throw std::runtime_error("no working folder for the test");
+}
+
+WorkingFolder::~WorkingFolder()
+{
+    QDir::setCurrent(previous_);
+}
+
+void WorkingFolder::writeVerseFile(const std::string& bytes)
+{
+    QFile file(QStringLiteral("arabic.txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write the verse file");
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void WorkingFolder::removeVerseFile()
+{
+    QFile::remove(QStringLiteral("arabic.txt"));
+}
+
+nuvrek::ui::Seams RecordingSeams::seams()
+{
+    nuvrek::ui::Seams seams;
+    seams.showError = [this](const QString& message) { errors.push_back(message); };
+    seams.chooseFont = [this](const QFont& initial, QWidget*) {
+        dialogOpenedOn.push_back(initial);
+        return answer;
+    };
+    return seams;
+}
+
+void PrintTo(const FontFace& face, std::ostream* out)
+{
+    *out << face.family.toStdString() << ' ' << face.pointSize << " pt";
+}
+
+FontFace faceOf(const QWidget& widget)
+{
+    return {widget.font().family(), widget.font().pointSize()};
+}
+
+void processEvents()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+}  // namespace uitest

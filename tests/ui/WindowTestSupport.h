@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Seams.h"
+
+class QWidget;
+
+// Lets GoogleTest print texts in its failure messages.
+void PrintTo(const QString& text, std::ostream* out);
+
+namespace uitest {
+
+// A working folder of the test's own, holding the verse file or not; the old
+// working folder comes back when it ends.
+class WorkingFolder {
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    void writeVerseFile(const std::string& bytes);
+    void removeVerseFile();
+
+private:
+    QString previous_;
+    QTemporaryDir folder_;
+};
+
+// Seams that record each error message and each font the dialog opened on,
+// and answer the font dialog with `answer` (nothing: the user cancels).
+class RecordingSeams {
+public:
+    std::vector<QString> errors;
+    std::vector<QFont> dialogOpenedOn;
+    std::optional<QFont> answer;
+
+    // Seams that write into this object, which must outlive their users.
+    nuvrek::ui::Seams seams();
+};
+
+// The face and size of a widget's font, for comparisons.
+struct FontFace {
+    QString family;
+    int pointSize = 0;
+    bool operator==(const FontFace&) const = default;
+};
+void PrintTo(const FontFace& face, std::ostream* out);
+FontFace faceOf(const QWidget& widget);
+
+// Lets queued events run.
+void processEvents();
+
+}  // namespace uitest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <string_view>
+
+#include "text/Text.h"
+
+namespace nuvrek::ui {
+
+// Character sets a control can be given; they decide how its bytes are shown.
+inline constexpr int defaultCharset = 1;
+inline constexpr int turkishCharset = 162;
+inline constexpr int arabicCharset = 178;
+
+// The code page of a character set: Windows-1256 for Arabic, Windows-1254 for
+// Turkish, Windows-1252 for every other set.
+const char* codePageName(int charset);
+
+// The characters that `bytes` stand for in the code page of `charset`; every
+// byte has one.
+QString decodeBytes(std::string_view bytes, int charset);
+
+// The bytes of `text` in the code page of `charset`; a character that code page
+// cannot hold becomes the substitution byte 1A.
+Text encodeText(QStringView text, int charset);
+
+}  // namespace nuvrek::ui

@@ -1,0 +1,53 @@
+#include "ErrorHandler.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <exception>
+
+#include "CodePage.h"
+
+namespace nuvrek::ui {
+
+QString applicationTitle(const QString& executablePath)
+{
+    QString name = QFileInfo(executablePath).fileName();
+    const qsizetype stop = name.indexOf(QLatin1Char('.'));
+    if (stop >= 0)
+        name.truncate(stop);
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+std::string withClosingStop(std::string message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        message += '.';
+    return message;
+}
+
+void showErrorBox(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void runGuarded(const std::function<void()>& work, const ErrorHandler& showError)
+{
+    // The core's messages are bytes; the box shows them in the system's code page.
+    std::string message;
+    try {
+        work();
+        return;
+    } catch (const std::exception& error) {
+        message = error.what();
+    } catch (...) {
+        message = "Unknown error";
+    }
+    showError(decodeBytes(withClosingStop(message), defaultCharset));
+}
+
+}  // namespace nuvrek::ui

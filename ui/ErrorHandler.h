@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace nuvrek::ui {
+
+// Shows one error message to the user. The real one is showErrorBox; tests
+// put a recorder in its place.
+using ErrorHandler = std::function<void(const QString& message)>;
+
+// The application's title: the executable's file name without its folder,
+// cut at its first full stop, every character after the first in lower case.
+QString applicationTitle(const QString& executablePath);
+
+// The message as the error box shows it: a full stop is added when its last
+// byte sorts after ".".
+std::string withClosingStop(std::string message);
+
+// The default error handler: a modal box with the error icon and one OK
+// button, titled with the running program's application title.
+void showErrorBox(const QString& message);
+
+// Runs `work` and hands any error it raises, its message as the box shows it,
+// to `showError`; nothing it throws goes further.
+void runGuarded(const std::function<void()>& work, const ErrorHandler& showError);
+
+}  // namespace nuvrek::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <string_view>
+
+#include "text/Text.h"
+
+namespace nuvrek::ui {
+
+// A single-line field: editable, left to right, its text bytes of its code
+// page. Its height follows its font (the font's line height plus 8 pixels),
+// and it selects its whole text whenever it gets the keyboard focus other than
+// by a left mouse click.
+class Field final : public QLineEdit {
+public:
+    Field(int charset, QWidget* parent);
+
+    int charset() const { return charset_; }
+    // Shows the same bytes in another code page.
+    void setCharset(int charset);
+
+    Text bytes() const;
+    void setBytes(std::string_view bytes);
+    // The bytes of the user's selection; empty when nothing is selected.
+    Text selectedBytes() const;
+
+    // The height the field takes with its current font.
+    int heightForFont() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int charset_;
+};
+
+}  // namespace nuvrek::ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "text/LineList.h"
+
+class QPlainTextEdit;
+
+namespace nuvrek::ui {
+
+// A multi-line pane seen as the core's line list. The pane holds characters;
+// this adapter turns them into bytes of the pane's code page and back, and
+// reads each text block of the pane as one line, CR LF between lines.
+class PaneLines final : public LineList {
+public:
+    PaneLines(QPlainTextEdit& edit, int charset);
+
+    void clear() override;
+    void append(std::string_view line) override;
+    std::int32_t count() const override;
+    Text line(std::int32_t i) const override;
+    Text text() const override;
+
+    // Replaces the whole text in one batch; each line break (CR LF, LF or CR)
+    // starts a new line.
+    void setText(std::string_view text);
+    // The bytes of the user's selection, CR LF between its lines; empty when
+    // nothing is selected.
+    Text selectedText() const;
+
+    int charset() const { return charset_; }
+    // Shows the same bytes in another code page.
+    void setCharset(int charset);
+
+private:
+    QPlainTextEdit& edit_;
+    int charset_;
+};
+
+}  // namespace nuvrek::ui

@@ -1,0 +1,271 @@
+#include "Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "CodePage.h"
+#include "Field.h"
+#include "Pane.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "WindowLook.h"
+#include "letters/LetterTable.h"
+#include "text/VerseFile.h"
+
+namespace nuvrek::ui {
+namespace {
+
+// Nearest integer, halves to the even neighbour: the default rounding mode.
+int roundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+void place(QWidget& widget, int left, int top, int width, int height)
+{
+    widget.setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+}  // namespace
+
+TForm1::TForm1(Seams seams)
+    : FontDialog1(windowFont(), seams.chooseFont), seams_(std::move(seams))
+{
+    buildControls();
+    buildMenus();
+    connectHandlers();
+    buildTabOrder();
+    runHandler(&TForm1::FormCreate, this);
+}
+
+TForm1::~TForm1() = default;
+
+std::array<QWidget*, 4> TForm1::textTools() const
+{
+    return {Memo1, Memo2, Edit1, ComboBox1};
+}
+
+std::array<QWidget*, 7> TForm1::numberTools() const
+{
+    return {Memo3, Memo4, Edit2, Label1, Button1, Button2, Button3};
+}
+
+void TForm1::buildControls()
+{
+    setWindowTitle(QStringLiteral("Nuvrek"));
+    setFont(windowFont());
+    designedPlace_.applyTo(*this);
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    const QFont arabic16 = fontOf(QStringLiteral("Arial"), 16);
+
+    ComboBox1 = new QComboBox(client);
+    ComboBox1->setFont(arabic16);
+    for (int i = 0; i < letterTableSize; ++i)
+        ComboBox1->addItem(decodeBytes(letterTableEntry(i), arabicCharset));
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setGeometry(16, 8, 49, 30);
+
+    Edit1 = new Field(arabicCharset, client);
+    Edit1->setFont(arabic16);
+    Edit1->move(72, 8);
+
+    Memo1 = new Pane(arabicCharset, client);
+    Memo1->setFont(arabic16);
+
+    Memo2 = new Pane(arabicCharset, client);
+    Memo2->setFont(arabic16);
+    Memo2->lines().append("");
+
+    Memo3 = new Pane(turkishCharset, client);
+    Memo3->setFont(fontOf(QStringLiteral("Arial"), 12));
+    Memo3->lines().append("Enter the number");
+
+    Memo4 = new Pane(defaultCharset, client);
+    Memo4->lines().append("Results");
+
+    Edit2 = new Field(defaultCharset, client);
+    Edit2->setBytes("19");
+
+    Label1 = new QLabel(QStringLiteral("Divide to"), client);
+    Label1->adjustSize();
+
+    Button1 = new QPushButton(QStringLiteral("Divide"), client);
+    Button1->resize(67, 33);
+    Button2 = new QPushButton(QStringLiteral("Pelvun Series"), client);
+    Button2->resize(137, 33);
+    Button3 = new QPushButton(QStringLiteral("Clear"), client);
+    Button3->resize(75, 33);
+}
+
+void TForm1::buildMenus()
+{
+    Window1 = menuBar()->addMenu(QStringLiteral("Window"));
+    Statistics1 = Window1->addAction(QStringLiteral("Statistics"));
+    Divide1 = Window1->addAction(QStringLiteral("Divide"));
+    // "Font" sits on the menu bar itself and is the command.
+    Font1 = menuBar()->addAction(QStringLiteral("Font"));
+}
+
+void TForm1::connectHandlers()
+{
+    connectTo(Statistics1, &TForm1::Statistics1Click);
+    connectTo(Divide1, &TForm1::Divide1Click);
+    connectTo(Font1, &TForm1::Font1Click);
+    connectTo(Button1, &TForm1::Button1Click);
+    connectTo(Button2, &TForm1::Button2Click);
+    connectTo(Button3, &TForm1::Button3Click);
+}
+
+void TForm1::connectTo(QAction* action, Handler handler)
+{
+    connect(action, &QAction::triggered, this, [this, action, handler] { runHandler(handler, action); });
+}
+
+void TForm1::connectTo(QPushButton* button, Handler handler)
+{
+    connect(button, &QPushButton::clicked, this, [this, button, handler] { runHandler(handler, button); });
+}
+
+void TForm1::buildTabOrder()
+{
+    QWidget* const order[] = {Edit1, ComboBox1, Memo2, Memo3, Memo4, Edit2, Button1, Memo1, Button2, Button3};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm1::runHandler(Handler handler, QObject* sender)
+{
+    runGuarded([this, handler, sender] { (this->*handler)(sender); }, seams_.showError);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    runHandler(&TForm1::FormResize, this);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    designedPlace_.onShow(*this);
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    for (QWidget* numberTool : numberTools())
+        numberTool->hide();
+
+    Memo1->setCharset(arabicCharset);
+    setFontNameAndSize(*Memo1, fontName_, fontSize_);
+    Memo1->alignLeft();
+
+    Memo1->lines().setText(loadVerseFile(verseFileName));
+
+    Memo2->setCharset(arabicCharset);
+    setFontNameAndSize(*Memo2, fontName_, fontSize_);
+    Memo2->alignLeft();
+
+    for (QWidget* numberTool : numberTools())
+        setFontNameAndSize(*numberTool, fontName_, fontSize_);
+    // The label's width follows its caption and font.
+    Label1->adjustSize();
+}
+
+void TForm1::FormResize(QObject*)
+{
+    const QSize outer = outerSize(*this);
+    layOut(outer.width(), outer.height());
+}
+
+void TForm1::layOut(int W, int H)
+{
+    const int memo1Top = 50;
+    place(*Memo1, 10, memo1Top, W - 30, roundHalfEven((H - memo1Top - 50) * 3 / 6.0));
+    place(*Memo2, 10, Memo1->y() + Memo1->height(), W - 30, H - Memo1->y() - Memo1->height() - 50);
+    place(*Edit1, Edit1->x(), Edit1->y(), W - 100, Edit1->height());
+
+    const int memo3Top = 20;
+    place(*Memo3, 10, memo3Top, W - 30, roundHalfEven((H - 150) / 2.0));
+    place(*Memo4, 10, Memo3->height() + Memo3->y() + 40, W - 30, Memo3->height());
+    place(*Edit2, Edit2->x(), Edit2->y(), 50, Edit2->height());
+    Label1->move(10, Label1->y());
+    Edit2->move(Label1->x() + Label1->width() + 5, Memo3->y() + Memo3->height() + 5);
+    Label1->move(Label1->x(), Edit2->y() + 5);
+    Button1->move(Label1->x() + Label1->width() + Edit2->width() + 10, Edit2->y());
+    Button2->move(Button1->x() + Button1->width() + 10, Edit2->y());
+    Button3->move(Button2->x() + Button2->width() + 10, Edit2->y());
+}
+
+void TForm1::Statistics1Click(QObject*)
+{
+    for (QWidget* textTool : textTools())
+        textTool->show();
+    for (QWidget* numberTool : numberTools())
+        numberTool->hide();
+}
+
+void TForm1::Divide1Click(QObject*)
+{
+    for (QWidget* textTool : textTools())
+        textTool->hide();
+    for (QWidget* numberTool : numberTools())
+        numberTool->show();
+}
+
+void TForm1::Font1Click(QObject*)
+{
+    if (FontDialog1.execute(this)) {
+        const QFont& chosen = FontDialog1.font();
+        fontName_ = chosen.family();
+        // A font sized in pixels has no point size to take.
+        if (chosen.pointSize() > 0)
+            fontSize_ = chosen.pointSize();
+    }
+    setFontNameAndSize(*Edit1, fontName_, fontSize_);
+    Memo1->lines().clear();
+    Memo1->lines().setText(loadVerseFile(verseFileName));
+    setFontNameAndSize(*Memo1, fontName_, fontSize_);
+    setFontNameAndSize(*Memo2, fontName_, fontSize_);
+}
+
+// The number tools' commands: nothing to do until the number tools exist.
+void TForm1::Button1Click(QObject*) {}
+void TForm1::Button2Click(QObject*) {}
+void TForm1::Button3Click(QObject*) {}
+
+Windows::Windows() = default;
+Windows::Windows(Windows&&) noexcept = default;
+Windows& Windows::operator=(Windows&&) noexcept = default;
+Windows::~Windows() = default;
+
+Windows createWindows(const Seams& seams)
+{
+    Windows windows;
+    windows.Form1 = std::make_unique<TForm1>(seams);
+    windows.OKRightDlg = std::make_unique<TOKRightDlg>(seams.showError);
+    windows.Form3 = std::make_unique<TForm3>();
+    // Only the main window's closing ends the program.
+    windows.OKRightDlg->setAttribute(Qt::WA_QuitOnClose, false);
+    windows.Form3->setAttribute(Qt::WA_QuitOnClose, false);
+    return windows;
+}
+
+int runApplication()
+{
+    const Windows windows = createWindows();
+    windows.Form1->show();
+    return QApplication::exec();
+}
+
+}  // namespace nuvrek::ui

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+#include "FontDialog.h"
+#include "Seams.h"
+#include "WindowLook.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace nuvrek::ui {
+
+class Field;
+class Pane;
+class TForm3;
+class TOKRightDlg;
+
+// The verse file, looked up in the working directory.
+inline constexpr const char* verseFileName = "arabic.txt";
+
+// The main window. Its controls carry their designed names; the handlers hold
+// no algorithm and each runs inside the guard, so that an error raised in one
+// stops it and goes to the error handler.
+class TForm1 final : public QMainWindow {
+public:
+    // Builds every control as designed, then runs FormCreate.
+    explicit TForm1(Seams seams = {});
+    ~TForm1() override;
+
+    // Text mode.
+    QComboBox* ComboBox1 = nullptr;
+    Field* Edit1 = nullptr;
+    Pane* Memo1 = nullptr;
+    Pane* Memo2 = nullptr;
+    // Number-tools mode.
+    Pane* Memo3 = nullptr;
+    Pane* Memo4 = nullptr;
+    Field* Edit2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+    QMenu* Window1 = nullptr;
+    QAction* Statistics1 = nullptr;
+    QAction* Divide1 = nullptr;
+    QAction* Font1 = nullptr;
+    FontDialog FontDialog1;
+
+    // Hides the number tools, gives the panes their fonts and loads the verse file.
+    void FormCreate(QObject* sender);
+    // Lays the controls out for the window's outer size.
+    void FormResize(QObject* sender);
+    // Text mode.
+    void Statistics1Click(QObject* sender);
+    // Number-tools mode.
+    void Divide1Click(QObject* sender);
+    // Asks for a font, applies the font settings and reloads the verse file.
+    void Font1Click(QObject* sender);
+    void Button1Click(QObject* sender);
+    void Button2Click(QObject* sender);
+    void Button3Click(QObject* sender);
+
+    // The layout's twelve steps for an outer size of W x H; a size that comes
+    // out below zero is given as zero.
+    void layOut(int W, int H);
+
+    // The font settings, program-wide, changed only by a confirmed font dialog.
+    const QString& fontName() const { return fontName_; }
+    int fontSize() const { return fontSize_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    using Handler = void (TForm1::*)(QObject* sender);
+    // Runs `handler` inside the guard.
+    void runHandler(Handler handler, QObject* sender);
+
+    // The controls of each mode.
+    std::array<QWidget*, 4> textTools() const;
+    std::array<QWidget*, 7> numberTools() const;
+
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+    void buildTabOrder();
+    void connectTo(QAction* action, Handler handler);
+    void connectTo(QPushButton* button, Handler handler);
+
+    Seams seams_;
+    DesignedPlace designedPlace_{QRect(194, 168, 547, 366)};
+    QString fontName_ = QStringLiteral("Arial");
+    int fontSize_ = 16;
+};
+
+// The three windows of a run: the main window and two that stay hidden.
+struct Windows {
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TOKRightDlg> OKRightDlg;
+    std::unique_ptr<TForm3> Form3;
+
+    Windows();
+    Windows(Windows&&) noexcept;
+    Windows& operator=(Windows&&) noexcept;
+    ~Windows();
+};
+
+// Start-up after the application exists: the main window (running its
+// FormCreate), then the Results dialog and the blank window, both hidden.
+Windows createWindows(const Seams& seams = {});
+
+// Creates the windows, shows the main one and runs the message loop until it
+// is closed; returns the loop's exit code.
+int runApplication();
+
+}  // namespace nuvrek::ui

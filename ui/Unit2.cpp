@@ -1,0 +1,59 @@
+#include "Unit2.h"
+
+#include <QPushButton>
+#include <QScreen>
+
+#include "CodePage.h"
+#include "Pane.h"
+
+namespace nuvrek::ui {
+
+TOKRightDlg::TOKRightDlg(ErrorHandler showError)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), showError_(std::move(showError))
+{
+    setWindowTitle(QStringLiteral("Results"));
+    setFixedSize(384, 179);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setGeometry(300, 8, 75, 25);
+    OKBtn->setDefault(true);
+
+    Memo1 = new Pane(defaultCharset, this);
+    Memo1->setGeometry(16, 8, 273, 145);
+
+    setTabOrder(OKBtn, Memo1);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { runGuarded([this] { OKBtnClick(OKBtn); }, showError_); });
+}
+
+TOKRightDlg::~TOKRightDlg() = default;
+
+void TOKRightDlg::OKBtnClick(QObject*)
+{
+    close();
+    Memo1->lines().clear();
+}
+
+void TOKRightDlg::FormClose(QObject*, TCloseAction&)
+{
+    Memo1->lines().clear();
+}
+
+void TOKRightDlg::done(int result)
+{
+    // Whatever the close action, the dialog is only hidden: it lives as long as the program.
+    TCloseAction action = TCloseAction::caHide;
+    runGuarded([this, &action] { FormClose(this, action); }, showError_);
+    QDialog::done(result);
+}
+
+void TOKRightDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* shownOn = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shownOn->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+}  // namespace nuvrek::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ErrorHandler.h"
+
+class QPushButton;
+
+namespace nuvrek::ui {
+
+class Pane;
+
+// What happens to a window when it closes.
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// The Results dialog: a text pane and an OK button, fixed in size, centred on
+// the screen whenever it is shown. Closing hides it and empties its pane.
+class TOKRightDlg final : public QDialog {
+public:
+    explicit TOKRightDlg(ErrorHandler showError);
+    ~TOKRightDlg() override;
+
+    QPushButton* OKBtn = nullptr;
+    Pane* Memo1 = nullptr;
+
+    // Closes the dialog, then clears its text pane.
+    void OKBtnClick(QObject* sender);
+    // Runs whenever the dialog closes: clears its text pane, leaves `action` as it is.
+    void FormClose(QObject* sender, TCloseAction& action);
+
+    // Every way of closing (OK, the frame's close button, Escape) ends here.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ErrorHandler showError_;
+};
+
+}  // namespace nuvrek::ui

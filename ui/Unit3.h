@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include "WindowLook.h"
+
+namespace nuvrek::ui {
+
+// The blank window: no controls, no menu, no handlers.
+class TForm3 final : public QWidget {
+public:
+    TForm3();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    DesignedPlace designedPlace_{QRect(192, 107, 544, 375)};
+};
+
+}  // namespace nuvrek::ui

@@ -1,0 +1,47 @@
+#include "WindowLook.h"
+
+#include <QWidget>
+
+namespace nuvrek::ui {
+
+QFont windowFont()
+{
+    return fontOf(QStringLiteral("MS Sans Serif"), 8);
+}
+
+QFont fontOf(const QString& family, int pointSize)
+{
+    QFont font(family);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+void setFontNameAndSize(QWidget& widget, const QString& family, int pointSize)
+{
+    QFont font = widget.font();
+    font.setFamily(family);
+    font.setPointSize(pointSize);
+    widget.setFont(font);
+}
+
+QSize outerSize(const QWidget& window)
+{
+    return window.frameGeometry().size();
+}
+
+void setOuterGeometry(QWidget& window, const QRect& outer)
+{
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.move(outer.topLeft());
+    window.resize(outer.size() - frame);
+}
+
+void DesignedPlace::onShow(QWidget& window)
+{
+    if (shown_)
+        return;
+    shown_ = true;
+    applyTo(window);
+}
+
+}  // namespace nuvrek::ui

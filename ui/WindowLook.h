@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace nuvrek::ui {
+
+// The windows' own font, "MS Sans Serif" 8 pt; where it is missing the font
+// system stands in a sans-serif face.
+QFont windowFont();
+
+// A font of that face and size in points, nothing else set.
+QFont fontOf(const QString& family, int pointSize);
+
+// Gives `widget` the face and size, keeping the rest of its font.
+void setFontNameAndSize(QWidget& widget, const QString& family, int pointSize);
+
+// The outer size of a top-level window: frame, caption bar and menu bar included.
+QSize outerSize(const QWidget& window);
+
+// Places a top-level window so that its outer rectangle is `outer`, as far as
+// its frame is known yet.
+void setOuterGeometry(QWidget& window, const QRect& outer);
+
+// A top-level window's designed outer rectangle. The frame is known only once
+// the window exists on the screen, so the rectangle is applied when the window
+// is built and again when it is first shown.
+class DesignedPlace {
+public:
+    explicit DesignedPlace(const QRect& outer) : outer_(outer) {}
+    void applyTo(QWidget& window) const { setOuterGeometry(window, outer_); }
+    // Call from the window's show event.
+    void onShow(QWidget& window);
+
+private:
+    QRect outer_;
+    bool shown_ = false;
+};
+
+}  // namespace nuvrek::ui
