@@ -15,10 +15,13 @@
 #include "CodePage.h"
 #include "Field.h"
 #include "Pane.h"
+#include "ReportBatch.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "WindowLook.h"
 #include "letters/LetterTable.h"
+#include "numbers/Divide.h"
+#include "numbers/MirrorSeries.h"
 #include "text/VerseFile.h"
 
 namespace nuvrek::ui {
@@ -240,9 +243,24 @@ void TForm1::Font1Click(QObject*)
 }
 
 // The number tools' commands: nothing to do until the number tools exist.
-void TForm1::Button1Click(QObject*) {}
-void TForm1::Button2Click(QObject*) {}
-void TForm1::Button3Click(QObject*) {}
+void TForm1::Button1Click(QObject*)
+{
+    const Text divisor = Edit2->bytes();
+    const Text number = Memo3->lines().text();
+    writeInOneBatch(Memo4->lines(), [&](LineList& results) { Divide(divisor, number, results); });
+}
+
+void TForm1::Button2Click(QObject*)
+{
+    const Text numbers = Memo3->lines().text();
+    writeInOneBatch(Memo4->lines(), [&](LineList& results) { PelvunSeries(numbers, results); });
+}
+
+void TForm1::Button3Click(QObject*)
+{
+    Memo3->lines().clear();
+    Memo4->lines().clear();
+}
 
 Windows::Windows() = default;
 Windows::Windows(Windows&&) noexcept = default;

@@ -65,8 +65,11 @@ public:
     void Divide1Click(QObject* sender);
     // Asks for a font, applies the font settings and reloads the verse file.
     void Font1Click(QObject* sender);
+    // "Divide": digits and remainder of the number pane by the divisor field.
     void Button1Click(QObject* sender);
+    // "Pelvun Series": the mirror series of the number pane's integers.
     void Button2Click(QObject* sender);
+    // "Clear": empties the number pane, then the results pane.
     void Button3Click(QObject* sender);
 
     // The layout's twelve steps for an outer size of W x H; a size that comes

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <ostream>
 
 #include <functional>
@@ -130,7 +132,9 @@ TEST(StartUpWindows, OnlyTheMainWindowIsEverVisible)
         button->click();
     uitest::processEvents();
     EXPECT_EQ(visibleWindows(), QWidgetList{windows.Form1.get()});
-    EXPECT_TRUE(record.errors.empty());
+    // The mirror series of the start-up text "Enter the number" fails; its
+    // error goes to the error handler, not to another window.
+    EXPECT_EQ(record.errors, std::vector<QString>{QStringLiteral("'Enter' is not a valid integer value.")});
 }
 
 }  // namespace
