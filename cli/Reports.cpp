@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "letters/LetterValue.h"
+#include "words/WordFrequency.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -17,6 +18,7 @@ const std::vector<std::pair<std::string_view, Report>>& builtReports()
 {
     static const std::vector<std::pair<std::string_view, Report>> reports = {
         {"nuvrek", [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
+        {"word-frequency", [](std::string_view input, const ReportContext&, TextLines& pane) { wordfreq(input, pane); }},
     };
     return reports;
 }
