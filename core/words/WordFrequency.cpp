@@ -1,28 +1,26 @@
 #include "words/WordFrequency.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "letters/Cleaning.h"
 #include "numbers/DecimalForm.h"
-#include "words/SequenceIds.h"
-#include "words/SplitWords.h"
+#include "words/SequenceCounts.h"
 
 namespace nuvrek {
 namespace {
 
-Text joinWords(const std::vector<std::string_view>& words, std::size_t from, std::size_t length)
+Text joinWords(const SequenceCounts& counts, std::size_t from, std::size_t length)
 {
     std::size_t bytes = length - 1;
     for (std::size_t k = 0; k < length; ++k)
-        bytes += words[from + k].size();
+        bytes += counts.word(from + k).size();
     Text joined;
     joined.reserve(bytes);
     for (std::size_t k = 0; k < length; ++k) {
         if (k > 0)
             joined += ' ';
-        joined += words[from + k];
+        joined += counts.word(from + k);
     }
     return joined;
 }
@@ -47,9 +45,8 @@ void sortByCount(std::vector<AList>& records)
     records = std::move(sorted);
 }
 
-}  // namespace
-
-std::vector<AList> collectFrequencies(const std::vector<std::string_view>& words)
+// The records of the counted words, in collection order.
+std::vector<AList> recordsOf(const SequenceCounts& counts)
 {
     // Offering a candidate at every position and keeping the first one of each
     // text keeps exactly the first occurrence of each distinct sequence: the
@@ -59,21 +56,22 @@ std::vector<AList> collectFrequencies(const std::vector<std::string_view>& words
     // back its words; and the one word that ends inside an open quote cannot
     // equal a text whose quotes all close. The count taken at the first
     // occurrence is the total, since it counts from there to the end.
-    const SequenceIds ids = numberSequences(words);
-    std::array<std::int32_t, SequenceIds::longest> numbered{};  // sequences met so far, per length
     std::vector<AList> records;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        for (std::size_t length = 1; length <= SequenceIds::longest && i + length <= words.size(); ++length) {
-            const std::int32_t id = ids.at[length - 1][i];
-            if (id != numbered[length - 1])
-                continue;  // met before: its record, or its lack of one, is settled
-            ++numbered[length - 1];
-            const std::int32_t count = ids.occurrences[length - 1][static_cast<std::size_t>(id)];
-            if (length == 1 || count > 1)
-                records.push_back({count, joinWords(words, i, length)});
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        for (std::size_t length = 1; length <= SequenceCounts::longest && i + length <= counts.size(); ++length) {
+            const std::int32_t count = counts.atFirst(length, i);
+            if (count > 0 && (length == 1 || count > 1))
+                records.push_back({count, joinWords(counts, i, length)});
         }
     }
     return records;
+}
+
+}  // namespace
+
+std::vector<AList> collectFrequencies(std::string_view cleaned)
+{
+    return recordsOf(countSequences(cleaned));
 }
 
 void wordfreq(std::string_view selection, LineList& report)
@@ -82,11 +80,10 @@ void wordfreq(std::string_view selection, LineList& report)
     report.append("Selected Text = ");
     report.append(selection);
 
-    const Text cleaned = Temizle2(selection);
-    const std::vector<std::string_view> words = splitWordViews(spaceSeparators(), cleaned);
-    report.append("Frequency of " + decimalForm(static_cast<std::int64_t>(words.size())) + " Words = ");
+    const SequenceCounts counts = countSequences(Temizle2(selection));
+    report.append("Frequency of " + decimalForm(static_cast<std::int64_t>(counts.size())) + " Words = ");
 
-    std::vector<AList> records = collectFrequencies(words);
+    std::vector<AList> records = recordsOf(counts);
     if (records.empty())
         return;
     sortByCount(records);
@@ -94,7 +91,7 @@ void wordfreq(std::string_view selection, LineList& report)
     // so each record stays one line.
     std::size_t bytes = 0;
     for (const AList& record : records)
-        bytes += record.text.size() + 16;
+        bytes += record.text.size() + 16;  // the count, the colon and the line break
     Text lines;
     lines.reserve(bytes);
     for (const AList& record : records) {

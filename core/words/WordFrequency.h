@@ -18,13 +18,13 @@ struct AList {
     bool operator==(const AList&) const = default;
 };
 
-// The records of `words`, as SplitWords cuts them from a text (so that no two
-// different sequences join to the same text), in collection order:
+// The records of the words of a cleaned text, split as SplitWords splits it
+// with the separators space, carriage return and line feed, in collection order:
 // at each position, in text order, the word met there for the first time and
 // then each sequence of two, three and four words from there that is met for
 // the first time and occurs at least twice. Counts are totals over the whole
 // list, overlapping occurrences included.
-std::vector<AList> collectFrequencies(const std::vector<std::string_view>& words);
+std::vector<AList> collectFrequencies(std::string_view cleaned);
 
 // The frequency report of a raw selection: clears `report`, appends
 // "Selected Text = ", the selection unchanged, "Frequency of " n " Words = "

@@ -42,7 +42,7 @@ std::string expectedPane(const std::string& selection, int words, const std::vec
 
 std::vector<AList> collect(const nuvrek::Text& cleaned)
 {
-    return nuvrek::collectFrequencies(nuvrek::splitWordViews(nuvrek::spaceSeparators(), cleaned));
+    return nuvrek::collectFrequencies(cleaned);
 }
 
 }  // namespace
