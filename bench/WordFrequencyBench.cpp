@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "Corpus.h"
@@ -56,8 +58,10 @@ template <typename Report>
 void runReport(benchmark::State& state, const Text& selection, Report report)
 {
     nuvrek::TextLines pane;
-    // One run outside the timing for the figures: the words, the record lines
+    // Two runs outside the timing for the figures: the first leaves the pane
+    // holding its text, so that the second shows the words, the record lines
     // and the heap the report needs at its peak beyond the selection and pane.
+    report(selection, pane);
     heap::startWatching();
     report(selection, pane);
     const auto peak = static_cast<double>(heap::stopWatching());
@@ -82,6 +86,31 @@ BENCHMARK(BM_Wordfreq_WholeText)->Unit(benchmark::kMillisecond);
 
 void BM_Wordfreq_TenTimesLarger(benchmark::State& state) { runReport(state, tenTimesLarger(), fast); }
 BENCHMARK(BM_Wordfreq_TenTimesLarger)->Unit(benchmark::kMillisecond);
+
+// The two sizes in turn, each iteration timing both, and the best time of
+// each: on a shared machine the load changes between two separate benchmarks,
+// and the best of many paired runs is the fairest ratio.
+void BM_Wordfreq_TenfoldRatio(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    auto bestOf = [](double best, Clock::time_point from) {
+        return std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - from).count());
+    };
+    nuvrek::TextLines pane;
+    double whole = 1e30, tenfold = 1e30;
+    for (auto _ : state) {
+        auto from = Clock::now();
+        nuvrek::wordfreq(wholeText(), pane);
+        whole = bestOf(whole, from);
+        from = Clock::now();
+        nuvrek::wordfreq(tenTimesLarger(), pane);
+        tenfold = bestOf(tenfold, from);
+    }
+    state.counters["whole_ms"] = whole;
+    state.counters["tenfold_ms"] = tenfold;
+    state.counters["ratio"] = tenfold / whole;
+}
+BENCHMARK(BM_Wordfreq_TenfoldRatio)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_Wordfreq_First5000Words(benchmark::State& state) { runReport(state, first5000Words(), fast); }
 BENCHMARK(BM_Wordfreq_First5000Words)->Unit(benchmark::kMillisecond);

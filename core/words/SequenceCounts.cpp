@@ -1,7 +1,10 @@
 #include "words/SequenceCounts.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
+#include <memory>
+#include <span>
 
 #include "words/SplitWords.h"
 
@@ -63,41 +66,56 @@ private:
     std::vector<std::size_t> hashes_;
 };
 
-// Marks the sequences of `length` words, from the marks of the sequences one
-// word shorter (`heads`, with `headClasses` classes). A sequence is its head,
-// the length - 1 words from the same position, followed by its last word; it
-// can repeat only where its head and its tail (the length - 1 words from the
-// next position) both repeat. Those positions are grouped by the class of
-// their head with a counting sort, in text order within a group; in a group,
-// a mark per word tells the sequences apart by their last word. Every table is
-// an array indexed by a number, so nothing probes; apart from the two scatters
-// (into the groups and back to text order) every access is sequential or
-// falls in a table the size of the vocabulary or of one group.
-void markLonger(std::size_t length, const std::vector<std::int32_t>& heads, std::size_t headClasses,
-                const std::vector<std::int32_t>& wordAt, std::size_t words, std::vector<std::int32_t>& marks,
-                std::vector<std::int32_t>& classCount)
+// Calls visit(i), in order, for every i below `count` at which bits i and
+// i + 1 are both set, skipping 64 positions at a time where none is.
+template <typename Visit>
+void forEachPairOfBits(const std::vector<std::uint64_t>& bits, std::size_t count, Visit visit)
+{
+    for (std::size_t j = 0; j * 64 < count; ++j) {
+        const std::uint64_t next = j + 1 < bits.size() ? bits[j + 1] : 0;
+        std::uint64_t both = bits[j] & ((bits[j] >> 1) | (next << 63));
+        if (count - j * 64 < 64)
+            both &= (std::uint64_t{1} << (count - j * 64)) - 1;
+        for (; both != 0; both &= both - 1)
+            visit(j * 64 + static_cast<std::size_t>(std::countr_zero(both)));
+    }
+}
+
+using Level = SequenceCounts::Level;
+
+// Counts the sequences of `length` words, from the sequences one word
+// shorter (`heads`). A sequence is its head, the length - 1 words from the
+// same position, followed by its last word; it can repeat only where its head
+// and its tail (the length - 1 words from the next position) both repeat.
+// Those positions are grouped by the class of their head with a counting
+// sort, in text order within a group; in a group, a mark per word tells the
+// sequences apart by their last word. Every table is an array indexed by a
+// number, so nothing probes; apart from the two scatters (into the groups and
+// back to text order) every access is sequential, or falls in a bitmap of the
+// positions or in a table the size of the vocabulary or of one group.
+Level countLonger(std::size_t length, const Level& heads, const std::vector<std::int32_t>& wordAt, std::size_t words,
+                  std::vector<std::uint8_t>& firsts)
 {
     const std::size_t count = wordAt.size() - (length - 1);
-    auto mayRepeat = [&](std::size_t i) { return heads[i] >= 0 && heads[i + 1] >= 0; };
-    auto headClass = [&](std::size_t i) { return static_cast<std::size_t>(heads[i] >> 1); };
+    auto headClass = [&](std::size_t i) { return static_cast<std::size_t>(heads.mark[i] >> 1); };
 
     // groupStart[h]: where the group of head class h starts in `grouped`.
-    std::vector<std::uint32_t> groupStart(headClasses + 1, 0);
-    for (std::size_t i = 0; i < count; ++i)
-        if (mayRepeat(i))
-            ++groupStart[headClass(i) + 1];
+    std::vector<std::uint32_t> groupStart(heads.classCount.size() + 1, 0);
+    forEachPairOfBits(heads.repeatsBit, count, [&](std::size_t i) { ++groupStart[headClass(i) + 1]; });
     for (std::size_t h = 1; h < groupStart.size(); ++h)
         groupStart[h] += groupStart[h - 1];
     struct Entry {
         std::uint32_t position;
         std::int32_t sequence;  // first the last word, then the sequence's provisional number
     };
-    std::vector<Entry> grouped(groupStart.back());
+    // Every entry is written by the scatter, so none is set beforehand.
+    const std::size_t entries = groupStart.back();
+    const auto grouped = std::make_unique_for_overwrite<Entry[]>(entries);
     {
         std::vector<std::uint32_t> fill(groupStart.begin(), groupStart.end() - 1);
-        for (std::size_t i = 0; i < count; ++i)
-            if (mayRepeat(i))
-                grouped[fill[headClass(i)]++] = {static_cast<std::uint32_t>(i), wordAt[i + length - 1]};
+        forEachPairOfBits(heads.repeatsBit, count, [&](std::size_t i) {
+            grouped[fill[headClass(i)]++] = {static_cast<std::uint32_t>(i), wordAt[i + length - 1]};
+        });
     }
 
     // Provisional numbers go up as the groups are walked, so the numbers of
@@ -106,7 +124,7 @@ void markLonger(std::size_t length, const std::vector<std::int32_t>& heads, std:
     {
         std::vector<std::uint32_t> markedBy(words, ~std::uint32_t{0});
         std::vector<std::int32_t> markedAs(words);
-        for (std::size_t h = 0; h < headClasses; ++h) {
+        for (std::size_t h = 0; h + 1 < groupStart.size(); ++h) {
             for (std::uint32_t e = groupStart[h]; e < groupStart[h + 1]; ++e) {
                 const auto last = static_cast<std::size_t>(grouped[e].sequence);
                 if (markedBy[last] != h) {
@@ -120,21 +138,26 @@ void markLonger(std::size_t length, const std::vector<std::int32_t>& heads, std:
         }
     }
 
-    marks.assign(count, -1);
-    classCount.clear();
-    std::vector<std::int32_t> classOf(occurrences.size(), -1);  // -1: not met yet, or met once
-    for (const Entry& entry : grouped) {
+    Level level;
+    level.repeatsBit.assign((count + 63) / 64, 0);
+    level.mark = std::make_unique_for_overwrite<std::int32_t[]>(count);
+    std::vector<std::int32_t> classOf(occurrences.size(), -1);  // -1: not met yet
+    const auto firstBit = static_cast<std::uint8_t>(1u << (length - 1));
+    for (const Entry& entry : std::span(grouped.get(), entries)) {
         const auto p = static_cast<std::size_t>(entry.sequence);
         if (occurrences[p] < 2)
             continue;
         // Entries of a group are in text order: the first one met is the first occurrence.
         const bool first = classOf[p] < 0;
         if (first) {
-            classOf[p] = static_cast<std::int32_t>(classCount.size());
-            classCount.push_back(occurrences[p]);
+            classOf[p] = static_cast<std::int32_t>(level.classCount.size());
+            level.classCount.push_back(occurrences[p]);
+            firsts[entry.position] |= firstBit;
         }
-        marks[entry.position] = 2 * classOf[p] + (first ? 1 : 0);
+        level.mark[entry.position] = 2 * classOf[p] + (first ? 1 : 0);
+        level.repeatsBit[entry.position >> 6] |= std::uint64_t{1} << (entry.position & 63);
     }
+    return level;
 }
 
 }  // namespace
@@ -149,7 +172,8 @@ SequenceCounts countSequences(std::string_view cleaned)
 {
     SequenceCounts counts;
     auto& wordAt = counts.wordAt_;
-    auto& wordCount = counts.classCount_[0];
+    Level& words = counts.levels_[0];
+    auto& wordCount = words.classCount;
     {
         WordNumbers numbers(counts.spelling_, counts.spellingStart_);
         forEachWord(spaceSeparators(), cleaned, [&](std::string_view word) {
@@ -162,18 +186,22 @@ SequenceCounts countSequences(std::string_view cleaned)
     }
     // Words are their own classes; a word's number is new exactly at its
     // first occurrence.
-    auto& wordMarks = counts.mark_[0];
-    wordMarks.resize(wordAt.size());
+    const std::size_t n = wordAt.size();
+    words.repeatsBit.assign((n + 63) / 64, 0);
+    words.mark = std::make_unique_for_overwrite<std::int32_t[]>(n);
+    counts.firsts_.resize(n);
     std::int32_t numbered = 0;
-    for (std::size_t i = 0; i < wordAt.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const std::int32_t w = wordAt[i];
         const bool first = w == numbered;
         numbered += first ? 1 : 0;
-        wordMarks[i] = wordCount[static_cast<std::size_t>(w)] > 1 ? 2 * w + (first ? 1 : 0) : -1;
+        counts.firsts_[i] = first ? 1 : 0;
+        words.mark[i] = 2 * w + (first ? 1 : 0);
+        if (wordCount[static_cast<std::size_t>(w)] > 1)
+            words.repeatsBit[i >> 6] |= std::uint64_t{1} << (i & 63);
     }
-    for (std::size_t length = 2; length <= SequenceCounts::longest && length <= wordAt.size(); ++length)
-        markLonger(length, counts.mark_[length - 2], counts.classCount_[length - 2].size(), wordAt, wordCount.size(),
-                   counts.mark_[length - 1], counts.classCount_[length - 1]);
+    for (std::size_t length = 2; length <= SequenceCounts::longest && length <= n; ++length)
+        counts.levels_[length - 1] = countLonger(length, counts.levels_[length - 2], wordAt, wordCount.size(), counts.firsts_);
     return counts;
 }
 

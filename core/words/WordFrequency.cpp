@@ -25,9 +25,11 @@ Text joinWords(const SequenceCounts& counts, std::size_t from, std::size_t lengt
     return joined;
 }
 
-// A stable counting sort, highest count first. Linear: every count lies
-// between 1 and the number of words, which bounds the buckets.
-void sortByCount(std::vector<AList>& records)
+// The order of the record lines: by count, the highest first, records of
+// equal count in collection order. A stable counting sort of the records'
+// indices, linear because no count exceeds the number of words; sorting the
+// indices spares moving the records themselves.
+std::vector<std::uint32_t> byCount(const std::vector<AList>& records)
 {
     std::int32_t highest = 0;
     for (const AList& record : records)
@@ -39,10 +41,10 @@ void sortByCount(std::vector<AList>& records)
     std::size_t start = 0;
     for (std::size_t& bucket : first)
         start += std::exchange(bucket, start);
-    std::vector<AList> sorted(records.size());
-    for (AList& record : records)
-        sorted[first[static_cast<std::size_t>(highest - record.count)]++] = std::move(record);
-    records = std::move(sorted);
+    std::vector<std::uint32_t> order(records.size());
+    for (std::size_t r = 0; r < records.size(); ++r)
+        order[first[static_cast<std::size_t>(highest - records[r].count)]++] = static_cast<std::uint32_t>(r);
+    return order;
 }
 
 // The records of the counted words, in collection order.
@@ -57,12 +59,17 @@ std::vector<AList> recordsOf(const SequenceCounts& counts)
     // equal a text whose quotes all close. The count taken at the first
     // occurrence is the total, since it counts from there to the end.
     std::vector<AList> records;
+    std::size_t expected = counts.distinctWords();
+    for (std::size_t length = 2; length <= SequenceCounts::longest; ++length)
+        expected += counts.repeatedSequences(length);
+    records.reserve(expected);
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        for (std::size_t length = 1; length <= SequenceCounts::longest && i + length <= counts.size(); ++length) {
-            const std::int32_t count = counts.atFirst(length, i);
-            if (count > 0 && (length == 1 || count > 1))
-                records.push_back({count, joinWords(counts, i, length)});
-        }
+        const std::uint8_t firsts = counts.firstsAt(i);
+        if (firsts == 0)
+            continue;
+        for (std::size_t length = 1; length <= SequenceCounts::longest; ++length)
+            if (firsts & (1u << (length - 1)))
+                records.push_back({counts.atFirst(length, i), joinWords(counts, i, length)});
     }
     return records;
 }
@@ -83,10 +90,9 @@ void wordfreq(std::string_view selection, LineList& report)
     const SequenceCounts counts = countSequences(Temizle2(selection));
     report.append("Frequency of " + decimalForm(static_cast<std::int64_t>(counts.size())) + " Words = ");
 
-    std::vector<AList> records = recordsOf(counts);
+    const std::vector<AList> records = recordsOf(counts);
     if (records.empty())
         return;
-    sortByCount(records);
     // One append for all record lines: the cleaned words hold no line break,
     // so each record stays one line.
     std::size_t bytes = 0;
@@ -94,12 +100,12 @@ void wordfreq(std::string_view selection, LineList& report)
         bytes += record.text.size() + 16;  // the count, the colon and the line break
     Text lines;
     lines.reserve(bytes);
-    for (const AList& record : records) {
+    for (const std::uint32_t r : byCount(records)) {
         if (!lines.empty())
             lines += "\r\n";
-        lines += decimalForm(record.count);
+        lines += decimalForm(records[r].count);
         lines += ':';
-        lines += record.text;
+        lines += records[r].text;
     }
     report.append(lines);
 }

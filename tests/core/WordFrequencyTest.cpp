@@ -154,7 +154,7 @@ TEST(WordFrequency, AgreesWithTheStepByStepReportOnGeneratedSelections)
     std::mt19937 random(2024);
     int withQuotedSpace = 0, withQuadruple = 0;
     for (int round = 0; round < 4000; ++round) {
-        const std::string selection = generatedSelection(random, round % 100 == 0 ? 400 : 40);
+        const std::string selection = generatedSelection(random, round % 25 == 0 ? 400 : 40);
         SCOPED_TRACE("round " + std::to_string(round) + ", selection: " + selection);
         const nuvrek::Text cleaned = nuvrek::Temizle2(selection);
         nuvrek::WordList words;
