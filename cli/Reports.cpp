@@ -24,7 +24,7 @@ const std::vector<std::pair<std::string_view, Report>>& builtReports()
     static const std::vector<std::pair<std::string_view, Report>> reports = {
         {"nuvrek", [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
         {"letters", [](std::string_view input, const ReportContext&, TextLines& pane) { Letters(input, pane); }},
-        {"word-count", [](std::string_view input, const ReportContext& context, TextLines& pane) { words(input, TextLines(context.loadVerses()), pane); }},
+        {"word-count", [](std::string_view input, const ReportContext& context, TextLines& pane) { TextLines verses; verses.takeText(context.loadVerses()); words(input, verses, pane); }},
         {"divide", [](std::string_view input, const ReportContext& context, TextLines& pane) {
              // The divisor field holds code-page bytes like the number pane, so under --utf8 it is converted too.
              const Options& options = context.options;

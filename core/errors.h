@@ -1,22 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace nuvrek {
 
 // Every error the program can raise. The message is the exact text the user
 // sees (bytes of the code page of the text it quotes); the window adds the
 // closing full stop, never the core.
-class NuvrekError : public std::runtime_error {
+class NuvrekError : public std::exception {
 public:
-    explicit NuvrekError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    explicit NuvrekError(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
     // The whole message; unlike what(), it keeps a quoted NUL byte.
     const std::string& message() const { return message_; }
 
 private:
+    // Held once: a message can quote a number pane item of many megabytes.
     std::string message_;
 };
 

@@ -1,11 +1,16 @@
 #include "text/Text.h"
 
+#include <algorithm>
+
 namespace nuvrek {
 
-Text normalizeLineBreaks(std::string_view text)
+void appendWithCrLfBreaks(Text& out, std::string_view text)
 {
-    Text out;
-    out.reserve(text.size() + text.size() / 32 + 2);
+    // Grow once for the whole text, but never below doubling, so that many
+    // small appends stay linear.
+    const std::size_t needed = out.size() + text.size();
+    if (needed > out.capacity())
+        out.reserve(std::max(needed, 2 * out.capacity()));
     // Copy the runs between breaks whole: most bytes are no break.
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -19,7 +24,24 @@ Text normalizeLineBreaks(std::string_view text)
         runStart = i + 1;
     }
     out.append(text.data() + runStart, text.size() - runStart);
+}
+
+Text normalizeLineBreaks(std::string_view text)
+{
+    Text out;
+    out.reserve(text.size() + text.size() / 32 + 2);
+    appendWithCrLfBreaks(out, text);
     return out;
+}
+
+bool hasOnlyCrLfBreaks(std::string_view text)
+{
+    for (std::size_t i = text.find_first_of("\r\n"); i != std::string_view::npos; i = text.find_first_of("\r\n", i + 1)) {
+        if (text[i] == '\n' || i + 1 == text.size() || text[i + 1] != '\n')
+            return false;
+        ++i;  // the LF of this CR LF
+    }
+    return true;
 }
 
 std::string_view upToFirstNul(std::string_view text)

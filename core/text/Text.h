@@ -13,6 +13,13 @@ using Text = std::string;
 // every other byte is kept. A LF followed by a CR is two breaks.
 Text normalizeLineBreaks(std::string_view text);
 
+// Whether every line break of `text` is a CR LF already.
+bool hasOnlyCrLfBreaks(std::string_view text);
+
+// Appends `text` to `out` with the same change of its line breaks, without a
+// copy of its own: a report of many megabytes is appended once, not twice.
+void appendWithCrLfBreaks(Text& out, std::string_view text);
+
 // The text up to its first NUL byte, where every reader of a text stops.
 std::string_view upToFirstNul(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "text/TextLines.h"
 
 #include <cstring>
+#include <functional>
 
 #include "errors.h"
 
@@ -24,6 +25,16 @@ void TextLines::setText(std::string_view text)
     indexFrom(0);
 }
 
+void TextLines::takeText(Text&& text)
+{
+    if (hasOnlyCrLfBreaks(text))
+        text_ = std::move(text);
+    else
+        text_ = normalizeLineBreaks(text);
+    lineStarts_.clear();
+    indexFrom(0);
+}
+
 bool TextLines::endsWithBreak() const
 {
     return text_.size() >= 2 && text_[text_.size() - 2] == '\r' && text_.back() == '\n';
@@ -31,13 +42,20 @@ bool TextLines::endsWithBreak() const
 
 void TextLines::append(std::string_view line)
 {
+    // A view into this very text would move when the text grows.
+    const std::less<const char*> before;
+    if (!line.empty() && !before(line.data(), text_.data()) && before(line.data(), text_.data() + text_.size())) {
+        const Text copy(line);
+        append(copy);
+        return;
+    }
     const std::size_t start = text_.size();
     if (text_.empty() || endsWithBreak()) {
-        text_ += normalizeLineBreaks(line);
+        appendWithCrLfBreaks(text_, line);
         text_ += "\r\n";
     } else {
         text_ += "\r\n";
-        text_ += normalizeLineBreaks(line);
+        appendWithCrLfBreaks(text_, line);
     }
     indexFrom(start);
 }

@@ -22,6 +22,9 @@ public:
 
     // Replaces the whole text; its line breaks are stored as CR LF.
     void setText(std::string_view text);
+    // The same, taking over `text` without a copy when its breaks are all CR
+    // LF already, as a loaded verse file's are.
+    void takeText(Text&& text);
     // The whole text without a copy.
     const Text& bytes() const { return text_; }
     // Line i without its break and without the 4096-byte cut.

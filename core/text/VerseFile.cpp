@@ -1,6 +1,7 @@
 #include "text/VerseFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "errors.h"
@@ -22,6 +23,10 @@ Text loadVerseFile(const std::string& fileName)
         throw EFOpenError::cannotOpen(fileName);
 
     std::string bytes;
+    std::error_code sizeUnknown;
+    const auto size = std::filesystem::file_size(fileName, sizeUnknown);
+    if (!sizeUnknown)
+        bytes.reserve(static_cast<std::size_t>(size) + 1);
     char buffer[1 << 16];
     for (;;) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
@@ -32,7 +37,11 @@ Text loadVerseFile(const std::string& fileName)
     // A folder opens on some systems but cannot be read.
     if (std::ferror(file.get()))
         throw EFOpenError::cannotOpen(fileName);
-    return verseTextFromBytes(bytes);
+    // Most verse files need no change: keep their bytes rather than a copy.
+    bytes.resize(upToFirstNul(bytes).size());
+    if (hasOnlyCrLfBreaks(bytes))
+        return bytes;
+    return normalizeLineBreaks(bytes);
 }
 
 }  // namespace nuvrek

@@ -91,23 +91,13 @@ void wordfreq(std::string_view selection, LineList& report)
     report.append("Frequency of " + decimalForm(static_cast<std::int64_t>(counts.size())) + " Words = ");
 
     const std::vector<AList> records = recordsOf(counts);
-    if (records.empty())
-        return;
-    // One append for all record lines: the cleaned words hold no line break,
-    // so each record stays one line.
-    std::size_t bytes = 0;
-    for (const AList& record : records)
-        bytes += record.text.size() + 16;  // the count, the colon and the line break
-    Text lines;
-    lines.reserve(bytes);
+    Text line;
     for (const std::uint32_t r : byCount(records)) {
-        if (!lines.empty())
-            lines += "\r\n";
-        lines += decimalForm(records[r].count);
-        lines += ':';
-        lines += records[r].text;
+        line = decimalForm(records[r].count);
+        line += ':';
+        line += records[r].text;
+        report.append(line);
     }
-    report.append(lines);
 }
 
 }  // namespace nuvrek

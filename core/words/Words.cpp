@@ -58,9 +58,7 @@ void words(std::string_view selectionView, const LineList& verses, LineList& rep
     FirstOccurrenceTally tally;
     std::int32_t verseCount = 0;
 
-    // The report goes into the pane in one append; its lines are joined by
-    // the same break the pane would put between them.
-    Text out = "Verses which have the word = " + selection;
+    report.append("Verses which have the word = " + selection);
     const std::int32_t lineCount = verses.count();
     for (std::int32_t i = 0; i < lineCount; ++i) {
         const Text verse = verses.line(i);
@@ -68,25 +66,22 @@ void words(std::string_view selectionView, const LineList& verses, LineList& rep
         // holds no matching token and need not be split.
         if (!finder.foundIn(verse))
             continue;
-        out += "\r\n";
-        out += verse;
+        report.append(verse);
         ++verseCount;
         forEachWord(spaceSeparators(), verse, [&](std::string_view token) {
             if (finder.foundIn(token))
                 tally.add(token);
         });
     }
-    out += "\r\nTotal Verses = ";
-    out += decimalForm(verseCount);
-    out += "\r\nFrequency of Word = ";
-    out += selection;
+    report.append("Total Verses = " + decimalForm(verseCount));
+    report.append("Frequency of Word = " + selection);
+    Text line;
     tally.forEachInOrder([&](std::string_view token, std::int64_t count) {
-        out += "\r\n";
-        out += token.substr(0, shownTokenBytes);
-        out += ':';
-        out += decimalForm(count);
+        line = token.substr(0, shownTokenBytes);
+        line += ':';
+        line += decimalForm(count);
+        report.append(line);
     });
-    report.append(out);
 }
 
 }  // namespace nuvrek

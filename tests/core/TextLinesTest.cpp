@@ -90,3 +90,10 @@ TEST(TextLines, SetTextStoresEveryBreakAsCrLf)
     EXPECT_EQ(pane.bytes(), "a\r\nb\r\nc\r\n\r\nd");
     EXPECT_EQ(pane.count(), 5);
 }
+
+TEST(TextLines, AppendingAPieceOfItsOwnTextCopiesItFirst)
+{
+    TextLines pane(std::string(100, 'x') + "\r\n");
+    pane.append(pane.fullLine(0));
+    EXPECT_EQ(pane.bytes(), std::string(100, 'x') + "\r\n" + std::string(100, 'x') + "\r\n");
+}
