@@ -9,6 +9,7 @@
 #include "letters/LetterValue.h"
 #include "numbers/Divide.h"
 #include "numbers/MirrorSeries.h"
+#include "words/WordFrequency.h"
 #include "words/Words.h"
 
 namespace nuvrek::cli {
@@ -30,6 +31,7 @@ const std::vector<std::pair<std::string_view, Report>>& builtReports()
              Divide(options.utf8 ? utf8ToWindows1256(options.divisor, "--divisor") : options.divisor, input, pane);
          }},
         {"pelvun", [](std::string_view input, const ReportContext&, TextLines& pane) { PelvunSeries(input, pane); }},
+        {"word-frequency", [](std::string_view input, const ReportContext&, TextLines& pane) { wordfreq(input, pane); }},
     };
     return reports;
 }

@@ -1,0 +1,208 @@
+#include "words/SequenceCounts.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "words/SplitWords.h"
+
+namespace nuvrek {
+namespace {
+
+// Dense numbers for the distinct words, from 0 in order of first occurrence.
+// Open addressing with linear probing, doubled when half full. Each new word
+// is copied to the end of `spelling`, and `start` gets where it ends; the
+// table compares with those copies rather than with the text, so that what it
+// reads is sized by the distinct words and stays in cache on a long text.
+class WordNumbers {
+public:
+    WordNumbers(std::string& spelling, std::vector<std::uint32_t>& start) : spelling_(spelling), start_(start)
+    {
+        start_.assign(1, 0);
+    }
+
+    // The number of `word`; a word not met before gets the next one.
+    std::int32_t numberOf(std::string_view word)
+    {
+        if (2 * (hashes_.size() + 1) > slots_.size())
+            grow();
+        const std::size_t h = hash_(word);
+        std::size_t at = h & (slots_.size() - 1);
+        for (; slots_[at] >= 0; at = (at + 1) & (slots_.size() - 1)) {
+            const auto id = static_cast<std::size_t>(slots_[at]);
+            if (hashes_[id] == h && spelled(id) == word)
+                return slots_[at];
+        }
+        slots_[at] = static_cast<std::int32_t>(hashes_.size());
+        hashes_.push_back(h);
+        spelling_ += word;
+        start_.push_back(static_cast<std::uint32_t>(spelling_.size()));
+        return slots_[at];
+    }
+
+private:
+    std::string_view spelled(std::size_t id) const
+    {
+        return std::string_view(spelling_).substr(start_[id], start_[id + 1] - start_[id]);
+    }
+
+    void grow()
+    {
+        slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), -1);
+        for (std::size_t id = 0; id < hashes_.size(); ++id) {
+            std::size_t at = hashes_[id] & (slots_.size() - 1);
+            while (slots_[at] >= 0)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = static_cast<std::int32_t>(id);
+        }
+    }
+
+    std::string& spelling_;
+    std::vector<std::uint32_t>& start_;
+    std::hash<std::string_view> hash_;
+    std::vector<std::int32_t> slots_;  // a word's number, or -1
+    std::vector<std::size_t> hashes_;
+};
+
+// Calls visit(i), in order, for every i below `count` at which bits i and
+// i + 1 are both set, skipping 64 positions at a time where none is.
+template <typename Visit>
+void forEachPairOfBits(const std::vector<std::uint64_t>& bits, std::size_t count, Visit visit)
+{
+    for (std::size_t j = 0; j * 64 < count; ++j) {
+        const std::uint64_t next = j + 1 < bits.size() ? bits[j + 1] : 0;
+        std::uint64_t both = bits[j] & ((bits[j] >> 1) | (next << 63));
+        if (count - j * 64 < 64)
+            both &= (std::uint64_t{1} << (count - j * 64)) - 1;
+        for (; both != 0; both &= both - 1)
+            visit(j * 64 + static_cast<std::size_t>(std::countr_zero(both)));
+    }
+}
+
+using Level = SequenceCounts::Level;
+
+// Counts the sequences of `length` words, from the sequences one word
+// shorter (`heads`). A sequence is its head, the length - 1 words from the
+// same position, followed by its last word; it can repeat only where its head
+// and its tail (the length - 1 words from the next position) both repeat.
+// Those positions are grouped by the class of their head with a counting
+// sort, in text order within a group; in a group, a mark per word tells the
+// sequences apart by their last word. Every table is an array indexed by a
+// number, so nothing probes; apart from the two scatters (into the groups and
+// back to text order) every access is sequential, or falls in a bitmap of the
+// positions or in a table the size of the vocabulary or of one group.
+Level countLonger(std::size_t length, const Level& heads, const std::vector<std::int32_t>& wordAt, std::size_t words,
+                  std::vector<std::uint8_t>& firsts)
+{
+    const std::size_t count = wordAt.size() - (length - 1);
+    auto headClass = [&](std::size_t i) { return static_cast<std::size_t>(heads.mark[i] >> 1); };
+
+    // groupStart[h]: where the group of head class h starts in `grouped`.
+    std::vector<std::uint32_t> groupStart(heads.classCount.size() + 1, 0);
+    forEachPairOfBits(heads.repeatsBit, count, [&](std::size_t i) { ++groupStart[headClass(i) + 1]; });
+    for (std::size_t h = 1; h < groupStart.size(); ++h)
+        groupStart[h] += groupStart[h - 1];
+    struct Entry {
+        std::uint32_t position;
+        std::int32_t sequence;  // first the last word, then the sequence's provisional number
+    };
+    // Every entry is written by the scatter, so none is set beforehand.
+    const std::size_t entries = groupStart.back();
+    const auto grouped = std::make_unique_for_overwrite<Entry[]>(entries);
+    {
+        std::vector<std::uint32_t> fill(groupStart.begin(), groupStart.end() - 1);
+        forEachPairOfBits(heads.repeatsBit, count, [&](std::size_t i) {
+            grouped[fill[headClass(i)]++] = {static_cast<std::uint32_t>(i), wordAt[i + length - 1]};
+        });
+    }
+
+    // Provisional numbers go up as the groups are walked, so the numbers of
+    // one group lie together and their counts stay in cache.
+    std::vector<std::int32_t> occurrences;
+    {
+        std::vector<std::uint32_t> markedBy(words, ~std::uint32_t{0});
+        std::vector<std::int32_t> markedAs(words);
+        for (std::size_t h = 0; h + 1 < groupStart.size(); ++h) {
+            for (std::uint32_t e = groupStart[h]; e < groupStart[h + 1]; ++e) {
+                const auto last = static_cast<std::size_t>(grouped[e].sequence);
+                if (markedBy[last] != h) {
+                    markedBy[last] = static_cast<std::uint32_t>(h);
+                    markedAs[last] = static_cast<std::int32_t>(occurrences.size());
+                    occurrences.push_back(0);
+                }
+                grouped[e].sequence = markedAs[last];
+                ++occurrences[static_cast<std::size_t>(markedAs[last])];
+            }
+        }
+    }
+
+    Level level;
+    level.repeatsBit.assign((count + 63) / 64, 0);
+    level.mark = std::make_unique_for_overwrite<std::int32_t[]>(count);
+    std::vector<std::int32_t> classOf(occurrences.size(), -1);  // -1: not met yet
+    const auto firstBit = static_cast<std::uint8_t>(1u << (length - 1));
+    for (const Entry& entry : std::span(grouped.get(), entries)) {
+        const auto p = static_cast<std::size_t>(entry.sequence);
+        if (occurrences[p] < 2)
+            continue;
+        // Entries of a group are in text order: the first one met is the first occurrence.
+        const bool first = classOf[p] < 0;
+        if (first) {
+            classOf[p] = static_cast<std::int32_t>(level.classCount.size());
+            level.classCount.push_back(occurrences[p]);
+            firsts[entry.position] |= firstBit;
+        }
+        level.mark[entry.position] = 2 * classOf[p] + (first ? 1 : 0);
+        level.repeatsBit[entry.position >> 6] |= std::uint64_t{1} << (entry.position & 63);
+    }
+    return level;
+}
+
+}  // namespace
+
+std::string_view SequenceCounts::word(std::size_t i) const
+{
+    const auto w = static_cast<std::size_t>(wordAt_[i]);
+    return std::string_view(spelling_).substr(spellingStart_[w], spellingStart_[w + 1] - spellingStart_[w]);
+}
+
+SequenceCounts countSequences(std::string_view cleaned)
+{
+    SequenceCounts counts;
+    auto& wordAt = counts.wordAt_;
+    Level& words = counts.levels_[0];
+    auto& wordCount = words.classCount;
+    {
+        WordNumbers numbers(counts.spelling_, counts.spellingStart_);
+        forEachWord(spaceSeparators(), cleaned, [&](std::string_view word) {
+            const std::int32_t w = numbers.numberOf(word);
+            if (static_cast<std::size_t>(w) == wordCount.size())
+                wordCount.push_back(0);
+            ++wordCount[static_cast<std::size_t>(w)];
+            wordAt.push_back(w);
+        });
+    }
+    // Words are their own classes; a word's number is new exactly at its
+    // first occurrence.
+    const std::size_t n = wordAt.size();
+    words.repeatsBit.assign((n + 63) / 64, 0);
+    words.mark = std::make_unique_for_overwrite<std::int32_t[]>(n);
+    counts.firsts_.resize(n);
+    std::int32_t numbered = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t w = wordAt[i];
+        const bool first = w == numbered;
+        numbered += first ? 1 : 0;
+        counts.firsts_[i] = first ? 1 : 0;
+        words.mark[i] = 2 * w + (first ? 1 : 0);
+        if (wordCount[static_cast<std::size_t>(w)] > 1)
+            words.repeatsBit[i >> 6] |= std::uint64_t{1} << (i & 63);
+    }
+    for (std::size_t length = 2; length <= SequenceCounts::longest && length <= n; ++length)
+        counts.levels_[length - 1] = countLonger(length, counts.levels_[length - 2], wordAt, wordCount.size(), counts.firsts_);
+    return counts;
+}
+
+}  // namespace nuvrek

@@ -1,0 +1,113 @@
+#include "words/WordFrequency.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "letters/Cleaning.h"
+#include "numbers/DecimalForm.h"
+#include "words/SequenceCounts.h"
+
+namespace nuvrek {
+namespace {
+
+Text joinWords(const SequenceCounts& counts, std::size_t from, std::size_t length)
+{
+    std::size_t bytes = length - 1;
+    for (std::size_t k = 0; k < length; ++k)
+        bytes += counts.word(from + k).size();
+    Text joined;
+    joined.reserve(bytes);
+    for (std::size_t k = 0; k < length; ++k) {
+        if (k > 0)
+            joined += ' ';
+        joined += counts.word(from + k);
+    }
+    return joined;
+}
+
+// The order of the record lines: by count, the highest first, records of
+// equal count in collection order. A stable counting sort of the records'
+// indices, linear because no count exceeds the number of words; sorting the
+// indices spares moving the records themselves.
+std::vector<std::uint32_t> byCount(const std::vector<AList>& records)
+{
+    std::int32_t highest = 0;
+    for (const AList& record : records)
+        highest = std::max(highest, record.count);
+    // Bucket b holds the records of count highest - b; first[b] is where it starts.
+    std::vector<std::size_t> first(static_cast<std::size_t>(highest) + 1, 0);
+    for (const AList& record : records)
+        ++first[static_cast<std::size_t>(highest - record.count)];
+    std::size_t start = 0;
+    for (std::size_t& bucket : first)
+        start += std::exchange(bucket, start);
+    std::vector<std::uint32_t> order(records.size());
+    for (std::size_t r = 0; r < records.size(); ++r)
+        order[first[static_cast<std::size_t>(highest - records[r].count)]++] = static_cast<std::uint32_t>(r);
+    return order;
+}
+
+// The records of the counted words, in collection order.
+std::vector<AList> recordsOf(const SequenceCounts& counts)
+{
+    // Offering a candidate at every position and keeping the first one of each
+    // text keeps exactly the first occurrence of each distinct sequence: the
+    // joined texts of two different sequences always differ. A word holds a
+    // space only inside a quote that it closes again (only the last word of
+    // the text can end inside an open quote), so splitting a joined text gives
+    // back its words; and the one word that ends inside an open quote cannot
+    // equal a text whose quotes all close. The count taken at the first
+    // occurrence is the total, since it counts from there to the end.
+    std::vector<AList> records;
+    std::size_t expected = counts.distinctWords();
+    for (std::size_t length = 2; length <= SequenceCounts::longest; ++length)
+        expected += counts.repeatedSequences(length);
+    records.reserve(expected);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const std::uint8_t firsts = counts.firstsAt(i);
+        if (firsts == 0)
+            continue;
+        for (std::size_t length = 1; length <= SequenceCounts::longest; ++length)
+            if (firsts & (1u << (length - 1)))
+                records.push_back({counts.atFirst(length, i), joinWords(counts, i, length)});
+    }
+    return records;
+}
+
+}  // namespace
+
+std::vector<AList> collectFrequencies(std::string_view cleaned)
+{
+    return recordsOf(countSequences(cleaned));
+}
+
+void wordfreq(std::string_view selection, LineList& report)
+{
+    report.clear();
+    report.append("Selected Text = ");
+    report.append(selection);
+
+    const SequenceCounts counts = countSequences(Temizle2(selection));
+    report.append("Frequency of " + decimalForm(static_cast<std::int64_t>(counts.size())) + " Words = ");
+
+    const std::vector<AList> records = recordsOf(counts);
+    if (records.empty())
+        return;
+    // One append for all record lines: the cleaned words hold no line break,
+    // so each record stays one line.
+    std::size_t bytes = 0;
+    for (const AList& record : records)
+        bytes += record.text.size() + 16;  // the count, the colon and the line break
+    Text lines;
+    lines.reserve(bytes);
+    for (const std::uint32_t r : byCount(records)) {
+        if (!lines.empty())
+            lines += "\r\n";
+        lines += decimalForm(records[r].count);
+        lines += ':';
+        lines += records[r].text;
+    }
+    report.append(lines);
+}
+
+}  // namespace nuvrek
