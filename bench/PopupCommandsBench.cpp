@@ -103,6 +103,20 @@ void BM_WordCountOfTheMostFrequentLetterFromTheClick(benchmark::State& state)
 }
 BENCHMARK(BM_WordCountOfTheMostFrequentLetterFromTheClick)->Unit(benchmark::kMillisecond);
 
+// "Word Frequency" of the whole verse pane selected: about 80,000 words.
+void BM_WordFrequencyOfTheWholePaneFromTheClick(benchmark::State& state)
+{
+    ShownWindow shown;
+    shown.form->Memo1->selectAll();
+    shown.pick = QStringLiteral("Word Frequency");
+    for (auto _ : state)
+        shown.rightClickOnTheVersePane();
+    if (shown.form->Memo2->lines().count() < 15000)
+        std::abort();
+    setCounters(state, shown, shown.form->Memo2->lines());
+}
+BENCHMARK(BM_WordFrequencyOfTheWholePaneFromTheClick)->Unit(benchmark::kMillisecond);
+
 // The verse search alone, reading the verse pane line by line through the
 // widget, as the window does...
 void BM_WordCountReadingTheVersePaneLineByLine(benchmark::State& state)

@@ -27,6 +27,7 @@
 #include "numbers/Divide.h"
 #include "numbers/MirrorSeries.h"
 #include "text/VerseFile.h"
+#include "words/WordFrequency.h"
 #include "words/Words.h"
 
 namespace nuvrek::ui {
@@ -145,6 +146,7 @@ void TForm1::connectHandlers()
     connectTo(Nuvrek2, &TForm1::Nuvrek2Click);
     connectTo(Letters1, &TForm1::Letters1Click);
     connectTo(Words1, &TForm1::Words1Click);
+    connectTo(Wordfreq1, &TForm1::Wordfreq1Click);
 
     // activated, unlike currentIndexChanged, comes from the user's hand only:
     // a choice in the list, even of the entry shown already, and every step
@@ -317,6 +319,13 @@ void TForm1::Words1Click(QObject*)
         words(*selection);
 }
 
+// From the report pane or the entry line it does nothing.
+void TForm1::Wordfreq1Click(QObject*)
+{
+    if (PopupMenu1->popupComponent() == Memo1)
+        wordfreq(Memo1->lines().selectedText());
+}
+
 void TForm1::ComboBox1Change(QObject*)
 {
     const int chosen = ComboBox1->currentIndex();
@@ -355,6 +364,11 @@ void TForm1::Letters(std::string_view selection)
 void TForm1::words(std::string_view selection)
 {
     writeInOneBatch(Memo2->lines(), [&](LineList& report) { nuvrek::words(selection, Memo1->lines(), report); });
+}
+
+void TForm1::wordfreq(std::string_view selection)
+{
+    writeInOneBatch(Memo2->lines(), [&](LineList& report) { nuvrek::wordfreq(selection, report); });
 }
 
 Text TForm1::Temizle(std::string_view text) const

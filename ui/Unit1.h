@@ -93,6 +93,7 @@ public:
     void Nuvrek2Click(QObject* sender);
     void Letters1Click(QObject* sender);
     void Words1Click(QObject* sender);
+    void Wordfreq1Click(QObject* sender);
 
     // The letter picker's choice: appends the chosen entry to the end of the
     // entry line, whatever its caret or selection.
@@ -106,6 +107,7 @@ public:
     void Nuvrekyaz(std::string_view selection);
     void Letters(std::string_view selection);
     void words(std::string_view selection);
+    void wordfreq(std::string_view selection);
 
     // The core's routines, under the names the reports use.
     Text Temizle(std::string_view text) const;

@@ -27,6 +27,7 @@
 #include "letters/LetterStats.h"
 #include "letters/LetterValue.h"
 #include "text/TextLines.h"
+#include "words/WordFrequency.h"
 #include "words/Words.h"
 
 namespace {
@@ -64,6 +65,9 @@ const Report letterReport = [](const std::string& selection, nuvrek::LineList& p
 };
 const Report wordCountReport = [](const std::string& selection, nuvrek::LineList& pane) {
     nuvrek::words(selection, TextLines(verses), pane);
+};
+const Report frequencyReport = [](const std::string& selection, nuvrek::LineList& pane) {
+    nuvrek::wordfreq(selection, pane);
 };
 
 // What a command could touch: the three controls' texts and selections.
@@ -174,15 +178,30 @@ TEST_P(VersePaneCommand, ReportsTheSelectionAcrossTheLineBreakAndTheRightClickKe
 INSTANTIATE_TEST_SUITE_P(Items, VersePaneCommand,
                          ::testing::Values(CommandCase{"nuvrek", "Nuvrek", valueReport},
                                            CommandCase{"letters", "Letters", letterReport},
-                                           CommandCase{"word_count", "Word Count", wordCountReport}),
+                                           CommandCase{"word_count", "Word Count", wordCountReport},
+                                           CommandCase{"word_frequency", "Word Frequency", frequencyReport}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PopupCommands, NothingSelectedInTheVersePaneReportsTheEmptyText)
+struct EmptyCase {
+    const char* name;
+    const char* item;
+    std::string expected;
+};
+
+class NothingSelectedInTheVersePane : public PopupCommands, public ::testing::WithParamInterface<EmptyCase> {};
+
+TEST_P(NothingSelectedInTheVersePane, ReportsTheEmptyText)
 {
-    record.popupPick = QStringLiteral("Nuvrek");
+    record.popupPick = QString::fromLatin1(GetParam().item);
     rightClick(*form->Memo1->viewport(), pastTheEndOfLine(*form->Memo1, 1));
-    EXPECT_EQ(form->Memo2->lines().text(), "Selected Text = \r\nNuvrek = 0 = \r\n");
+    EXPECT_EQ(form->Memo2->lines().text(), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, NothingSelectedInTheVersePane,
+    ::testing::Values(EmptyCase{"nuvrek", "Nuvrek", "Selected Text = \r\nNuvrek = 0 = \r\n"},
+                      EmptyCase{"word_frequency", "Word Frequency", "Selected Text = \r\n\r\nFrequency of 0 Words = \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupCommands, TheReportPanesOwnSelectionIsReportedAfterThePaneIsCleared)
 {
