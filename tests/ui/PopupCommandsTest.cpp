@@ -223,6 +223,21 @@ TEST_F(PopupCommands, TheReportPanesOwnSelectionIsReportedAfterThePaneIsCleared)
     EXPECT_EQ(form->PopupMenu1->popupComponent(), form->Memo2);
 }
 
+TEST_F(PopupCommands, WordCountSearchesTheVersePaneAsEditedNotTheFile)
+{
+    form->Memo1->lines().append("2:1 " + arabic::bism + arabic::lam);
+    form->Edit1->setBytes(arabic::bism);
+    form->Edit1->selectAll();
+    record.popupPick = QStringLiteral("Word Count");
+    rightClick(*form->Edit1, QPoint(5, form->Edit1->height() / 2));
+
+    const std::string edited = verses + "2:1 " + arabic::bism + arabic::lam + "\r\n";
+    TextLines expected;
+    nuvrek::words(arabic::bism, TextLines(edited), expected);
+    EXPECT_EQ(form->Memo2->lines().text(), expected.bytes());
+    EXPECT_NE(expected.bytes().find("Total Verses = 3"), std::string::npos);
+}
+
 TEST_F(PopupCommands, TheEntryLinesSelectionIsUsedAlthoughTheVersePaneHasOne)
 {
     form->Edit1->setBytes(arabic::allah + " " + arabic::bism);
