@@ -2,6 +2,7 @@
 
 #include "ErrorHandler.h"
 #include "FontDialog.h"
+#include "PopupMenu.h"
 
 namespace nuvrek::ui {
 
@@ -10,6 +11,7 @@ namespace nuvrek::ui {
 struct Seams {
     ErrorHandler showError = showErrorBox;
     FontChooser chooseFont = chooseFontWithDialog;
+    PopupShower showPopup = showPopupMenu;
 };
 
 }  // namespace nuvrek::ui

@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -14,15 +14,21 @@
 
 #include "CodePage.h"
 #include "Field.h"
+#include "OwnerDrawComboBox.h"
 #include "Pane.h"
+#include "PopupMenu.h"
 #include "ReportBatch.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "WindowLook.h"
+#include "letters/Cleaning.h"
 #include "letters/LetterTable.h"
+#include "letters/LetterValue.h"
 #include "numbers/Divide.h"
 #include "numbers/MirrorSeries.h"
 #include "text/VerseFile.h"
+#include "words/WordFrequency.h"
+#include "words/Words.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -72,7 +78,7 @@ void TForm1::buildControls()
     setCentralWidget(client);
     const QFont arabic16 = fontOf(QStringLiteral("Arial"), 16);
 
-    ComboBox1 = new QComboBox(client);
+    ComboBox1 = new OwnerDrawComboBox(24, client);
     ComboBox1->setFont(arabic16);
     for (int i = 0; i < letterTableSize; ++i)
         ComboBox1->addItem(decodeBytes(letterTableEntry(i), arabicCharset));
@@ -118,6 +124,15 @@ void TForm1::buildMenus()
     Divide1 = Window1->addAction(QStringLiteral("Divide"));
     // "Font" sits on the menu bar itself and is the command.
     Font1 = menuBar()->addAction(QStringLiteral("Font"));
+
+    PopupMenu1 = new PopupMenu(seams_.showPopup, this);
+    Nuvrek2 = PopupMenu1->addAction(QStringLiteral("Nuvrek"));
+    Letters1 = PopupMenu1->addAction(QStringLiteral("Letters"));
+    Words1 = PopupMenu1->addAction(QStringLiteral("Word Count"));
+    Wordfreq1 = PopupMenu1->addAction(QStringLiteral("Word Frequency"));
+    PopupMenu1->attachTo(*Memo1);
+    PopupMenu1->attachTo(*Memo2);
+    PopupMenu1->attachTo(*Edit1);
 }
 
 void TForm1::connectHandlers()
@@ -128,6 +143,18 @@ void TForm1::connectHandlers()
     connectTo(Button1, &TForm1::Button1Click);
     connectTo(Button2, &TForm1::Button2Click);
     connectTo(Button3, &TForm1::Button3Click);
+    connectTo(Nuvrek2, &TForm1::Nuvrek2Click);
+    connectTo(Letters1, &TForm1::Letters1Click);
+    connectTo(Words1, &TForm1::Words1Click);
+    connectTo(Wordfreq1, &TForm1::Wordfreq1Click);
+
+    // activated, unlike currentIndexChanged, comes from the user's hand only:
+    // a choice in the list, even of the entry shown already, and every step
+    // of the arrow keys, the wheel or a typed letter on the closed picker.
+    connect(ComboBox1, &QComboBox::activated, this, [this] { runHandler(&TForm1::ComboBox1Change, ComboBox1); });
+    ComboBox1->setDrawItem([this](OwnerDrawComboBox& control, int index, const QRect& rect, QStyle::State state) {
+        runGuarded([&] { ComboBox1DrawItem(control, index, rect, state); }, seams_.showError);
+    });
 }
 
 void TForm1::connectTo(QAction* action, Handler handler)
@@ -260,6 +287,113 @@ void TForm1::Button3Click(QObject*)
 {
     Memo3->lines().clear();
     Memo4->lines().clear();
+}
+
+std::optional<Text> TForm1::popupSelection() const
+{
+    const QWidget* source = PopupMenu1->popupComponent();
+    if (source == Memo1)
+        return Memo1->lines().selectedText();
+    if (source == Memo2)
+        return Memo2->lines().selectedText();
+    if (source == Edit1)
+        return Edit1->selectedBytes();
+    return std::nullopt;
+}
+
+void TForm1::Nuvrek2Click(QObject*)
+{
+    if (const std::optional<Text> selection = popupSelection())
+        Nuvrekyaz(*selection);
+}
+
+void TForm1::Letters1Click(QObject*)
+{
+    if (const std::optional<Text> selection = popupSelection())
+        Letters(*selection);
+}
+
+void TForm1::Words1Click(QObject*)
+{
+    if (const std::optional<Text> selection = popupSelection())
+        words(*selection);
+}
+
+// From the report pane or the entry line it does nothing.
+void TForm1::Wordfreq1Click(QObject*)
+{
+    if (PopupMenu1->popupComponent() == Memo1)
+        wordfreq(Memo1->lines().selectedText());
+}
+
+void TForm1::ComboBox1Change(QObject*)
+{
+    const int chosen = ComboBox1->currentIndex();
+    if (chosen < 0 || chosen >= letterTableSize)
+        return;
+    Edit1->setCharset(arabicCharset);
+    Edit1->setBytes(Edit1->bytes() + Text(letterTableEntry(chosen)));
+}
+
+void TForm1::ComboBox1DrawItem(OwnerDrawComboBox& control, int index, const QRect& rect, QStyle::State)
+{
+    if (index < 0 || index >= letterTableSize)
+        return;
+    QPainter& canvas = control.canvas();
+    QFont font = canvas.font();
+    font.setFamily(fontName_);
+    font.setPointSize(fontSize_);
+    canvas.setFont(font);
+    canvas.fillRect(rect, canvas.brush());
+    // The item keeps its height whatever the font: a large one is cut off.
+    canvas.setClipRect(rect, Qt::IntersectClip);
+    const QPoint baseline(rect.left() + 2, rect.top() + QFontMetrics(font).ascent());
+    canvas.drawText(baseline, decodeBytes(letterTableEntry(index), arabicCharset));
+}
+
+void TForm1::Nuvrekyaz(std::string_view selection)
+{
+    writeInOneBatch(Memo2->lines(), [&](LineList& report) { nuvrek::Nuvrekyaz(selection, report); });
+}
+
+void TForm1::Letters(std::string_view selection)
+{
+    writeInOneBatch(Memo2->lines(), [&](LineList& report) { nuvrek::Letters(selection, report); });
+}
+
+void TForm1::words(std::string_view selection)
+{
+    writeInOneBatch(Memo2->lines(), [&](LineList& report) { nuvrek::words(selection, Memo1->lines(), report); });
+}
+
+void TForm1::wordfreq(std::string_view selection)
+{
+    writeInOneBatch(Memo2->lines(), [&](LineList& report) { nuvrek::wordfreq(selection, report); });
+}
+
+Text TForm1::Temizle(std::string_view text) const
+{
+    return nuvrek::Temizle(text);
+}
+
+Text TForm1::Temizle2(std::string_view text) const
+{
+    return nuvrek::Temizle2(text);
+}
+
+std::int32_t TForm1::Nuvrek(std::string_view text) const
+{
+    return nuvrek::Nuvrek(text);
+}
+
+void TForm1::Harfler(std::string_view text, LetterCounts& counts) const
+{
+    nuvrek::Harfler(text, counts);
+}
+
+std::int32_t TForm1::SplitWords(const SeparatorSet& separators, std::string_view text, WordList& list) const
+{
+    return nuvrek::SplitWords(separators, text, list);
 }
 
 Windows::Windows() = default;

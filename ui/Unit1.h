@@ -1,17 +1,23 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStyle>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "FontDialog.h"
 #include "Seams.h"
 #include "WindowLook.h"
+#include "letters/LetterStats.h"
+#include "text/Text.h"
+#include "words/SplitWords.h"
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -19,7 +25,9 @@ class QPushButton;
 namespace nuvrek::ui {
 
 class Field;
+class OwnerDrawComboBox;
 class Pane;
+class PopupMenu;
 class TForm3;
 class TOKRightDlg;
 
@@ -36,7 +44,7 @@ public:
     ~TForm1() override;
 
     // Text mode.
-    QComboBox* ComboBox1 = nullptr;
+    OwnerDrawComboBox* ComboBox1 = nullptr;
     Field* Edit1 = nullptr;
     Pane* Memo1 = nullptr;
     Pane* Memo2 = nullptr;
@@ -55,6 +63,13 @@ public:
     QAction* Font1 = nullptr;
     FontDialog FontDialog1;
 
+    // The popup menu of the verse pane, the report pane and the entry line.
+    PopupMenu* PopupMenu1 = nullptr;
+    QAction* Nuvrek2 = nullptr;
+    QAction* Letters1 = nullptr;
+    QAction* Words1 = nullptr;
+    QAction* Wordfreq1 = nullptr;
+
     // Hides the number tools, gives the panes their fonts and loads the verse file.
     void FormCreate(QObject* sender);
     // Lays the controls out for the window's outer size.
@@ -71,6 +86,35 @@ public:
     void Button2Click(QObject* sender);
     // "Clear": empties the number pane, then the results pane.
     void Button3Click(QObject* sender);
+
+    // The popup commands: each copies the selection of the control the menu
+    // was opened on, then runs its report on it. "Word Frequency" works on
+    // the verse pane only.
+    void Nuvrek2Click(QObject* sender);
+    void Letters1Click(QObject* sender);
+    void Words1Click(QObject* sender);
+    void Wordfreq1Click(QObject* sender);
+
+    // The letter picker's choice: appends the chosen entry to the end of the
+    // entry line, whatever its caret or selection.
+    void ComboBox1Change(QObject* sender);
+    // Draws picker item `index` on control.canvas() in the font settings,
+    // from the rectangle's left + 2 and top, cut off at the rectangle.
+    void ComboBox1DrawItem(OwnerDrawComboBox& control, int index, const QRect& rect, QStyle::State state);
+
+    // The reports, written into the report pane in one batch; each clears it
+    // first. `words` searches the verse pane.
+    void Nuvrekyaz(std::string_view selection);
+    void Letters(std::string_view selection);
+    void words(std::string_view selection);
+    void wordfreq(std::string_view selection);
+
+    // The core's routines, under the names the reports use.
+    Text Temizle(std::string_view text) const;
+    Text Temizle2(std::string_view text) const;
+    std::int32_t Nuvrek(std::string_view text) const;
+    void Harfler(std::string_view text, LetterCounts& counts) const;
+    std::int32_t SplitWords(const SeparatorSet& separators, std::string_view text, WordList& list) const;
 
     // The layout's twelve steps for an outer size of W x H; a size that comes
     // out below zero is given as zero.
@@ -99,6 +143,10 @@ private:
     void buildTabOrder();
     void connectTo(QAction* action, Handler handler);
     void connectTo(QPushButton* button, Handler handler);
+
+    // The selected bytes of the control the popup menu was last opened on;
+    // nothing when it has not been opened yet.
+    std::optional<Text> popupSelection() const;
 
     Seams seams_;
     DesignedPlace designedPlace_{QRect(194, 168, 547, 366)};

@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
@@ -15,6 +14,7 @@
 
 #include "Arabic.h"
 #include "Field.h"
+#include "OwnerDrawComboBox.h"
 #include "Pane.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"

@@ -1,4 +1,3 @@
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,6 +8,7 @@
 #include <memory>
 
 #include "Field.h"
+#include "OwnerDrawComboBox.h"
 #include "Pane.h"
 #include "Unit1.h"
 #include "WindowLook.h"

@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +14,7 @@
 #include "Arabic.h"
 #include "CodePage.h"
 #include "Field.h"
+#include "OwnerDrawComboBox.h"
 #include "Pane.h"
 #include "Unit1.h"
 #include "Unit2.h"

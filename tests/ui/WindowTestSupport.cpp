@@ -1,8 +1,10 @@
 #include "WindowTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QWidget>
 
 #include <memory>
@@ -69,6 +71,16 @@ nuvrek::ui::Seams RecordingSeams::seams()
     seams.chooseFont = [this](const QFont& initial, QWidget*) {
         dialogOpenedOn.push_back(initial);
         return answer;
+    };
+    seams.showPopup = [this](QMenu& menu, const QPoint& globalPosition) {
+        popupShownAt.push_back(globalPosition);
+        if (realPopup) {
+            nuvrek::ui::showPopupMenu(menu, globalPosition);
+            return;
+        }
+        for (QAction* item : menu.actions())
+            if (item->text() == popupPick)
+                item->trigger();
     };
     return seams;
 }

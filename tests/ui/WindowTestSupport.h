@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -37,13 +38,19 @@ private:
     QTemporaryDir folder_;
 };
 
-// Seams that record each error message and each font the dialog opened on,
-// and answer the font dialog with `answer` (nothing: the user cancels).
+// Seams that record each error message, each font the dialog opened on and
+// each place a popup menu was shown at; they answer the font dialog with
+// `answer` (nothing: the user cancels) and pick the popup item whose text is
+// `popupPick` (none: the menu closes unused), or show the real menu when
+// `realPopup` is set.
 class RecordingSeams {
 public:
     std::vector<QString> errors;
     std::vector<QFont> dialogOpenedOn;
     std::optional<QFont> answer;
+    std::vector<QPoint> popupShownAt;
+    QString popupPick;
+    bool realPopup = false;
 
     // Seams that write into this object, which must outlive their users.
     nuvrek::ui::Seams seams();
