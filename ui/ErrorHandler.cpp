@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "CodePage.h"
+#include "errors.h"
 
 namespace nuvrek::ui {
 
@@ -42,6 +43,8 @@ void runGuarded(const std::function<void()>& work, const ErrorHandler& showError
     try {
         work();
         return;
+    } catch (const NuvrekError& error) {
+        message = error.message();
     } catch (const std::exception& error) {
         message = error.what();
     } catch (...) {

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The message's bytes show in the system's code page.
         GuardCase{"quoted_bytes", [] { throw nuvrek::EConvertError::invalidInteger("\xC7"); },
                   {QString::fromUtf8("'\xC3\x87' is not a valid integer value.")}},
+        GuardCase{"quoted_nul_keeps_the_rest", [] { throw nuvrek::EConvertError::invalidInteger(std::string("1\0x", 3)); },
+                  {QStringLiteral("'1") + QChar(u'\0') + QStringLiteral("x' is not a valid integer value.")}},
         GuardCase{"standard_error", [] { throw std::runtime_error("out of room"); }, {QStringLiteral("out of room.")}},
         GuardCase{"anything_else", [] { throw 42; }, {QStringLiteral("Unknown error.")}}),
     [](const auto& info) { return std::string(info.param.name); });
