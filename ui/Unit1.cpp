@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <cmath>
 
 #include "CodePage.h"
 #include "Field.h"
@@ -26,18 +25,13 @@
 #include "letters/LetterValue.h"
 #include "numbers/Divide.h"
 #include "numbers/MirrorSeries.h"
+#include "numbers/Round.h"
 #include "text/VerseFile.h"
 #include "words/WordFrequency.h"
 #include "words/Words.h"
 
 namespace nuvrek::ui {
 namespace {
-
-// Nearest integer, halves to the even neighbour: the default rounding mode.
-int roundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
 
 void place(QWidget& widget, int left, int top, int width, int height)
 {
@@ -221,12 +215,12 @@ void TForm1::FormResize(QObject*)
 void TForm1::layOut(int W, int H)
 {
     const int memo1Top = 50;
-    place(*Memo1, 10, memo1Top, W - 30, roundHalfEven((H - memo1Top - 50) * 3 / 6.0));
+    place(*Memo1, 10, memo1Top, W - 30, static_cast<int>(Round((H - memo1Top - 50) * 3 / 6.0)));
     place(*Memo2, 10, Memo1->y() + Memo1->height(), W - 30, H - Memo1->y() - Memo1->height() - 50);
     place(*Edit1, Edit1->x(), Edit1->y(), W - 100, Edit1->height());
 
     const int memo3Top = 20;
-    place(*Memo3, 10, memo3Top, W - 30, roundHalfEven((H - 150) / 2.0));
+    place(*Memo3, 10, memo3Top, W - 30, static_cast<int>(Round((H - 150) / 2.0)));
     place(*Memo4, 10, Memo3->height() + Memo3->y() + 40, W - 30, Memo3->height());
     place(*Edit2, Edit2->x(), Edit2->y(), 50, Edit2->height());
     Label1->move(10, Label1->y());

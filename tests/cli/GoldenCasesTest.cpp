@@ -9,22 +9,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "FileBytes.h"
 #include "RunProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::string> caseNames()
 {
@@ -53,14 +45,14 @@ class GoldenCase : public ::testing::TestWithParam<std::string> {};
 TEST_P(GoldenCase, OutputMatchesByteForByte)
 {
     const fs::path folder = fs::path(NUVREK_GOLDEN_DIR) / GetParam();
-    const auto result = runProcess(NUVREK_REPORT, lines(readFile(folder / "args")),
-                                   fs::exists(folder / "stdin") ? readFile(folder / "stdin") : std::string(),
+    const auto result = runProcess(NUVREK_REPORT, lines(readFileBytes(folder / "args")),
+                                   fs::exists(folder / "stdin") ? readFileBytes(folder / "stdin") : std::string(),
                                    folder.string());
-    EXPECT_EQ(result.out, readFile(folder / "expected.out"));
+    EXPECT_EQ(result.out, readFileBytes(folder / "expected.out"));
     if (fs::exists(folder / "expected.err")) {
-        EXPECT_EQ(result.err, readFile(folder / "expected.err"));
+        EXPECT_EQ(result.err, readFileBytes(folder / "expected.err"));
     }
-    const int status = fs::exists(folder / "expected.status") ? std::stoi(readFile(folder / "expected.status")) : 0;
+    const int status = fs::exists(folder / "expected.status") ? std::stoi(readFileBytes(folder / "expected.status")) : 0;
     EXPECT_EQ(result.status, status) << result.err;
 }
 

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "FileBytes.h"
 #include "RunProcess.h"
 
 namespace fs = std::filesystem;
@@ -84,8 +84,6 @@ TEST_F(VerseFileAccess, ReadingTheFileChangesNeitherItsBytesNorItsTime)
     const auto before = fs::last_write_time(verseFile);
     const auto result = runProcess(report_.string(), {"word-count"}, "ab", folder_.string());
     EXPECT_EQ(result.status, 0);
-    std::ostringstream after;
-    after << std::ifstream(verseFile, std::ios::binary).rdbuf();
-    EXPECT_EQ(after.str(), bytes);
+    EXPECT_EQ(readFileBytes(verseFile), bytes);
     EXPECT_EQ(fs::last_write_time(verseFile), before);
 }

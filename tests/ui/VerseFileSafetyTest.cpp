@@ -6,30 +6,18 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Arabic.h"
+#include "FileBytes.h"
 #include "Pane.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
 using nuvrek::ui::TForm1;
-
-std::string readBytes(const fs::path& path)
-{
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-}
-
-}  // namespace
 
 TEST(VerseFileSafety, StartUpTheFontCommandAndEveryReportLeaveTheFileAsItWas)
 {
@@ -66,7 +54,7 @@ TEST(VerseFileSafety, StartUpTheFontCommandAndEveryReportLeaveTheFileAsItWas)
     form.Statistics1->trigger();
     uitest::processEvents();
 
-    EXPECT_EQ(readBytes(verseFile), bytes);
+    EXPECT_EQ(readFileBytes(verseFile), bytes);
     EXPECT_EQ(fs::last_write_time(verseFile), longAgo);
     // Nothing was written beside it either.
     std::vector<std::string> entries;
