@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Arabic.h"
+#include "ReportPane.h"
 #include "letters/LetterStats.h"
 #include "letters/LetterTable.h"
 #include "text/TextLines.h"
@@ -12,9 +13,7 @@ namespace {
 
 std::string letterReport(std::string_view selection)
 {
-    nuvrek::TextLines pane("previous report\r\n");
-    nuvrek::Letters(selection, pane);
-    return pane.bytes();
+    return reportPaneAfter([&](nuvrek::LineList& pane) { nuvrek::Letters(selection, pane); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Arabic.h"
+#include "ReportPane.h"
 #include "letters/LetterTable.h"
 #include "letters/LetterValue.h"
 #include "text/TextLines.h"
@@ -15,9 +16,7 @@ namespace {
 
 std::string valueReport(const std::string& selection)
 {
-    nuvrek::TextLines pane("previous report\r\n");
-    nuvrek::Nuvrekyaz(selection, pane);
-    return pane.bytes();
+    return reportPaneAfter([&](nuvrek::LineList& pane) { nuvrek::Nuvrekyaz(selection, pane); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Arabic.h"
+#include "ReportPane.h"
 #include "WordFrequencyOracle.h"
 #include "letters/Cleaning.h"
 #include "text/TextLines.h"
@@ -19,16 +20,12 @@ namespace {
 
 std::string report(const std::string& selection)
 {
-    nuvrek::TextLines pane("previous report\r\n");
-    nuvrek::wordfreq(selection, pane);
-    return pane.bytes();
+    return reportPaneAfter([&](nuvrek::LineList& pane) { nuvrek::wordfreq(selection, pane); });
 }
 
 std::string stepByStepReport(const std::string& selection)
 {
-    nuvrek::TextLines pane("previous report\r\n");
-    oracle::wordfreqStepByStep(selection, pane);
-    return pane.bytes();
+    return reportPaneAfter([&](nuvrek::LineList& pane) { oracle::wordfreqStepByStep(selection, pane); });
 }
 
 // The pane after a report on `selection` (written with CR LF breaks only).

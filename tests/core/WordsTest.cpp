@@ -3,6 +3,7 @@
 #include <random>
 
 #include "Arabic.h"
+#include "ReportPane.h"
 #include "WordsStepByStep.h"
 #include "text/TextLines.h"
 #include "words/Words.h"
@@ -14,9 +15,7 @@ namespace {
 std::string wordReport(std::string_view selection, std::string_view verseText)
 {
     const TextLines verses(verseText);
-    TextLines pane("previous report\r\n");
-    nuvrek::words(selection, verses, pane);
-    return pane.bytes();
+    return reportPaneAfter([&](nuvrek::LineList& pane) { nuvrek::words(selection, verses, pane); });
 }
 
 }  // namespace
