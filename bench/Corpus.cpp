@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "letters/LetterTable.h"
-#include "numbers/DecimalForm.h"
+#include "core/letters/LetterTable.h"
+#include "core/text/DecimalForm.h"
 
 namespace nuvrek::bench {
 

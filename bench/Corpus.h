@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 namespace nuvrek::bench {
 

@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "numbers/Divide.h"
-#include "text/TextLines.h"
+#include "core/numbers/Divide.h"
+#include "core/text/TextLines.h"
 
 namespace {
 

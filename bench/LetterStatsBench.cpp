@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Corpus.h"
-#include "letters/LetterStats.h"
-#include "text/TextLines.h"
+#include "core/letters/LetterStats.h"
+#include "core/text/TextLines.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Corpus.h"
-#include "letters/Cleaning.h"
-#include "letters/LetterValue.h"
+#include "core/letters/Cleaning.h"
+#include "core/letters/LetterValue.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "StepByStepMirrorSeries.h"
-#include "numbers/MirrorSeries.h"
-#include "text/TextLines.h"
+#include "core/numbers/MirrorSeries.h"
+#include "core/text/TextLines.h"
 
 namespace {
 

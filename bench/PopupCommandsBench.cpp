@@ -12,15 +12,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "CodePage.h"
-#include "Pane.h"
-#include "PopupMenu.h"
-#include "Unit1.h"
+#include "ui/CodePage.h"
+#include "ui/Pane.h"
+#include "ui/PopupMenu.h"
+#include "ui/Unit1.h"
 #include "WindowBench.h"
-#include "letters/LetterStats.h"
-#include "letters/LetterTable.h"
-#include "text/TextLines.h"
-#include "words/Words.h"
+#include "core/letters/LetterStats.h"
+#include "core/letters/LetterTable.h"
+#include "core/text/TextLines.h"
+#include "core/words/WordCount.h"
 
 namespace {
 

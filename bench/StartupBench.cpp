@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "CodePage.h"
-#include "Pane.h"
-#include "Unit1.h"
+#include "ui/CodePage.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
 #include "WindowBench.h"
-#include "text/TextLines.h"
-#include "text/VerseFile.h"
+#include "core/text/TextLines.h"
+#include "core/text/VerseFile.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "Corpus.h"
 #include "HeapPeak.h"
 #include "WordFrequencyOracle.h"
-#include "letters/Cleaning.h"
-#include "text/TextLines.h"
-#include "words/SplitWords.h"
-#include "words/WordFrequency.h"
+#include "core/letters/Cleaning.h"
+#include "core/text/TextLines.h"
+#include "core/words/SplitWords.h"
+#include "core/words/WordFrequency.h"
 
 namespace {
 

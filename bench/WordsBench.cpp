@@ -6,10 +6,10 @@
 
 #include "Corpus.h"
 #include "WordsStepByStep.h"
-#include "letters/LetterStats.h"
-#include "text/TextLines.h"
-#include "words/SplitWords.h"
-#include "words/Words.h"
+#include "core/letters/LetterStats.h"
+#include "core/text/TextLines.h"
+#include "core/words/SplitWords.h"
+#include "core/words/WordCount.h"
 
 namespace {
 

@@ -1,25 +1,52 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
+
+#include <algorithm>
+
+#include "cli/Reports.h"
+#include "codec/Utf8Edge.h"
 
 namespace nuvrek::cli {
 
 std::string usageText()
 {
-    return "Usage: nuvrek-report REPORT [--verses FILE] [--divisor TEXT] [--utf8]\n"
-           "\n"
-           "Runs one report of the window on the bytes of stdin (the selection; for\n"
-           "divide and pelvun the number pane's text) and writes the pane's whole text\n"
-           "to stdout, CR LF between lines.\n"
-           "\n"
-           "REPORT is one of: nuvrek, letters, word-count, word-frequency, divide, pelvun\n"
-           "\n"
-           "  --verses FILE   the verse file for word-count (default arabic.txt)\n"
-           "  --divisor TEXT  the divisor field's text for divide (default 19)\n"
-           "  --utf8          read stdin and the verse file as UTF-8 and write UTF-8,\n"
-           "                  converting from and to Windows-1256\n"
-           "  --help          print this text\n"
-           "\n"
-           "Exit status: 0 done, 1 an error of the report (pane text on stdout, the\n"
-           "message on stderr), 2 a usage error.\n";
+    std::string text =
+        "Usage: nuvrek-report REPORT [--verses FILE] [--divisor TEXT] [--utf8]\n"
+        "\n"
+        "Runs one report of the window on the bytes of stdin (the selection; for\n"
+        "divide and pelvun the number pane's text) and writes the pane's whole text\n"
+        "to stdout, CR LF between lines.\n"
+        "\n"
+        "Reports:\n";
+    std::size_t widest = 0;
+    for (const ReportEntry& entry : reportTable())
+        widest = std::max(widest, entry.name.size());
+    for (const ReportEntry& entry : reportTable()) {
+        text += "  ";
+        text += entry.name;
+        text.append(widest + 2 - entry.name.size(), ' ');
+        text += entry.summary;
+        text += '\n';
+    }
+    text +=
+        "\n"
+        "  --verses FILE   the verse file for word-count (default arabic.txt)\n"
+        "  --divisor TEXT  the divisor field's text for divide (default 19)\n"
+        "  --utf8          read stdin and the verse file as UTF-8 and write UTF-8,\n"
+        "                  converting from and to Windows-1256\n"
+        "  --help          print this text\n"
+        "\n"
+        "Exit status: 0 done, 1 an error of the report (pane text on stdout, the\n"
+        "message on stderr), 2 a usage error.\n";
+    return text;
+}
+
+std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
+{
+    try {
+        return codec::utf8ToWindows1256(utf8, source);
+    } catch (const codec::ConversionError& error) {
+        throw UsageError(error.what());
+    }
 }
 
 Options parseCommandLine(const std::vector<std::string>& arguments)

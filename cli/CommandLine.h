@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nuvrek::cli {
@@ -24,6 +25,10 @@ struct Options {
 // Reads the arguments after the program name. Raises UsageError for an
 // unknown option, a missing value, or a missing or second report name.
 Options parseCommandLine(const std::vector<std::string>& arguments);
+
+// UTF-8 from the command line's input turned into Windows-1256 bytes; what
+// cannot be converted is a UsageError naming `source`.
+std::string utf8ToWindows1256(std::string_view utf8, std::string_view source);
 
 // The text printed by --help.
 std::string usageText();

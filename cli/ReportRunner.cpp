@@ -1,10 +1,10 @@
-#include "ReportRunner.h"
+#include "cli/ReportRunner.h"
 
-#include "CommandLine.h"
-#include "Reports.h"
-#include "Utf8Edge.h"
-#include "errors.h"
-#include "text/VerseFile.h"
+#include "cli/CommandLine.h"
+#include "cli/Reports.h"
+#include "codec/Utf8Edge.h"
+#include "core/errors.h"
+#include "core/text/VerseFile.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -35,7 +35,7 @@ void writeLine(std::FILE* err, const std::string& message)
 int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     Options options;
-    const Report* report = nullptr;
+    const ReportEntry* report = nullptr;
     std::string input;
     try {
         options = parseCommandLine(arguments);
@@ -43,11 +43,9 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
             writeAll(out, usageText());
             return 0;
         }
-        if (!isKnownReport(options.report))
-            throw UsageError("unknown report " + options.report);
         report = findReport(options.report);
         if (!report)
-            throw UsageError("report " + options.report + " is not built yet");
+            throw UsageError("unknown report " + options.report);
         input = readAll(in);
         if (options.utf8)
             input = utf8ToWindows1256(input, "stdin");
@@ -57,14 +55,14 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
         return 2;
     }
 
-    auto toOutput = [&](const std::string& bytes) { return options.utf8 ? windows1256ToUtf8(bytes) : bytes; };
+    auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
     const ReportContext context{options, [&] {
         Text verses = loadVerseFile(options.versesFile);
         return options.utf8 ? verseTextFromBytes(utf8ToWindows1256(verses, options.versesFile)) : verses;
     }};
     TextLines pane;
     try {
-        (*report)(input, context, pane);
+        report->run(input, context, pane);
     } catch (const UsageError& error) {
         writeLine(err, std::string("nuvrek-report: ") + error.what());
         return 2;

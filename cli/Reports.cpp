@@ -1,56 +1,46 @@
-#include "Reports.h"
+#include "cli/Reports.h"
 
-#include <array>
-#include <utility>
-#include <vector>
-
-#include "Utf8Edge.h"
-#include "letters/LetterStats.h"
-#include "letters/LetterValue.h"
-#include "numbers/Divide.h"
-#include "numbers/MirrorSeries.h"
-#include "words/WordFrequency.h"
-#include "words/Words.h"
+#include "core/letters/LetterStats.h"
+#include "core/letters/LetterValue.h"
+#include "core/numbers/Divide.h"
+#include "core/numbers/MirrorSeries.h"
+#include "core/words/WordCount.h"
+#include "core/words/WordFrequency.h"
 
 namespace nuvrek::cli {
-namespace {
 
-constexpr std::array<std::string_view, 6> knownReports = {
-    "nuvrek", "letters", "word-count", "word-frequency", "divide", "pelvun",
-};
-
-const std::vector<std::pair<std::string_view, Report>>& builtReports()
+const std::vector<ReportEntry>& reportTable()
 {
-    static const std::vector<std::pair<std::string_view, Report>> reports = {
-        {"nuvrek", [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
-        {"letters", [](std::string_view input, const ReportContext&, TextLines& pane) { Letters(input, pane); }},
-        {"word-count", [](std::string_view input, const ReportContext& context, TextLines& pane) { TextLines verses; verses.takeText(context.loadVerses()); words(input, verses, pane); }},
-        {"divide", [](std::string_view input, const ReportContext& context, TextLines& pane) {
+    static const std::vector<ReportEntry> reports = {
+        {"nuvrek", "the letter value of the selection, letter by letter",
+         [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
+        {"letters", "the number of letters of the selection and how often each occurs",
+         [](std::string_view input, const ReportContext&, TextLines& pane) { Letters(input, pane); }},
+        {"word-count", "the verses and the words of the verse file that contain the selection",
+         [](std::string_view input, const ReportContext& context, TextLines& pane) {
+             TextLines verses;
+             verses.takeText(context.loadVerses());
+             words(input, verses, pane);
+         }},
+        {"word-frequency", "how often each word and each repeated phrase of the selection occurs",
+         [](std::string_view input, const ReportContext&, TextLines& pane) { wordfreq(input, pane); }},
+        {"divide", "the number of digits of stdin's number and its remainder by --divisor",
+         [](std::string_view input, const ReportContext& context, TextLines& pane) {
              // The divisor field holds code-page bytes like the number pane, so under --utf8 it is converted too.
              const Options& options = context.options;
              Divide(options.utf8 ? utf8ToWindows1256(options.divisor, "--divisor") : options.divisor, input, pane);
          }},
-        {"pelvun", [](std::string_view input, const ReportContext&, TextLines& pane) { PelvunSeries(input, pane); }},
-        {"word-frequency", [](std::string_view input, const ReportContext&, TextLines& pane) { wordfreq(input, pane); }},
+        {"pelvun", "the mirror series of stdin's numbers",
+         [](std::string_view input, const ReportContext&, TextLines& pane) { PelvunSeries(input, pane); }},
     };
     return reports;
 }
 
-}  // namespace
-
-bool isKnownReport(std::string_view name)
+const ReportEntry* findReport(std::string_view name)
 {
-    for (const auto known : knownReports)
-        if (known == name)
-            return true;
-    return false;
-}
-
-const Report* findReport(std::string_view name)
-{
-    for (const auto& [reportName, report] : builtReports())
-        if (reportName == name)
-            return &report;
+    for (const ReportEntry& entry : reportTable())
+        if (entry.name == name)
+            return &entry;
     return nullptr;
 }
 

@@ -3,9 +3,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "CommandLine.h"
-#include "text/TextLines.h"
+#include "cli/CommandLine.h"
+#include "core/text/TextLines.h"
 
 namespace nuvrek::cli {
 
@@ -19,10 +20,18 @@ struct ReportContext {
 // Runs one report into `pane`, which stands for the window's output pane.
 using Report = std::function<void(std::string_view input, const ReportContext& context, TextLines& pane)>;
 
-// Every report name the command line knows, built or not.
-bool isKnownReport(std::string_view name);
+// One row of the command line's report table.
+struct ReportEntry {
+    std::string_view name;
+    // One line for --help.
+    std::string_view summary;
+    Report run;
+};
 
-// The report of that name, or nullptr when it is not built yet.
-const Report* findReport(std::string_view name);
+// Every report the command line knows, in the order --help lists them.
+const std::vector<ReportEntry>& reportTable();
+
+// The report of that name, or nullptr.
+const ReportEntry* findReport(std::string_view name);
 
 }  // namespace nuvrek::cli

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportRunner.h"
+#include "cli/ReportRunner.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "ErrorHandler.h"
+#include "ui/ErrorHandler.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 
 #include <exception>
 
-#include "CodePage.h"
-#include "errors.h"
+#include "ui/CodePage.h"
+#include "core/errors.h"
 
 namespace nuvrek::ui {
 

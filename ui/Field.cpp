@@ -1,11 +1,11 @@
-#include "Field.h"
+#include "ui/Field.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
 
 #include <cmath>
 
-#include "CodePage.h"
+#include "ui/CodePage.h"
 
 namespace nuvrek::ui {
 

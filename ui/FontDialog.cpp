@@ -1,4 +1,4 @@
-#include "FontDialog.h"
+#include "ui/FontDialog.h"
 
 #include <QFontDialog>
 

@@ -1,4 +1,4 @@
-#include "OwnerDrawComboBox.h"
+#include "ui/OwnerDrawComboBox.h"
 
 #include <QListView>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Pane.h"
+#include "ui/Pane.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "PaneLines.h"
+#include "ui/PaneLines.h"
 
 namespace nuvrek::ui {
 

@@ -1,12 +1,12 @@
-#include "PaneLines.h"
+#include "ui/PaneLines.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "CodePage.h"
-#include "errors.h"
+#include "ui/CodePage.h"
+#include "core/errors.h"
 
 namespace nuvrek::ui {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PaneLines.h"
-#include "text/TextLines.h"
+#include "ui/PaneLines.h"
+#include "core/text/TextLines.h"
 
 namespace nuvrek::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ErrorHandler.h"
-#include "FontDialog.h"
-#include "PopupMenu.h"
+#include "ui/ErrorHandler.h"
+#include "ui/FontDialog.h"
+#include "ui/PopupMenu.h"
 
 namespace nuvrek::ui {
 

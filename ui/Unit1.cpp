@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,24 +11,24 @@
 
 #include <algorithm>
 
-#include "CodePage.h"
-#include "Field.h"
-#include "OwnerDrawComboBox.h"
-#include "Pane.h"
-#include "PopupMenu.h"
-#include "ReportBatch.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "WindowLook.h"
-#include "letters/Cleaning.h"
-#include "letters/LetterTable.h"
-#include "letters/LetterValue.h"
-#include "numbers/Divide.h"
-#include "numbers/MirrorSeries.h"
-#include "numbers/Round.h"
-#include "text/VerseFile.h"
-#include "words/WordFrequency.h"
-#include "words/Words.h"
+#include "ui/CodePage.h"
+#include "ui/Field.h"
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/Pane.h"
+#include "ui/PopupMenu.h"
+#include "ui/ReportBatch.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/WindowLook.h"
+#include "core/letters/Cleaning.h"
+#include "core/letters/LetterTable.h"
+#include "core/letters/LetterValue.h"
+#include "core/numbers/Divide.h"
+#include "core/numbers/MirrorSeries.h"
+#include "core/numbers/Round.h"
+#include "core/text/VerseFile.h"
+#include "core/words/WordFrequency.h"
+#include "core/words/WordCount.h"
 
 namespace nuvrek::ui {
 namespace {

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string_view>
 
-#include "FontDialog.h"
-#include "Seams.h"
-#include "WindowLook.h"
-#include "letters/LetterStats.h"
-#include "text/Text.h"
-#include "words/SplitWords.h"
+#include "ui/FontDialog.h"
+#include "ui/Seams.h"
+#include "ui/WindowLook.h"
+#include "core/letters/LetterStats.h"
+#include "core/text/Text.h"
+#include "core/words/SplitWords.h"
 
 class QAction;
 class QLabel;

@@ -1,10 +1,10 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
 #include <QPushButton>
 #include <QScreen>
 
-#include "CodePage.h"
-#include "Pane.h"
+#include "ui/CodePage.h"
+#include "ui/Pane.h"
 
 namespace nuvrek::ui {
 

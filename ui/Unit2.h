@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ErrorHandler.h"
+#include "ui/ErrorHandler.h"
 
 class QPushButton;
 

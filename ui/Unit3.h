@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "WindowLook.h"
+#include "ui/WindowLook.h"
 
 namespace nuvrek::ui {
 

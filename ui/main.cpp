@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 int main(int argc, char** argv)
 {

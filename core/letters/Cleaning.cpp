@@ -1,4 +1,4 @@
-#include "letters/Cleaning.h"
+#include "core/letters/Cleaning.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "letters/LetterStats.h"
+#include "core/letters/LetterStats.h"
 
-#include "letters/Cleaning.h"
-#include "numbers/DecimalForm.h"
+#include "core/letters/Cleaning.h"
+#include "core/text/DecimalForm.h"
 
 namespace nuvrek {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "letters/LetterTable.h"
-#include "text/LineList.h"
+#include "core/letters/LetterTable.h"
+#include "core/text/LineList.h"
 
 namespace nuvrek {
 

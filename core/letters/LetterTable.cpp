@@ -1,4 +1,4 @@
-#include "letters/LetterTable.h"
+#include "core/letters/LetterTable.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
-#include "letters/LetterValue.h"
+#include "core/letters/LetterValue.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "letters/Cleaning.h"
-#include "letters/LetterTable.h"
-#include "numbers/DecimalForm.h"
+#include "core/letters/Cleaning.h"
+#include "core/letters/LetterTable.h"
+#include "core/text/DecimalForm.h"
 
 namespace nuvrek {
 namespace {

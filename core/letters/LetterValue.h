@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/LineList.h"
+#include "core/text/LineList.h"
 
 namespace nuvrek {
 

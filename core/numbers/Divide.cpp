@@ -1,11 +1,11 @@
-#include "numbers/Divide.h"
+#include "core/numbers/Divide.h"
 
 #include <algorithm>
 #include <array>
 
-#include "errors.h"
-#include "numbers/DecimalForm.h"
-#include "numbers/IntegerConversion.h"
+#include "core/errors.h"
+#include "core/text/DecimalForm.h"
+#include "core/numbers/IntegerConversion.h"
 
 namespace nuvrek {
 namespace {

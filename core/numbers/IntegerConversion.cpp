@@ -1,6 +1,6 @@
-#include "numbers/IntegerConversion.h"
+#include "core/numbers/IntegerConversion.h"
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace nuvrek {
 namespace {

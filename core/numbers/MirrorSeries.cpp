@@ -1,14 +1,14 @@
-#include "numbers/MirrorSeries.h"
+#include "core/numbers/MirrorSeries.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "errors.h"
-#include "numbers/DecimalForm.h"
-#include "numbers/IntegerConversion.h"
-#include "numbers/Round.h"
-#include "numbers/ValueSet.h"
-#include "words/SplitWords.h"
+#include "core/errors.h"
+#include "core/text/DecimalForm.h"
+#include "core/numbers/IntegerConversion.h"
+#include "core/numbers/Round.h"
+#include "core/numbers/ValueSet.h"
+#include "core/words/SplitWords.h"
 
 namespace nuvrek {
 namespace {

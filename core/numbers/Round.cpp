@@ -1,8 +1,8 @@
-#include "numbers/Round.h"
+#include "core/numbers/Round.h"
 
 #include <cmath>
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace nuvrek {
 

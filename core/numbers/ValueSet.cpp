@@ -1,4 +1,4 @@
-#include "numbers/ValueSet.h"
+#include "core/numbers/ValueSet.h"
 
 namespace nuvrek {
 

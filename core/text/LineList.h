@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 namespace nuvrek {
 

@@ -1,9 +1,9 @@
-#include "text/TextLines.h"
+#include "core/text/TextLines.h"
 
 #include <cstring>
 #include <functional>
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace nuvrek {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "text/LineList.h"
+#include "core/text/LineList.h"
 
 namespace nuvrek {
 

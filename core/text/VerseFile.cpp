@@ -1,10 +1,10 @@
-#include "text/VerseFile.h"
+#include "core/text/VerseFile.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace nuvrek {
 

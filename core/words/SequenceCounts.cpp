@@ -1,4 +1,4 @@
-#include "words/SequenceCounts.h"
+#include "core/words/SequenceCounts.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 
-#include "words/SplitWords.h"
+#include "core/words/SplitWords.h"
 
 namespace nuvrek {
 namespace {

@@ -1,4 +1,4 @@
-#include "words/SplitWords.h"
+#include "core/words/SplitWords.h"
 
 namespace nuvrek {
 

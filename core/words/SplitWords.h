@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 namespace nuvrek {
 
@@ -42,4 +42,4 @@ void forEachWord(const SeparatorSet& separators, std::string_view text, OnWord&&
 
 }  // namespace nuvrek
 
-#include "words/SplitWords.inl"
+#include "core/words/SplitWords.inl"

@@ -1,9 +1,9 @@
-#include "words/Substring.h"
+#include "core/words/Substring.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "text/Text.h"
+#include "core/text/Text.h"
 
 namespace nuvrek {
 bool containsSubstring(std::string_view text, std::string_view pattern)

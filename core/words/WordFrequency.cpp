@@ -1,11 +1,11 @@
-#include "words/WordFrequency.h"
+#include "core/words/WordFrequency.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "letters/Cleaning.h"
-#include "numbers/DecimalForm.h"
-#include "words/SequenceCounts.h"
+#include "core/letters/Cleaning.h"
+#include "core/text/DecimalForm.h"
+#include "core/words/SequenceCounts.h"
 
 namespace nuvrek {
 namespace {

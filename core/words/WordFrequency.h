@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text/LineList.h"
-#include "text/Text.h"
+#include "core/text/LineList.h"
+#include "core/text/Text.h"
 
 namespace nuvrek {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Arabic.h"
-#include "letters/Cleaning.h"
+#include "core/letters/Cleaning.h"
 
 using namespace arabic;
 using nuvrek::Temizle;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PaneRun.h"
-#include "numbers/Divide.h"
+#include "core/numbers/Divide.h"
 
 namespace {
 

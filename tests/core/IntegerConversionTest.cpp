@@ -6,9 +6,9 @@
 #include <optional>
 #include <random>
 
-#include "errors.h"
-#include "numbers/DecimalForm.h"
-#include "numbers/IntegerConversion.h"
+#include "core/errors.h"
+#include "core/text/DecimalForm.h"
+#include "core/numbers/IntegerConversion.h"
 
 using nuvrek::convertInteger;
 using nuvrek::tryConvertInteger;

@@ -2,9 +2,9 @@
 
 #include "Arabic.h"
 #include "ReportPane.h"
-#include "letters/LetterStats.h"
-#include "letters/LetterTable.h"
-#include "text/TextLines.h"
+#include "core/letters/LetterStats.h"
+#include "core/letters/LetterTable.h"
+#include "core/text/TextLines.h"
 
 using namespace arabic;
 using nuvrek::LetterCounts;

@@ -5,9 +5,9 @@
 
 #include "Arabic.h"
 #include "ReportPane.h"
-#include "letters/LetterTable.h"
-#include "letters/LetterValue.h"
-#include "text/TextLines.h"
+#include "core/letters/LetterTable.h"
+#include "core/letters/LetterValue.h"
+#include "core/text/TextLines.h"
 
 using namespace arabic;
 using nuvrek::Nuvrek;

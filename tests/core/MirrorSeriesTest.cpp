@@ -6,8 +6,8 @@
 
 #include "PaneRun.h"
 #include "StepByStepMirrorSeries.h"
-#include "numbers/DecimalForm.h"
-#include "numbers/MirrorSeries.h"
+#include "core/text/DecimalForm.h"
+#include "core/numbers/MirrorSeries.h"
 
 namespace {
 

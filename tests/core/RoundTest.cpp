@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "errors.h"
-#include "numbers/Round.h"
+#include "core/errors.h"
+#include "core/numbers/Round.h"
 
 using nuvrek::Round;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "words/SplitWords.h"
+#include "core/words/SplitWords.h"
 
 using nuvrek::SplitWords;
 using nuvrek::WordList;

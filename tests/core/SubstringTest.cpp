@@ -3,7 +3,7 @@
 #include <random>
 
 #include "Arabic.h"
-#include "words/Substring.h"
+#include "core/words/Substring.h"
 
 using nuvrek::containsSubstring;
 

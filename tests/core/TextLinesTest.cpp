@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "text/TextLines.h"
+#include "core/errors.h"
+#include "core/text/TextLines.h"
 
 using nuvrek::TextLines;
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "numbers/ValueSet.h"
+#include "core/numbers/ValueSet.h"
 
 TEST(ValueSet, HoldsExactlyItsValues)
 {

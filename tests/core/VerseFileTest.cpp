@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "errors.h"
-#include "text/TextLines.h"
-#include "text/VerseFile.h"
+#include "core/errors.h"
+#include "core/text/TextLines.h"
+#include "core/text/VerseFile.h"
 
 namespace {
 

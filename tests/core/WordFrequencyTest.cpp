@@ -8,10 +8,10 @@
 #include "Arabic.h"
 #include "ReportPane.h"
 #include "WordFrequencyOracle.h"
-#include "letters/Cleaning.h"
-#include "text/TextLines.h"
-#include "words/SplitWords.h"
-#include "words/WordFrequency.h"
+#include "core/letters/Cleaning.h"
+#include "core/text/TextLines.h"
+#include "core/words/SplitWords.h"
+#include "core/words/WordFrequency.h"
 
 using namespace arabic;
 using nuvrek::AList;

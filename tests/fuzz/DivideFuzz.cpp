@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "errors.h"
-#include "numbers/DecimalForm.h"
-#include "numbers/Divide.h"
-#include "text/TextLines.h"
+#include "core/errors.h"
+#include "core/text/DecimalForm.h"
+#include "core/numbers/Divide.h"
+#include "core/text/TextLines.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "errors.h"
-#include "numbers/DecimalForm.h"
-#include "numbers/IntegerConversion.h"
+#include "core/errors.h"
+#include "core/text/DecimalForm.h"
+#include "core/numbers/IntegerConversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "letters/Cleaning.h"
-#include "letters/LetterStats.h"
-#include "letters/LetterValue.h"
-#include "text/TextLines.h"
+#include "core/letters/Cleaning.h"
+#include "core/letters/LetterStats.h"
+#include "core/letters/LetterValue.h"
+#include "core/text/TextLines.h"
 
 namespace {
 

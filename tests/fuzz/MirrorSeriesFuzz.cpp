@@ -5,9 +5,9 @@
 
 #include "FuzzCheck.h"
 #include "StepByStepMirrorSeries.h"
-#include "errors.h"
-#include "numbers/MirrorSeries.h"
-#include "text/TextLines.h"
+#include "core/errors.h"
+#include "core/numbers/MirrorSeries.h"
+#include "core/text/TextLines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "words/SplitWords.h"
+#include "core/words/SplitWords.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "text/TextLines.h"
-#include "text/VerseFile.h"
+#include "core/text/TextLines.h"
+#include "core/text/VerseFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,8 +4,8 @@
 
 #include "FuzzCheck.h"
 #include "WordFrequencyOracle.h"
-#include "text/TextLines.h"
-#include "words/WordFrequency.h"
+#include "core/text/TextLines.h"
+#include "core/words/WordFrequency.h"
 
 // The fast frequency report equals the step-by-step one, byte for byte.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -4,9 +4,9 @@
 
 #include "FuzzCheck.h"
 #include "WordsStepByStep.h"
-#include "text/TextLines.h"
-#include "text/VerseFile.h"
-#include "words/Words.h"
+#include "core/text/TextLines.h"
+#include "core/text/VerseFile.h"
+#include "core/words/WordCount.h"
 
 // The input is a selection, a NUL byte and a verse file; the fast word count
 // of the loaded verses must equal the step-by-step one, byte for byte.

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "errors.h"
-#include "text/TextLines.h"
+#include "core/errors.h"
+#include "core/text/TextLines.h"
 
 // What a number tool leaves behind: the results pane's bytes and the error
 // that stopped it, written "EConvertError: 'abc' is not a valid integer

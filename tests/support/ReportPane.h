@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "text/TextLines.h"
+#include "core/text/TextLines.h"
 
 // The report pane's bytes after `report(pane)` ran on a pane that held an
 // older report, so that a report which forgets to clear its pane shows.

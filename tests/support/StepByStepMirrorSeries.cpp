@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "errors.h"
-#include "numbers/DecimalForm.h"
-#include "numbers/IntegerConversion.h"
-#include "numbers/Round.h"
-#include "words/SplitWords.h"
+#include "core/errors.h"
+#include "core/text/DecimalForm.h"
+#include "core/numbers/IntegerConversion.h"
+#include "core/numbers/Round.h"
+#include "core/words/SplitWords.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "text/LineList.h"
+#include "core/text/LineList.h"
 
 // The mirror series exactly as its steps read: every item converted anew at
 // every use, every reflection compared with every item, no early stop. Its

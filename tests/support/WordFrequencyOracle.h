@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "letters/Cleaning.h"
-#include "numbers/DecimalForm.h"
-#include "text/LineList.h"
-#include "words/SplitWords.h"
-#include "words/WordFrequency.h"
+#include "core/letters/Cleaning.h"
+#include "core/text/DecimalForm.h"
+#include "core/text/LineList.h"
+#include "core/words/SplitWords.h"
+#include "core/words/WordFrequency.h"
 
 // The word frequency report done step by step, literally: at every position
 // the tallies run over every later position, and every candidate is compared

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/DecimalForm.h"
-#include "text/LineList.h"
-#include "words/SplitWords.h"
-#include "words/Substring.h"
+#include "core/text/DecimalForm.h"
+#include "core/text/LineList.h"
+#include "core/words/SplitWords.h"
+#include "core/words/Substring.h"
 
 // The word count report done literally step by step: every verse split into a
 // token list, every matching token kept in one match list, and each first

@@ -15,10 +15,10 @@
 #include <functional>
 #include <string>
 
-#include "Pane.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "WindowTestSupport.h"
 
 namespace {

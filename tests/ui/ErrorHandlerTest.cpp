@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ErrorHandler.h"
+#include "ui/ErrorHandler.h"
 #include "WindowTestSupport.h"
-#include "errors.h"
+#include "core/errors.h"
 
 namespace {
 

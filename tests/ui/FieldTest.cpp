@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "Arabic.h"
-#include "CodePage.h"
-#include "Field.h"
+#include "ui/CodePage.h"
+#include "ui/Field.h"
 #include "WindowTestSupport.h"
 
 namespace {

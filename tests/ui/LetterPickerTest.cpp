@@ -11,12 +11,12 @@
 #include <string>
 
 #include "Arabic.h"
-#include "CodePage.h"
-#include "Field.h"
-#include "OwnerDrawComboBox.h"
-#include "Unit1.h"
+#include "ui/CodePage.h"
+#include "ui/Field.h"
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/Unit1.h"
 #include "WindowTestSupport.h"
-#include "letters/LetterTable.h"
+#include "core/letters/LetterTable.h"
 
 namespace {
 

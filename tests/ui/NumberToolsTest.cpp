@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Field.h"
-#include "Pane.h"
-#include "Unit1.h"
+#include "ui/Field.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
 #include "WindowTestSupport.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "Arabic.h"
-#include "CodePage.h"
-#include "Pane.h"
+#include "ui/CodePage.h"
+#include "ui/Pane.h"
 #include "WindowTestSupport.h"
-#include "errors.h"
-#include "text/TextLines.h"
+#include "core/errors.h"
+#include "core/text/TextLines.h"
 
 namespace {
 

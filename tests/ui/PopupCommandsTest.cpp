@@ -18,17 +18,17 @@
 #include <vector>
 
 #include "Arabic.h"
-#include "Field.h"
-#include "OwnerDrawComboBox.h"
-#include "Pane.h"
-#include "PopupMenu.h"
-#include "Unit1.h"
+#include "ui/Field.h"
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/Pane.h"
+#include "ui/PopupMenu.h"
+#include "ui/Unit1.h"
 #include "WindowTestSupport.h"
-#include "letters/LetterStats.h"
-#include "letters/LetterValue.h"
-#include "text/TextLines.h"
-#include "words/WordFrequency.h"
-#include "words/Words.h"
+#include "core/letters/LetterStats.h"
+#include "core/letters/LetterValue.h"
+#include "core/text/TextLines.h"
+#include "core/words/WordFrequency.h"
+#include "core/words/WordCount.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "Arabic.h"
-#include "Field.h"
-#include "OwnerDrawComboBox.h"
-#include "Pane.h"
-#include "Unit1.h"
+#include "ui/Field.h"
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
 #include "WindowTestSupport.h"
 
 namespace {

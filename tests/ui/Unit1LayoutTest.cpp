@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "Field.h"
-#include "OwnerDrawComboBox.h"
-#include "Pane.h"
-#include "Unit1.h"
-#include "WindowLook.h"
+#include "ui/Field.h"
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
+#include "ui/WindowLook.h"
 #include "WindowTestSupport.h"
 
 namespace {

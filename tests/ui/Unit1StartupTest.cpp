@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "Arabic.h"
-#include "CodePage.h"
-#include "Field.h"
-#include "OwnerDrawComboBox.h"
-#include "Pane.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "WindowLook.h"
+#include "ui/CodePage.h"
+#include "ui/Field.h"
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/WindowLook.h"
 #include "WindowTestSupport.h"
-#include "letters/LetterTable.h"
-#include "text/VerseFile.h"
+#include "core/letters/LetterTable.h"
+#include "core/text/VerseFile.h"
 
 namespace {
 

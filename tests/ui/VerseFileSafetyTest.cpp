@@ -11,8 +11,8 @@
 
 #include "Arabic.h"
 #include "FileBytes.h"
-#include "Pane.h"
-#include "Unit1.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
 #include "WindowTestSupport.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Seams.h"
+#include "ui/Seams.h"
 
 class QWidget;
 

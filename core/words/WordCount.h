@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "text/LineList.h"
+#include "core/text/LineList.h"
 
 namespace nuvrek {
 

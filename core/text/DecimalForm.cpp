@@ -1,4 +1,4 @@
-#include "numbers/DecimalForm.h"
+#include "core/text/DecimalForm.h"
 
 #include <charconv>
 

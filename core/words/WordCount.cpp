@@ -1,13 +1,13 @@
-#include "words/Words.h"
+#include "core/words/WordCount.h"
 
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
 
-#include "numbers/DecimalForm.h"
-#include "words/SplitWords.h"
-#include "words/Substring.h"
+#include "core/text/DecimalForm.h"
+#include "core/words/SplitWords.h"
+#include "core/words/Substring.h"
 
 namespace nuvrek {
 namespace {

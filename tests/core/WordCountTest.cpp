@@ -5,8 +5,8 @@
 #include "Arabic.h"
 #include "ReportPane.h"
 #include "WordsStepByStep.h"
-#include "text/TextLines.h"
-#include "words/Words.h"
+#include "core/text/TextLines.h"
+#include "core/words/WordCount.h"
 
 using nuvrek::TextLines;
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CommandLine.h"
-#include "Utf8Edge.h"
+#include "codec/Utf8Edge.h"
 
-using nuvrek::cli::utf8ToWindows1256;
-using nuvrek::cli::windows1256ToUtf8;
+using nuvrek::codec::utf8ToWindows1256;
+using nuvrek::codec::windows1256ToUtf8;
 
 TEST(Utf8Edge, EveryByteRoundTrips)
 {
@@ -22,6 +21,6 @@ TEST(Utf8Edge, ArabicLettersMapToTheirBytes)
 
 TEST(Utf8Edge, TruncatedSequenceAndSurrogateAreRejected)
 {
-    EXPECT_THROW(utf8ToWindows1256("\xD8", "test"), nuvrek::cli::UsageError);
-    EXPECT_THROW(utf8ToWindows1256("\xED\xA0\x80", "test"), nuvrek::cli::UsageError);
+    EXPECT_THROW(utf8ToWindows1256("\xD8", "test"), nuvrek::codec::ConversionError);
+    EXPECT_THROW(utf8ToWindows1256("\xED\xA0\x80", "test"), nuvrek::codec::ConversionError);
 }

@@ -1,4 +1,4 @@
-#include "Utf8Edge.h"
+#include "codec/Utf8Edge.h"
 
 #include <QHash>
 #include <QString>
@@ -6,9 +6,7 @@
 
 #include <cstdio>
 
-#include "CommandLine.h"
-
-namespace nuvrek::cli {
+namespace nuvrek::codec {
 namespace {
 
 constexpr const char* codePage = "windows-1256";
@@ -85,12 +83,12 @@ std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
         if (length == 0) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
-            throw UsageError(std::string(source) + ": invalid UTF-8 byte " + byte + " at byte "
+            throw ConversionError(std::string(source) + ": invalid UTF-8 byte " + byte + " at byte "
                              + std::to_string(at + 1) + " (character " + std::to_string(position) + ")");
         }
         const auto found = table.constFind(point);
         if (found == table.constEnd())
-            throw UsageError(std::string(source) + ": character " + hexCodePoint(point) + " at character "
+            throw ConversionError(std::string(source) + ": character " + hexCodePoint(point) + " at character "
                              + std::to_string(position) + " has no Windows-1256 form");
         out += static_cast<char>(found.value());
         at += length;
@@ -106,4 +104,4 @@ std::string windows1256ToUtf8(std::string_view bytes)
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-}  // namespace nuvrek::cli
+}  // namespace nuvrek::codec
