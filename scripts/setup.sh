@@ -10,6 +10,7 @@ packages=(
   fonts-noto-core fonts-liberation
   xvfb xauth
   time
+  desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )
 

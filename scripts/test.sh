@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a release build, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the core and command
-# line once more without the window, to prove that they need no widget; then
-# every fuzz target for a short time (scripts/fuzz.sh).
+# line once more without the window, to prove that they need no widget; checks
+# the install and the Debian package; then every fuzz target for a short time
+# (scripts/fuzz.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -19,6 +20,8 @@ build_and_test() {
 
 echo "== release build"
 build_and_test build -DCMAKE_BUILD_TYPE=Release
+echo "== install and package"
+bash "$root/scripts/check-package.sh" "$root/build"
 echo "== sanitizer build"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUVREK_SANITIZE=ON -DNUVREK_BUILD_BENCH=OFF

@@ -40,8 +40,8 @@ void place(QWidget& widget, int left, int top, int width, int height)
 
 }  // namespace
 
-TForm1::TForm1(Seams seams)
-    : FontDialog1(windowFont(), seams.chooseFont), seams_(std::move(seams))
+TForm1::TForm1(Seams seams, std::string verseFile)
+    : FontDialog1(windowFont(), seams.chooseFont), seams_(std::move(seams)), verseFile_(std::move(verseFile))
 {
     buildControls();
     buildMenus();
@@ -194,7 +194,7 @@ void TForm1::FormCreate(QObject*)
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
     Memo1->alignLeft();
 
-    Memo1->lines().setText(loadVerseFile(verseFileName));
+    Memo1->lines().setText(loadVerseFile(verseFile_));
 
     Memo2->setCharset(arabicCharset);
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
@@ -258,7 +258,7 @@ void TForm1::Font1Click(QObject*)
     }
     setFontNameAndSize(*Edit1, fontName_, fontSize_);
     Memo1->lines().clear();
-    Memo1->lines().setText(loadVerseFile(verseFileName));
+    Memo1->lines().setText(loadVerseFile(verseFile_));
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
 }
@@ -395,10 +395,10 @@ Windows::Windows(Windows&&) noexcept = default;
 Windows& Windows::operator=(Windows&&) noexcept = default;
 Windows::~Windows() = default;
 
-Windows createWindows(const Seams& seams)
+Windows createWindows(const Seams& seams, const std::string& verseFile)
 {
     Windows windows;
-    windows.Form1 = std::make_unique<TForm1>(seams);
+    windows.Form1 = std::make_unique<TForm1>(seams, verseFile);
     windows.OKRightDlg = std::make_unique<TOKRightDlg>(seams.showError);
     windows.Form3 = std::make_unique<TForm3>();
     // Only the main window's closing ends the program.
@@ -407,9 +407,9 @@ Windows createWindows(const Seams& seams)
     return windows;
 }
 
-int runApplication()
+int runApplication(const std::string& verseFile)
 {
-    const Windows windows = createWindows();
+    const Windows windows = createWindows({}, verseFile);
     windows.Form1->show();
     return QApplication::exec();
 }

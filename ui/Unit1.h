@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ui/FontDialog.h"
@@ -39,8 +40,9 @@ inline constexpr const char* verseFileName = "arabic.txt";
 // stops it and goes to the error handler.
 class TForm1 final : public QMainWindow {
 public:
-    // Builds every control as designed, then runs FormCreate.
-    explicit TForm1(Seams seams = {});
+    // Builds every control as designed, then runs FormCreate, which reads
+    // `verseFile` (named as given, relative to the working folder).
+    explicit TForm1(Seams seams = {}, std::string verseFile = verseFileName);
     ~TForm1() override;
 
     // Text mode.
@@ -149,6 +151,8 @@ private:
     std::optional<Text> popupSelection() const;
 
     Seams seams_;
+    // Read at start-up and by the Font command.
+    std::string verseFile_;
     DesignedPlace designedPlace_{QRect(194, 168, 547, 366)};
     QString fontName_ = QStringLiteral("Arial");
     int fontSize_ = 16;
@@ -168,10 +172,10 @@ struct Windows {
 
 // Start-up after the application exists: the main window (running its
 // FormCreate), then the Results dialog and the blank window, both hidden.
-Windows createWindows(const Seams& seams = {});
+Windows createWindows(const Seams& seams = {}, const std::string& verseFile = verseFileName);
 
 // Creates the windows, shows the main one and runs the message loop until it
 // is closed; returns the loop's exit code.
-int runApplication();
+int runApplication(const std::string& verseFile);
 
 }  // namespace nuvrek::ui
