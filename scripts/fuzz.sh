@@ -8,11 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${NUVREK_FUZZ_SECONDS:-60}
 build="$root/build-fuzz"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVREK_FUZZ=ON \
-  -DNUVREK_BUILD_UI=OFF -DNUVREK_BUILD_TESTS=OFF -DNUVREK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+(cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc)")
 
-targets=$(sed -n 's/^nuvrek_add_fuzzer(\([A-Za-z0-9]*\)\.cpp.*/\1/p' "$root/tests/fuzz/CMakeLists.txt")
+# The build writes the names of the targets it made.
+targets=$(cat "$build/fuzz-targets.txt")
 mkdir -p "$build/findings"
 failed=0
 for target in $targets; do

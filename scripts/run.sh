@@ -3,8 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build"
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release)
 # The window reads arabic.txt from the working folder.
 cd "$root/sample"
 exec "$root/build/ui/nuvrek"

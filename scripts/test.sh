@@ -10,22 +10,20 @@ bash "$root/scripts/setup.sh"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# Each configuration is a preset of CMakePresets.json.
 build_and_test() {
-  local folder=$1
-  shift
-  cmake -S "$root" -B "$root/$folder" -G Ninja "$@" >/dev/null
-  cmake --build "$root/$folder" -j "$jobs"
-  ctest --test-dir "$root/$folder" --output-on-failure -j "$jobs"
+  local preset=$1
+  (cd "$root" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$jobs" &&
+     ctest --preset "$preset" -j "$jobs")
 }
 
 echo "== release build"
-build_and_test build -DCMAKE_BUILD_TYPE=Release
+build_and_test release
 echo "== install and package"
 bash "$root/scripts/check-package.sh" "$root/build"
 echo "== sanitizer build"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUVREK_SANITIZE=ON -DNUVREK_BUILD_BENCH=OFF
+build_and_test sanitize
 echo "== core and command line without the window"
-build_and_test build-core -DCMAKE_BUILD_TYPE=Release -DNUVREK_BUILD_UI=OFF -DNUVREK_BUILD_BENCH=OFF
+build_and_test core-only
 echo "== fuzzing every entry point (NUVREK_FUZZ_SECONDS=${NUVREK_FUZZ_SECONDS:-60} each)"
 bash "$root/scripts/fuzz.sh"
