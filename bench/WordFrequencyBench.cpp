@@ -6,7 +6,7 @@
 
 #include "Corpus.h"
 #include "HeapPeak.h"
-#include "WordFrequencyOracle.h"
+#include "StepByStepWordFrequency.h"
 #include "core/letters/Cleaning.h"
 #include "core/text/TextLines.h"
 #include "core/words/SplitWords.h"
@@ -79,7 +79,7 @@ void runReport(benchmark::State& state, const Text& selection, Report report)
 }
 
 void fast(std::string_view selection, nuvrek::LineList& pane) { nuvrek::wordfreq(selection, pane); }
-void stepByStep(std::string_view selection, nuvrek::LineList& pane) { oracle::wordfreqStepByStep(selection, pane); }
+void stepByStep(std::string_view selection, nuvrek::LineList& pane) { stepByStepWordfreq(selection, pane); }
 
 void BM_Wordfreq_WholeText(benchmark::State& state) { runReport(state, wholeText(), fast); }
 BENCHMARK(BM_Wordfreq_WholeText)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "Corpus.h"
-#include "WordsStepByStep.h"
+#include "StepByStepWordCount.h"
 #include "core/letters/LetterStats.h"
 #include "core/text/TextLines.h"
 #include "core/words/SplitWords.h"
@@ -97,7 +97,7 @@ void BM_wordsStepByStep_MostFrequentLetter(benchmark::State& state)
     const Text selection = mostFrequentLetter(whole);
     TextLines report;
     for (auto _ : state) {
-        wordsStepByStep(selection, verses, report);
+        stepByStepWords(selection, verses, report);
         benchmark::DoNotOptimize(report.bytes().data());
     }
     state.counters["report_lines"] = static_cast<double>(report.count());

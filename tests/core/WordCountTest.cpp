@@ -4,7 +4,7 @@
 
 #include "Arabic.h"
 #include "ReportPane.h"
-#include "WordsStepByStep.h"
+#include "StepByStepWordCount.h"
 #include "core/text/TextLines.h"
 #include "core/words/WordCount.h"
 
@@ -172,7 +172,7 @@ TEST(Words, EqualsTheStepByStepReportOnGeneratedVerses)
             SCOPED_TRACE(::testing::Message() << "seed " << seed << ", selection " << ::testing::PrintToString(selection));
             TextLines fast, slow;
             nuvrek::words(selection, verses, fast);
-            wordsStepByStep(selection, verses, slow);
+            stepByStepWords(selection, verses, slow);
             ASSERT_EQ(fast.bytes(), slow.bytes());
         }
     }

@@ -7,7 +7,7 @@
 
 #include "Arabic.h"
 #include "ReportPane.h"
-#include "WordFrequencyOracle.h"
+#include "StepByStepWordFrequency.h"
 #include "core/letters/Cleaning.h"
 #include "core/text/TextLines.h"
 #include "core/words/SplitWords.h"
@@ -25,7 +25,7 @@ std::string report(const std::string& selection)
 
 std::string stepByStepReport(const std::string& selection)
 {
-    return reportPaneAfter([&](nuvrek::LineList& pane) { oracle::wordfreqStepByStep(selection, pane); });
+    return reportPaneAfter([&](nuvrek::LineList& pane) { stepByStepWordfreq(selection, pane); });
 }
 
 // The pane after a report on `selection` (written with CR LF breaks only).
@@ -157,7 +157,7 @@ TEST(WordFrequency, AgreesWithTheStepByStepReportOnGeneratedSelections)
         nuvrek::WordList words;
         nuvrek::SplitWords(nuvrek::spaceSeparators(), cleaned, words);
         const std::vector<AList> collected = collect(cleaned);
-        ASSERT_EQ(collected, oracle::collectStepByStep(words));
+        ASSERT_EQ(collected, stepByStepCollectFrequencies(words));
         ASSERT_EQ(report(selection), stepByStepReport(selection));
 
         for (const std::string& word : words)

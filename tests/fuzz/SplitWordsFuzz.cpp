@@ -10,7 +10,7 @@ namespace {
 
 // The splitting rule walked byte by byte, kept apart from the fast scanner so
 // that one can check the other.
-std::vector<std::string_view> splitStepByStep(std::string_view text)
+std::vector<std::string_view> stepByStepSplit(std::string_view text)
 {
     text = text.substr(0, text.find('\0'));
     auto separator = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto words = nuvrek::splitWordViews(nuvrek::spaceSeparators(), text);
-    FUZZ_CHECK(words == splitStepByStep(text));
+    FUZZ_CHECK(words == stepByStepSplit(text));
 
     nuvrek::WordList copies;
     FUZZ_CHECK(nuvrek::SplitWords(nuvrek::spaceSeparators(), text, copies) == static_cast<std::int32_t>(words.size()));

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "WordFrequencyOracle.h"
+#include "StepByStepWordFrequency.h"
 #include "core/text/TextLines.h"
 #include "core/words/WordFrequency.h"
 
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view selection(reinterpret_cast<const char*>(data), size);
     nuvrek::TextLines fast, stepByStep;
     nuvrek::wordfreq(selection, fast);
-    oracle::wordfreqStepByStep(selection, stepByStep);
+    stepByStepWordfreq(selection, stepByStep);
     FUZZ_CHECK(fast.bytes() == stepByStep.bytes());
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "WordsStepByStep.h"
+#include "StepByStepWordCount.h"
 #include "core/text/TextLines.h"
 #include "core/text/VerseFile.h"
 #include "core/words/WordCount.h"
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const nuvrek::TextLines verses(nuvrek::verseTextFromBytes(file));
     nuvrek::TextLines fast, stepByStep;
     nuvrek::words(selection, verses, fast);
-    wordsStepByStep(selection, verses, stepByStep);
+    stepByStepWords(selection, verses, stepByStep);
     FUZZ_CHECK(fast.bytes() == stepByStep.bytes());
     return 0;
 }

@@ -19,17 +19,10 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "NamedRows.h"
 #include "WindowTestSupport.h"
 
 namespace {
-
-// A table's rows print as their names.
-template <typename Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 using nuvrek::ui::TForm3;
 using nuvrek::ui::TOKRightDlg;

@@ -12,18 +12,11 @@
 #include <vector>
 
 #include "ui/ErrorHandler.h"
+#include "NamedRows.h"
 #include "WindowTestSupport.h"
 #include "core/errors.h"
 
 namespace {
-
-// A table's rows print as their names.
-template <typename Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 using nuvrek::ui::applicationTitle;
 using nuvrek::ui::runGuarded;

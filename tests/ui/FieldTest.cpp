@@ -9,17 +9,10 @@
 #include "Arabic.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
+#include "NamedRows.h"
 #include "WindowTestSupport.h"
 
 namespace {
-
-// A table's rows print as their names.
-template <typename Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 using nuvrek::ui::arabicCharset;
 using nuvrek::ui::defaultCharset;

@@ -15,18 +15,11 @@
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Unit1.h"
+#include "NamedRows.h"
 #include "WindowTestSupport.h"
 #include "core/letters/LetterTable.h"
 
 namespace {
-
-// A table's rows print as their names.
-template <typename Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 using nuvrek::ui::TForm1;
 

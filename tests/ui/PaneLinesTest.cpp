@@ -15,19 +15,12 @@
 #include "Arabic.h"
 #include "ui/CodePage.h"
 #include "ui/Pane.h"
+#include "NamedRows.h"
 #include "WindowTestSupport.h"
 #include "core/errors.h"
 #include "core/text/TextLines.h"
 
 namespace {
-
-// A table's rows print as their names.
-template <typename Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 using nuvrek::Text;
 using nuvrek::TextLines;

@@ -23,6 +23,7 @@
 #include "ui/Pane.h"
 #include "ui/PopupMenu.h"
 #include "ui/Unit1.h"
+#include "NamedRows.h"
 #include "WindowTestSupport.h"
 #include "core/letters/LetterStats.h"
 #include "core/letters/LetterValue.h"
@@ -31,14 +32,6 @@
 #include "core/words/WordCount.h"
 
 namespace {
-
-// A table's rows print as their names.
-template <typename Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 using nuvrek::TextLines;
 using nuvrek::ui::TForm1;

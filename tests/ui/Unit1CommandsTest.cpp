@@ -17,17 +17,10 @@
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
+#include "NamedRows.h"
 #include "WindowTestSupport.h"
 
 namespace {
-
-// A table's rows print as their names.
-template <typename Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 using nuvrek::ui::TForm1;
 using uitest::faceOf;

@@ -15,10 +15,8 @@
 // the tallies run over every later position, and every candidate is compared
 // with every record already taken. Quadratic; it is the yardstick of the fast
 // report, in the tests and beside it in the benchmark.
-namespace oracle {
-
 // The record list in collection order, before the sort.
-inline std::vector<nuvrek::AList> collectStepByStep(const nuvrek::WordList& w)
+inline std::vector<nuvrek::AList> stepByStepCollectFrequencies(const nuvrek::WordList& w)
 {
     using nuvrek::AList;
     using nuvrek::Text;
@@ -68,7 +66,7 @@ inline std::vector<nuvrek::AList> collectStepByStep(const nuvrek::WordList& w)
 }
 
 // The whole report, one append per line.
-inline void wordfreqStepByStep(std::string_view selection, nuvrek::LineList& report)
+inline void stepByStepWordfreq(std::string_view selection, nuvrek::LineList& report)
 {
     report.clear();
     report.append("Selected Text = ");
@@ -77,11 +75,9 @@ inline void wordfreqStepByStep(std::string_view selection, nuvrek::LineList& rep
     nuvrek::WordList words;
     nuvrek::SplitWords(nuvrek::spaceSeparators(), cleaned, words);
     report.append("Frequency of " + nuvrek::decimalForm(static_cast<std::int64_t>(words.size())) + " Words = ");
-    std::vector<nuvrek::AList> records = collectStepByStep(words);
+    std::vector<nuvrek::AList> records = stepByStepCollectFrequencies(words);
     std::stable_sort(records.begin(), records.end(),
                      [](const nuvrek::AList& a, const nuvrek::AList& b) { return a.count > b.count; });
     for (const nuvrek::AList& record : records)
         report.append(nuvrek::decimalForm(record.count) + ":" + record.text);
 }
-
-}  // namespace oracle

@@ -14,7 +14,7 @@
 // token list, every matching token kept in one match list, and each first
 // occurrence counted by comparing it with every entry of the list. Quadratic
 // in the number of matches: it exists only to check the fast report against.
-inline void wordsStepByStep(std::string_view selectionView, const nuvrek::LineList& verses, nuvrek::LineList& report)
+inline void stepByStepWords(std::string_view selectionView, const nuvrek::LineList& verses, nuvrek::LineList& report)
 {
     const std::string selection(selectionView);
     report.clear();
