@@ -2,6 +2,8 @@
 //   GenerateInput verses BYTES      a verse text of about BYTES bytes
 //   GenerateInput line BYTES        one line of verse-like bytes, no line break
 //   GenerateInput digits COUNT      COUNT decimal digits, no line break
+//   GenerateInput tenfold TIMES     the real verse text's shape TIMES over:
+//                                   6,236 verses and 77,400 words each time
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -12,7 +14,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fputs("usage: GenerateInput verses|line|digits SIZE\n", stderr);
+        std::fputs("usage: GenerateInput verses|tenfold|line|digits SIZE\n", stderr);
         return 2;
     }
     const std::string kind = argv[1];
@@ -22,6 +24,9 @@ int main(int argc, char** argv)
         // The real text's shape scaled: about 102 bytes a verse, 12.8 words.
         const std::size_t lines = size / 102 + 1;
         bytes = nuvrek::bench::generateCorpus({.lines = lines, .words = lines * 128 / 10, .vocabulary = 15000, .seed = 19});
+    } else if (kind == "tenfold") {
+        // 10 gives the measure of the speed checks: 62,360 verses, 774,000 words, about 6.8 MB.
+        bytes = nuvrek::bench::generateCorpus({.lines = 6236 * size, .words = 77400 * size, .vocabulary = 15000, .seed = 19});
     } else if (kind == "line") {
         bytes = nuvrek::bench::verseLikeBytes(size);
         for (char& c : bytes)

@@ -29,17 +29,39 @@ void appendWithCrLfBreaks(Text& out, std::string_view text)
 Text normalizeLineBreaks(std::string_view text)
 {
     Text out;
-    out.reserve(text.size() + text.size() / 32 + 2);
+    // Exactly the size it reaches: a guess too short would grow it to twice.
+    out.reserve(sizeWithCrLfBreaks(text));
     appendWithCrLfBreaks(out, text);
     return out;
 }
 
+std::size_t sizeWithCrLfBreaks(std::string_view text)
+{
+    // A lone CR or a lone LF grows by one byte; a CR LF stays two.
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    std::size_t grown = size;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
+            ++i;
+        else if (data[i] == '\r' || data[i] == '\n')
+            ++grown;
+    }
+    return grown;
+}
+
 bool hasOnlyCrLfBreaks(std::string_view text)
 {
-    for (std::size_t i = text.find_first_of("\r\n"); i != std::string_view::npos; i = text.find_first_of("\r\n", i + 1)) {
-        if (text[i] == '\n' || i + 1 == text.size() || text[i + 1] != '\n')
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n')
             return false;
-        ++i;  // the LF of this CR LF
+        if (data[i] == '\r') {
+            if (i + 1 == size || data[i + 1] != '\n')
+                return false;
+            ++i;  // the LF of this CR LF
+        }
     }
     return true;
 }

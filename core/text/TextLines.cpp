@@ -1,5 +1,6 @@
 #include "core/text/TextLines.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -40,24 +41,77 @@ bool TextLines::endsWithBreak() const
     return text_.size() >= 2 && text_[text_.size() - 2] == '\r' && text_.back() == '\n';
 }
 
+bool TextLines::mayHold(std::string_view text) const
+{
+    // Anywhere in the text's room: clearing keeps it, appending writes over it.
+    const std::less<const char*> before;
+    return !text.empty() && !before(text.data(), text_.data())
+        && before(text.data(), text_.data() + text_.capacity() + 1);
+}
+
+void TextLines::makeRoom(std::size_t needed)
+{
+    if (needed > text_.capacity())
+        text_.reserve(std::max(needed, 2 * text_.capacity()));
+}
+
+void TextLines::reserveMore(std::size_t bytes)
+{
+    // Exactly as asked: a report that knows its size grows the text once.
+    if (text_.size() + bytes > text_.capacity())
+        text_.reserve(text_.size() + bytes);
+}
+
 void TextLines::append(std::string_view line)
 {
+    appendJoined({line});
+}
+
+void TextLines::appendJoined(std::initializer_list<std::string_view> pieces)
+{
     // A view into this very text would move when the text grows.
-    const std::less<const char*> before;
-    if (!line.empty() && !before(line.data(), text_.data()) && before(line.data(), text_.data() + text_.size())) {
-        const Text copy(line);
-        append(copy);
-        return;
+    for (const std::string_view piece : pieces) {
+        if (mayHold(piece)) {
+            LineList::appendJoined(pieces);
+            return;
+        }
     }
     const std::size_t start = text_.size();
-    if (text_.empty() || endsWithBreak()) {
-        appendWithCrLfBreaks(text_, line);
+    const bool breakFirst = !text_.empty() && !endsWithBreak();
+    if (breakFirst)
         text_ += "\r\n";
-    } else {
+    for (const std::string_view piece : pieces)
+        appendWithCrLfBreaks(text_, piece);
+    if (!breakFirst)
         text_ += "\r\n";
-        appendWithCrLfBreaks(text_, line);
-    }
     indexFrom(start);
+}
+
+void TextLines::appendWritten(std::size_t size, const std::function<void(char*)>& write)
+{
+    const std::size_t start = text_.size();
+    const bool breakFirst = !text_.empty() && !endsWithBreak();
+    makeRoom(start + size + 2);
+    if (breakFirst)
+        text_ += "\r\n";
+    const std::size_t at = text_.size();
+    text_.resize(at + size);
+    write(text_.data() + at);
+    // A line break written inside the line is stored as CR LF like any other.
+    const std::string_view written = std::string_view(text_).substr(at);
+    if (!hasOnlyCrLfBreaks(written)) {
+        const Text copy(written);
+        text_.resize(at);
+        appendWithCrLfBreaks(text_, copy);
+    }
+    if (!breakFirst)
+        text_ += "\r\n";
+    indexFrom(start);
+}
+
+std::string_view TextLines::lineView(std::int32_t i, Text&) const
+{
+    return fullLine(i).substr(0, maxLineBytes);
 }
 
 // Keeps lineStarts_ equal to: 0 for a non-empty text, and every position

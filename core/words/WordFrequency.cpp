@@ -81,8 +81,10 @@ std::vector<AList> collectFrequencies(std::string_view cleaned)
     return recordsOf(countSequences(cleaned));
 }
 
-void wordfreq(std::string_view selection, LineList& report)
+void wordfreq(std::string_view selectionView, LineList& report)
 {
+    const ReportInput input(selectionView, report);
+    const std::string_view selection = input.view();
     report.clear();
     report.append("Selected Text = ");
     report.append(selection);
