@@ -132,7 +132,9 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
     const ReportContext context{options, [&] {
         Text verses = loadVerseFile(options.versesFile);
-        return options.utf8 ? verseTextFromBytes(utf8ToWindows1256(verses, options.versesFile)) : verses;
+        if (options.utf8)
+            return verseTextFromBytes(utf8ToWindows1256(verses, options.versesFile));
+        return verses;  // moved, not copied
     }};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the

@@ -102,7 +102,8 @@ void Nuvrekyaz(std::string_view selectionView, LineList& report)
     const std::size_t breakdownBytes = kept == 0 ? 0 : 2 * kept + valueBytes + 3 * (kept - 1);
 
     const std::string_view heading = "Selected Text = ";
-    report.reserveMore(heading.size() + sizeWithCrLfBreaks(text) + 2 + total.size() + breakdownBytes + 2);
+    const std::size_t headingBytes = heading.size() + sizeWithCrLfBreaks(text);
+    report.reserveMore(headingBytes + 2 + total.size() + breakdownBytes + 2, 2);
     report.appendJoined({heading, text});
     report.appendWritten(total.size() + breakdownBytes, [&](char* out) {
         out = std::copy(total.begin(), total.end(), out);

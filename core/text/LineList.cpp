@@ -27,7 +27,7 @@ void LineList::appendWritten(std::size_t size, const std::function<void(char*)>&
     append(line);
 }
 
-void LineList::reserveMore(std::size_t) {}
+void LineList::reserveMore(std::size_t, std::size_t) {}
 
 bool LineList::mayHold(std::string_view text) const
 {

@@ -42,9 +42,9 @@ public:
     // Adds a line of exactly `size` bytes that `write` writes at the pointer
     // it is given: append of those bytes, built where the pane keeps them.
     virtual void appendWritten(std::size_t size, const std::function<void(char*)>& write);
-    // Makes room for `bytes` more bytes of text; nothing changes but how often
-    // the pane grows.
-    virtual void reserveMore(std::size_t bytes);
+    // Makes room for `bytes` more bytes of text in `lines` more lines;
+    // nothing changes but how often the pane grows.
+    virtual void reserveMore(std::size_t bytes, std::size_t lines);
     // Whether `text` may lie inside the pane's own storage, so that clearing
     // or appending could change it under its reader. The default does not
     // know and says yes.

@@ -1,6 +1,7 @@
 #include "core/text/Text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace nuvrek {
 
@@ -52,17 +53,18 @@ std::size_t sizeWithCrLfBreaks(std::string_view text)
 
 bool hasOnlyCrLfBreaks(std::string_view text)
 {
-    const char* data = text.data();
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n')
+    // Every LF has a CR before it and every CR a LF after it; memchr jumps
+    // from break to break, and a text holds few.
+    if (text.empty())
+        return true;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p)
+        if (p == begin || p[-1] != '\r')
             return false;
-        if (data[i] == '\r') {
-            if (i + 1 == size || data[i + 1] != '\n')
-                return false;
-            ++i;  // the LF of this CR LF
-        }
-    }
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)))); ++p)
+        if (p + 1 == end || p[1] != '\n')
+            return false;
     return true;
 }
 

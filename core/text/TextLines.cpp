@@ -55,11 +55,14 @@ void TextLines::makeRoom(std::size_t needed)
         text_.reserve(std::max(needed, 2 * text_.capacity()));
 }
 
-void TextLines::reserveMore(std::size_t bytes)
+void TextLines::reserveMore(std::size_t bytes, std::size_t lines)
 {
-    // Exactly as asked: a report that knows its size grows the text once.
+    // Exactly as asked: a report that knows its size grows the text once,
+    // and no page of it is copied to a bigger block.
     if (text_.size() + bytes > text_.capacity())
         text_.reserve(text_.size() + bytes);
+    if (lineStarts_.size() + lines > lineStarts_.capacity())
+        lineStarts_.reserve(lineStarts_.size() + lines);
 }
 
 void TextLines::append(std::string_view line)

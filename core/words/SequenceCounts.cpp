@@ -1,13 +1,13 @@
 #include "core/words/SequenceCounts.h"
 
 #include <absl/container/flat_hash_set.h>
-#include <absl/hash/hash.h>
 
 #include <algorithm>
 #include <bit>
 #include <memory>
 #include <span>
 
+#include "core/text/TextHash.h"
 #include "core/words/SplitWords.h"
 
 namespace nuvrek {
@@ -52,7 +52,7 @@ private:
     struct Hash {
         using is_transparent = void;
         const WordNumbers* owner;
-        std::size_t operator()(std::string_view word) const { return absl::Hash<std::string_view>{}(word); }
+        std::size_t operator()(std::string_view word) const { return TextHash{}(word); }
         std::size_t operator()(std::int32_t id) const { return (*this)(owner->spelled(id)); }
     };
     struct Equal {

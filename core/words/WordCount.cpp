@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/text/DecimalForm.h"
+#include "core/text/TextHash.h"
 #include "core/text/TextLines.h"
 #include "core/words/SplitWords.h"
 #include "core/words/Substring.h"
@@ -44,7 +45,7 @@ public:
     }
 
 private:
-    absl::flat_hash_map<std::string_view, std::uint32_t> numbers_;
+    absl::flat_hash_map<std::string_view, std::uint32_t, TextHash> numbers_;
     std::deque<Text> spellings_;        // each distinct token, in order of first occurrence
     std::vector<std::int64_t> counts_;  // by the same order
 };
@@ -75,26 +76,43 @@ void words(std::string_view selectionView, const LineList& versesList, LineList&
         return finder.foundIn(token);
     };
     FirstOccurrenceTally tally;
-    std::int32_t verseCount = 0;
 
-    report.appendJoined({"Verses which have the word = ", selection});
+    // The verses are read first: the ones that hold the selection, and the
+    // tally of their tokens. Then the pane knows its size and grows once to
+    // hold the report, rather than copying megabytes as it grows.
     const std::int32_t lineCount = verses.count();
     Text scratch;
+    std::vector<std::int32_t> found;
+    std::size_t reportBytes = 0;
     for (std::int32_t i = 0; i < lineCount; ++i) {
         const std::string_view verse = verses.lineView(i, scratch);
         // A token is a piece of its verse, so a verse without the selection
         // holds no matching token and need not be split.
         if (!finder.foundIn(verse))
             continue;
-        report.append(verse);
-        ++verseCount;
+        found.push_back(i);
+        reportBytes += verse.size() + 2;
         forEachWord(spaceSeparators(), verse, [&](std::string_view token) {
             if (tokenMatches(token))
                 tally.add(token);
         });
     }
-    report.append("Total Verses = " + decimalForm(verseCount));
-    report.appendJoined({"Frequency of Word = ", selection});
+    const Text totalLine = "Total Verses = " + decimalForm(static_cast<std::int64_t>(found.size()));
+    const std::string_view verseHeading = "Verses which have the word = ";
+    const std::string_view wordHeading = "Frequency of Word = ";
+    std::size_t tallyLines = 0;
+    tally.forEachInOrder([&](std::string_view token, std::int64_t count) {
+        reportBytes += std::min(token.size(), shownTokenBytes) + 1 + decimalForm(count).size() + 2;
+        ++tallyLines;
+    });
+    reportBytes += verseHeading.size() + wordHeading.size() + 2 * sizeWithCrLfBreaks(selection) + totalLine.size() + 6;
+    report.reserveMore(reportBytes, found.size() + tallyLines + 3);
+
+    report.appendJoined({verseHeading, selection});
+    for (const std::int32_t i : found)
+        report.append(verses.lineView(i, scratch));
+    report.append(totalLine);
+    report.appendJoined({wordHeading, selection});
     Text line;
     tally.forEachInOrder([&](std::string_view token, std::int64_t count) {
         line = token.substr(0, shownTokenBytes);
