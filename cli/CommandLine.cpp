@@ -38,8 +38,9 @@ std::string usageText()
         "\n"
         "An option's value may also follow an equals sign: --divisor=19.\n"
         "\n"
-        "Exit status: 0 done, 1 an error of the report (pane text on stdout, the\n"
-        "message on stderr), 2 a usage error.\n";
+        "Exit status: 0 done, 1 an error of the report, memory running out or stdout\n"
+        "failing (pane text as it stood on stdout, the message on stderr), 2 a usage\n"
+        "error.\n";
     return text;
 }
 
