@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "core/letters/Cleaning.h"
 #include "core/text/TextHash.h"
 #include "core/words/SplitWords.h"
 
@@ -174,15 +175,20 @@ std::string_view SequenceCounts::word(std::size_t i) const
     return std::string_view(spelling_).substr(spellingStart_[w], spellingStart_[w + 1] - spellingStart_[w]);
 }
 
-SequenceCounts countSequences(std::string_view cleaned)
+// The counts of the words that forEachCleanedWord gives, in its order.
+template <typename ForEachWord>
+SequenceCounts countWords(std::size_t textSize, ForEachWord&& forEachCleanedWord)
 {
     SequenceCounts counts;
     auto& wordAt = counts.wordAt_;
     Level& words = counts.levels_[0];
     auto& wordCount = words.classCount;
+    // A word takes a byte and a separator at least: room for every word is
+    // taken once, and only the part that words fill is ever touched.
+    wordAt.reserve(textSize / 2 + 1);
     {
         WordNumbers numbers(counts.spelling_, counts.spellingStart_);
-        forEachWord(spaceSeparators(), cleaned, [&](std::string_view word) {
+        forEachCleanedWord([&](std::string_view word) {
             const std::int32_t w = numbers.numberOf(word);
             if (static_cast<std::size_t>(w) == wordCount.size())
                 wordCount.push_back(0);
@@ -209,6 +215,31 @@ SequenceCounts countSequences(std::string_view cleaned)
     for (std::size_t length = 2; length <= SequenceCounts::longest && length <= n; ++length)
         counts.levels_[length - 1] = countLonger(length, counts.levels_[length - 2], wordAt, wordCount.size(), counts.firsts_);
     return counts;
+}
+
+SequenceCounts countSequences(std::string_view cleaned)
+{
+    return countWords(cleaned.size(), [&](auto&& onWord) { forEachWord(spaceSeparators(), cleaned, onWord); });
+}
+
+SequenceCounts countSequencesOfUncleaned(std::string_view text)
+{
+    // Temizle2 deletes digits and colons, which neither separate nor quote,
+    // and turns CR and LF into spaces, which separate where they did and
+    // stay inside a quote where they were: so the words of the cleaned text
+    // are the words of the text, each cleaned, less those left empty.
+    Text cleaned;
+    return countWords(text.size(), [&](auto&& onWord) {
+        forEachWord(spaceSeparators(), text, [&](std::string_view word) {
+            if (!changedByTemizle2(word)) {
+                onWord(word);
+                return;
+            }
+            cleaned = Temizle2(word);
+            if (!cleaned.empty())
+                onWord(std::string_view(cleaned));
+        });
+    });
 }
 
 }  // namespace nuvrek

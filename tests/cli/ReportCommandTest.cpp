@@ -182,8 +182,8 @@ TEST(ReportCommand, RunningOutOfMemoryLeavesThePaneAsItStoodAndOneLine)
             base = limit;
     ASSERT_NE(base, 0u);
 
-    // 16 MB of words: the selection and the pane's first two lines fit in 80
-    // MB more, the counting of its words does not.
+    // 16 MB of words: the selection fits in 80 MB more, the counting of its
+    // words and the report do not.
     std::string selection;
     for (std::uint32_t i = 0; selection.size() < (16u << 20); ++i) {
         selection += "\xC8\xD3\xE3";
@@ -197,7 +197,7 @@ TEST(ReportCommand, RunningOutOfMemoryLeavesThePaneAsItStoodAndOneLine)
         runProcess(NUVREK_REPORT, {"word-frequency"}, selection, ProcessOptions{.memoryLimit = base + (80u << 20)});
     EXPECT_EQ(limited.status, 1);
     EXPECT_EQ(limited.err, "Out of memory\n");
+    // The pane as it stood is what the report had written of its lines.
     EXPECT_EQ(full.out.rfind(limited.out, 0), 0u) << "stdout is not the pane as it stood";
-    EXPECT_EQ(limited.out.rfind("Selected Text = \r\n" + selection, 0), 0u);
 #endif
 }
