@@ -36,6 +36,28 @@ Text normalizeLineBreaks(std::string_view text)
     return out;
 }
 
+void makeCrLfBreaks(Text& text)
+{
+    if (hasOnlyCrLfBreaks(text))
+        return;
+    // From the end backwards, so that no byte is written before it is read.
+    std::size_t read = text.size();
+    std::size_t write = sizeWithCrLfBreaks(text);
+    text.resize(write);
+    char* data = text.data();
+    while (read > 0) {
+        const char c = data[--read];
+        if (c == '\n' || c == '\r') {
+            if (c == '\n' && read > 0 && data[read - 1] == '\r')
+                --read;  // the CR of this CR LF
+            data[--write] = '\n';
+            data[--write] = '\r';
+        } else {
+            data[--write] = c;
+        }
+    }
+}
+
 std::size_t sizeWithCrLfBreaks(std::string_view text)
 {
     // A lone CR or a lone LF grows by one byte; a CR LF stays two.

@@ -83,8 +83,15 @@ void TextLines::appendJoined(std::initializer_list<std::string_view> pieces)
     const bool breakFirst = !text_.empty() && !endsWithBreak();
     if (breakFirst)
         text_ += "\r\n";
-    for (const std::string_view piece : pieces)
+    bool afterCr = false;
+    for (std::string_view piece : pieces) {
+        // A CR ending one piece and a LF starting the next are one break.
+        if (afterCr && !piece.empty() && piece.front() == '\n')
+            piece.remove_prefix(1);
+        if (!piece.empty())
+            afterCr = piece.back() == '\r';
         appendWithCrLfBreaks(text_, piece);
+    }
     if (!breakFirst)
         text_ += "\r\n";
     indexFrom(start);
@@ -99,7 +106,12 @@ void TextLines::appendWritten(std::size_t size, const std::function<void(char*)>
         text_ += "\r\n";
     const std::size_t at = text_.size();
     text_.resize(at + size);
-    write(text_.data() + at);
+    try {
+        write(text_.data() + at);
+    } catch (...) {
+        text_.resize(start);
+        throw;
+    }
     // A line break written inside the line is stored as CR LF like any other.
     const std::string_view written = std::string_view(text_).substr(at);
     if (!hasOnlyCrLfBreaks(written)) {

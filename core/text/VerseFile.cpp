@@ -28,8 +28,10 @@ Text loadVerseFile(const std::string& fileName)
     std::string bytes;
     std::error_code sizeUnknown;
     const auto size = std::filesystem::file_size(fileName, sizeUnknown);
+    // A sixteenth more leaves room for the CR that a file of LF breaks
+    // lacks, so its breaks change in place unless its lines are very short.
     if (!sizeUnknown)
-        bytes.reserve(static_cast<std::size_t>(size) + 1);
+        bytes.reserve(static_cast<std::size_t>(size) + static_cast<std::size_t>(size) / 16 + 1);
     std::size_t used = 0;
     bytes.resize(std::max<std::size_t>(bytes.capacity(), 1 << 16));
     for (;;) {
@@ -42,11 +44,10 @@ Text loadVerseFile(const std::string& fileName)
     // A folder opens on some systems but cannot be read.
     if (std::ferror(file.get()))
         throw EFOpenError::cannotOpen(fileName);
-    // Most verse files need no change: keep their bytes rather than a copy.
+    // Most verse files need no change; the others change in place.
     bytes.resize(upToFirstNul(bytes).size());
-    if (hasOnlyCrLfBreaks(bytes))
-        return bytes;
-    return normalizeLineBreaks(bytes);
+    makeCrLfBreaks(bytes);
+    return bytes;
 }
 
 }  // namespace nuvrek

@@ -144,6 +144,7 @@ TEST(TextLines, TheFasterCallsLeaveWhatTheirDefaultsLeave)
             list.reserveMore(100, 4);
             list.appendJoined({"Selected Text = ", "a\nb\rc\r\nd"});
             list.appendJoined({});
+            list.appendJoined({"ends with CR\r", "", "\nstarts with LF"});
             list.appendWritten(5, [](char* out) { std::copy_n("xy\nz\r", 5, out); });
             list.appendWritten(0, [](char*) {});
             list.appendWritten(3, [](char* out) { std::copy_n("abc", 3, out); });
@@ -171,4 +172,14 @@ TEST(TextLines, AReportInputCopiesOnlyAViewIntoThePane)
     pane.append("written over");
     EXPECT_EQ(fromPane.view(), "inside");
     EXPECT_EQ(fromElsewhere.view().data(), outside.data());
+}
+
+TEST(TextLines, BreaksChangedInPlaceAreTheBreaksOfACopy)
+{
+    for (const std::string text : {"", "a", "\r", "\n", "\r\n", "\n\r", "a\nb\rc\r\nd", "\r\r\n\n", "ab\n\n\r\r"}) {
+        SCOPED_TRACE(text);
+        std::string inPlace = text;
+        nuvrek::makeCrLfBreaks(inPlace);
+        EXPECT_EQ(inPlace, nuvrek::normalizeLineBreaks(text));
+    }
 }
