@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 "$generate" verses 120000000 > "$work/fifteen-million-words.txt"
 tr -d '\r' < "$work/selection.txt" > "$work/lf-only.txt"
 head -c 50000000 /dev/zero | tr '\0' '\307' > "$work/alef.txt"
+head -c 50000000 /dev/zero | tr '\0' '\n' > "$work/empty-lines.txt"
 "$generate" line 1048576 > "$work/line.txt"
 "$generate" digits 10000000 > "$work/digits.txt"
 printf '\xE1' > "$work/lam.txt"
@@ -38,6 +39,7 @@ measure "word-count: 100 MB verse file, one letter" "$work/lam.txt" "$report" wo
 measure "word-frequency: 50 MB selection" "$work/selection.txt" "$report" word-frequency
 measure "word-frequency: 15 million words" "$work/fifteen-million-words.txt" "$report" word-frequency
 measure "word-count: 50 MB verse file, LF only" "$work/lam.txt" "$report" word-count --verses "$work/lf-only.txt"
+measure "word-count: 50 MB of empty LF lines" "$work/lam.txt" "$report" word-count --verses "$work/empty-lines.txt"
 measure "nuvrek: 50 MB selection" "$work/selection.txt" "$report" nuvrek
 measure "nuvrek: 50 MB of alef" "$work/alef.txt" "$report" nuvrek
 measure "word-count: 1 MB line as the verse file" "$work/lam.txt" "$report" word-count --verses "$work/line.txt"

@@ -1,7 +1,6 @@
 #include "core/text/Text.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace nuvrek {
 
@@ -75,19 +74,19 @@ std::size_t sizeWithCrLfBreaks(std::string_view text)
 
 bool hasOnlyCrLfBreaks(std::string_view text)
 {
-    // Every LF has a CR before it and every CR a LF after it; memchr jumps
-    // from break to break, and a text holds few.
-    if (text.empty())
+    // Every LF has a CR before it and every CR a LF after it: for each two
+    // neighbouring bytes, the second is a LF exactly when the first is a CR.
+    // One branch-free pass, as fast on a text of empty lines as on verses.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    if (size == 0)
         return true;
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p)
-        if (p == begin || p[-1] != '\r')
-            return false;
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)))); ++p)
-        if (p + 1 == end || p[1] != '\n')
-            return false;
-    return true;
+    if (bytes[0] == '\n' || bytes[size - 1] == '\r')
+        return false;
+    unsigned mismatches = 0;
+    for (std::size_t i = 1; i < size; ++i)
+        mismatches |= static_cast<unsigned>((bytes[i] == '\n') != (bytes[i - 1] == '\r'));
+    return mismatches == 0;
 }
 
 std::string_view upToFirstNul(std::string_view text)

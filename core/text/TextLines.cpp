@@ -140,6 +140,14 @@ void TextLines::indexFrom(std::size_t position)
     if (position == 0 || text_[position - 1] == '\n')
         lineStarts_.push_back(position);
     const char* data = text_.data();
+    // A long text's lines are counted first, so that the index grows once:
+    // a text of short lines has an index several times its size, and
+    // growing it by doubling would hold one and a half of it at once.
+    if (size - position > (std::size_t{1} << 16)) {
+        const auto breaks = static_cast<std::size_t>(std::count(data + position, data + size, '\n'));
+        if (lineStarts_.size() + breaks + 1 > lineStarts_.capacity())
+            lineStarts_.reserve(lineStarts_.size() + breaks + 1);
+    }
     std::size_t i = position;
     while (i < size) {
         const void* found = std::memchr(data + i, '\n', size - i);
