@@ -2,17 +2,25 @@
 //   GenerateInput verses BYTES      a verse text of about BYTES bytes
 //   GenerateInput line BYTES        one line of verse-like bytes, no line break
 //   GenerateInput digits COUNT      COUNT decimal digits, no line break
+//   GenerateInput tenfold TIMES     the real verse text's shape TIMES over:
+//                                   6,236 verses and 77,400 words each time
+// and the pairs of hash flooding (tests/support/Flooding.h), crafted against
+// the hashes used before the tables were seeded, or random of the same shape:
+//   GenerateInput flood-words|random-words COUNT     16-byte words, 12 a line
+//   GenerateInput flood-verses|random-verses COUNT   the same holding alef, 10 a line
+//   GenerateInput flood-values|random-values COUNT   integers, 10 a line
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 
 #include "Corpus.h"
+#include "Flooding.h"
 
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fputs("usage: GenerateInput verses|line|digits SIZE\n", stderr);
+        std::fputs("usage: GenerateInput KIND SIZE (kinds: see GenerateInput.cpp)\n", stderr);
         return 2;
     }
     const std::string kind = argv[1];
@@ -22,6 +30,17 @@ int main(int argc, char** argv)
         // The real text's shape scaled: about 102 bytes a verse, 12.8 words.
         const std::size_t lines = size / 102 + 1;
         bytes = nuvrek::bench::generateCorpus({.lines = lines, .words = lines * 128 / 10, .vocabulary = 15000, .seed = 19});
+    } else if (kind == "tenfold") {
+        // 10 gives the measure of the speed checks: 62,360 verses, 774,000 words, about 6.8 MB.
+        bytes = nuvrek::bench::generateCorpus({.lines = 6236 * size, .words = 77400 * size, .vocabulary = 15000, .seed = 19});
+    } else if (kind == "flood-words" || kind == "random-words") {
+        bytes = flooding::joinWords(kind[0] == 'f' ? flooding::wordsOfOneStdHash(size, '\xC8')
+                                                   : flooding::randomWords(size, '\xC8'), 12);
+    } else if (kind == "flood-verses" || kind == "random-verses") {
+        bytes = flooding::joinWords(kind[0] == 'f' ? flooding::wordsOfOneStdHash(size, '\xC7')
+                                                   : flooding::randomWords(size, '\xC7'), 10);
+    } else if (kind == "flood-values" || kind == "random-values") {
+        bytes = flooding::joinValues(kind[0] == 'f' ? flooding::valuesInFirstSlots(size) : flooding::randomValues(size));
     } else if (kind == "line") {
         bytes = nuvrek::bench::verseLikeBytes(size);
         for (char& c : bytes)

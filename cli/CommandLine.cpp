@@ -34,10 +34,19 @@ std::string usageText()
         "  --utf8          read stdin and the verse file as UTF-8 and write UTF-8,\n"
         "                  converting from and to Windows-1256\n"
         "  --help          print this text\n"
+        "  --version       print the program's name and version\n"
         "\n"
-        "Exit status: 0 done, 1 an error of the report (pane text on stdout, the\n"
-        "message on stderr), 2 a usage error.\n";
+        "An option's value may also follow an equals sign: --divisor=19.\n"
+        "\n"
+        "Exit status: 0 done, 1 an error of the report, memory running out or stdout\n"
+        "failing (pane text as it stood on stdout, the message on stderr), 2 a usage\n"
+        "error.\n";
     return text;
+}
+
+std::string versionText()
+{
+    return "nuvrek-report " NUVREK_VERSION "\n";
 }
 
 std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
@@ -54,16 +63,28 @@ Options parseCommandLine(const std::vector<std::string>& arguments)
     Options options;
     bool haveReport = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        auto value = [&]() -> const std::string& {
+        // "--name=value" is "--name value", as getopt_long takes it.
+        const std::size_t equals = arguments[i].rfind("--", 0) == 0 ? arguments[i].find('=') : std::string::npos;
+        const std::string argument = arguments[i].substr(0, equals);
+        const bool attached = equals != std::string::npos;
+        auto value = [&]() -> std::string {
+            if (attached)
+                return arguments[i].substr(equals + 1);
             if (i + 1 >= arguments.size())
                 throw UsageError("option " + argument + " needs a value");
             return arguments[++i];
         };
+        auto flag = [&] {
+            if (attached)
+                throw UsageError("option " + argument + " takes no value");
+            return true;
+        };
         if (argument == "--help" || argument == "-h") {
-            options.help = true;
+            options.help = flag();
+        } else if (argument == "--version") {
+            options.version = flag();
         } else if (argument == "--utf8") {
-            options.utf8 = true;
+            options.utf8 = flag();
         } else if (argument == "--verses") {
             options.versesFile = value();
         } else if (argument == "--divisor") {
@@ -77,7 +98,7 @@ Options parseCommandLine(const std::vector<std::string>& arguments)
             haveReport = true;
         }
     }
-    if (!haveReport && !options.help)
+    if (!haveReport && !options.help && !options.version)
         throw UsageError("no report named");
     return options;
 }

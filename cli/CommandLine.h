@@ -20,6 +20,7 @@ struct Options {
     std::string divisor = "19";
     bool utf8 = false;
     bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments after the program name. Raises UsageError for an
@@ -32,5 +33,8 @@ std::string utf8ToWindows1256(std::string_view utf8, std::string_view source);
 
 // The text printed by --help.
 std::string usageText();
+
+// The line printed by --version: "nuvrek-report 0.2.0".
+std::string versionText();
 
 }  // namespace nuvrek::cli

@@ -1,5 +1,12 @@
 #include "cli/ReportRunner.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
 #include "cli/CommandLine.h"
 #include "cli/Reports.h"
 #include "codec/Utf8Edge.h"
@@ -11,28 +18,91 @@ namespace {
 
 std::string readAll(std::FILE* in)
 {
+    // Read straight into the text; a file's size is known beforehand, so its
+    // bytes are read once and held once.
     std::string bytes;
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        bytes.append(buffer, got);
+    struct stat info {};
+    if (fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t used = 0;
+    bytes.resize(std::max<std::size_t>(bytes.capacity(), 1 << 16));
+    for (;;) {
+        used += std::fread(bytes.data() + used, 1, bytes.size() - used, in);
+        if (used < bytes.size())
+            break;
+        bytes.resize(2 * bytes.size());
+    }
+    bytes.resize(used);
     return bytes;
 }
 
-void writeAll(std::FILE* out, const std::string& bytes)
+// stdout, whose first failure is kept to be reported once at the end, as
+// coreutils do: a report that could not be written has not been done.
+class Output {
+public:
+    explicit Output(std::FILE* file) : file_(file) {}
+
+    void write(std::string_view bytes)
+    {
+        if (error_ == 0 && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+            error_ = errno != 0 ? errno : EIO;
+    }
+
+    // The pane's bytes, under --utf8 converted a slice at a time: a
+    // Windows-1256 byte is one character, so any cut is a boundary, and the
+    // converted text is never held whole beside the pane.
+    void writeText(std::string_view bytes, bool utf8)
+    {
+        if (!utf8) {
+            write(bytes);
+            return;
+        }
+        constexpr std::size_t slice = 1 << 20;
+        for (std::size_t at = 0; at < bytes.size(); at += slice)
+            write(codec::windows1256ToUtf8(bytes.substr(at, slice)));
+    }
+
+    // Flushes; 0 when every byte went out, else the error number.
+    int finish()
+    {
+        if (error_ == 0 && (std::fflush(file_) != 0 || std::ferror(file_)))
+            error_ = errno != 0 ? errno : EIO;
+        return error_;
+    }
+
+private:
+    std::FILE* file_;
+    int error_ = 0;
+};
+
+// One message, one line of stderr: each line break inside it (a quoted item
+// can hold one) is written as the two characters \n. Nothing is allocated,
+// so the message of a failed allocation goes out too.
+void writeMessage(std::FILE* err, std::string_view message)
 {
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fflush(out);
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const char c = message[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        std::fwrite(message.data() + runStart, 1, i - runStart, err);
+        std::fputs("\\n", err);
+        if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n')
+            ++i;
+        runStart = i + 1;
+    }
+    std::fwrite(message.data() + runStart, 1, message.size() - runStart, err);
+    std::fputc('\n', err);
+    std::fflush(err);
 }
 
-void writeLine(std::FILE* err, const std::string& message)
+void writeUsageError(std::FILE* err, const UsageError& error)
 {
-    writeAll(err, message + "\n");
+    std::fputs("nuvrek-report: ", err);
+    writeMessage(err, error.what());
 }
 
-}  // namespace
-
-int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
+int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, std::FILE* err)
 {
     Options options;
     const ReportEntry* report = nullptr;
@@ -40,7 +110,11 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
     try {
         options = parseCommandLine(arguments);
         if (options.help) {
-            writeAll(out, usageText());
+            out.write(usageText());
+            return 0;
+        }
+        if (options.version) {
+            out.write(versionText());
             return 0;
         }
         report = findReport(options.report);
@@ -50,33 +124,69 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
         if (options.utf8)
             input = utf8ToWindows1256(input, "stdin");
     } catch (const UsageError& error) {
-        writeLine(err, std::string("nuvrek-report: ") + error.what());
-        writeLine(err, "Try 'nuvrek-report --help'.");
+        writeUsageError(err, error);
+        writeMessage(err, "Try 'nuvrek-report --help'.");
         return 2;
     }
 
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
     const ReportContext context{options, [&] {
         Text verses = loadVerseFile(options.versesFile);
-        return options.utf8 ? verseTextFromBytes(utf8ToWindows1256(verses, options.versesFile)) : verses;
+        if (options.utf8)
+            return verseTextFromBytes(utf8ToWindows1256(verses, options.versesFile));
+        return verses;  // moved, not copied
     }};
     TextLines pane;
+    // Whatever stops the report, the pane goes out as it stood and the
+    // message after it, on one line.
+    auto stopped = [&](std::string_view message) {
+        out.writeText(pane.bytes(), options.utf8);
+        writeMessage(err, message);
+        return 1;
+    };
     try {
         report->run(input, context, pane);
     } catch (const UsageError& error) {
-        writeLine(err, std::string("nuvrek-report: ") + error.what());
+        writeUsageError(err, error);
         return 2;
     } catch (const EFOpenError& error) {
-        // The verse file is read before the report writes anything.
-        writeLine(err, toOutput(error.message()));
+        // The verse file is read before the report writes anything, and its
+        // name is written as it was given, in the code of the command line.
+        writeMessage(err, error.message());
         return 1;
     } catch (const NuvrekError& error) {
-        writeAll(out, toOutput(pane.bytes()));
-        writeLine(err, toOutput(error.message()));
+        return stopped(toOutput(error.message()));
+    } catch (const std::bad_alloc&) {
+        return stopped("Out of memory");
+    } catch (const std::exception& error) {
+        return stopped(error.what());
+    }
+    out.writeText(pane.bytes(), options.utf8);
+    return 0;
+}
+
+}  // namespace
+
+int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    Output output(out);
+    int status;
+    // Memory can also run out outside the report: reading stdin, converting it.
+    try {
+        status = run(arguments, in, output, err);
+    } catch (const std::bad_alloc&) {
+        writeMessage(err, "Out of memory");
+        status = 1;
+    } catch (const std::exception& error) {
+        writeMessage(err, error.what());
+        status = 1;
+    }
+    if (const int error = output.finish(); error != 0) {
+        std::fputs("nuvrek-report: write error: ", err);
+        writeMessage(err, std::strerror(error));
         return 1;
     }
-    writeAll(out, toOutput(pane.bytes()));
-    return 0;
+    return status;
 }
 
 }  // namespace nuvrek::cli

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Measures nuvrek-report on huge inputs with /usr/bin/time -v: wall time and
 # peak memory against the input's size. A measurement, not a test: run it by
-# hand after `bash scripts/test.sh` has built build/.
+# hand after `bash scripts/test.sh` has built build/. REPORT, the first
+# argument, may name another build's nuvrek-report to compare.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-report="$root/build/cli/nuvrek-report"
-generate="$root/build/bench/GenerateInput"
+report=$(realpath "${1:-"$root/build/cli/nuvrek-report"}")
+generate=$(realpath "${GENERATE:-"$root/build/bench/GenerateInput"}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$generate" verses 100000000 > "$work/verses.txt"
 "$generate" verses 50000000 > "$work/selection.txt"
+"$generate" verses 120000000 > "$work/fifteen-million-words.txt"
+tr -d '\r' < "$work/selection.txt" > "$work/lf-only.txt"
+head -c 50000000 /dev/zero | tr '\0' '\307' > "$work/alef.txt"
+head -c 50000000 /dev/zero | tr '\0' '\n' > "$work/empty-lines.txt"
 "$generate" line 1048576 > "$work/line.txt"
 "$generate" digits 10000000 > "$work/digits.txt"
 printf '\xE1' > "$work/lam.txt"
@@ -19,15 +24,24 @@ measure() {
   local name=$1 input=$2
   shift 2
   /usr/bin/time -v "$@" < "$input" > "$work/out" 2> "$work/time" || true
-  printf '%-44s in %10s B  out %10s B  %8s s  peak %8s KB  exit %s\n' "$name" \
-    "$(stat -c %s "$input")" "$(stat -c %s "$work/out")" \
+  local out peak
+  out=$(stat -c %s "$work/out")
+  peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
+  # The peak against the output: the value report is to stay under 1.5.
+  printf '%-44s in %10s B  out %10s B  %8s s  peak %8s KB (%5s x out)  exit %s\n' "$name" \
+    "$(stat -c %s "$input")" "$out" \
     "$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time")" \
-    "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")" \
+    "$peak" "$(awk -v p="$peak" -v o="$out" 'BEGIN { if (o > 0) printf "%.2f", p * 1024 / o; else print "-" }')" \
     "$(sed -n 's/.*Exit status: //p' "$work/time")"
 }
 
 measure "word-count: 100 MB verse file, one letter" "$work/lam.txt" "$report" word-count --verses "$work/verses.txt"
 measure "word-frequency: 50 MB selection" "$work/selection.txt" "$report" word-frequency
+measure "word-frequency: 15 million words" "$work/fifteen-million-words.txt" "$report" word-frequency
+measure "word-count: 50 MB verse file, LF only" "$work/lam.txt" "$report" word-count --verses "$work/lf-only.txt"
+measure "word-count: 50 MB of empty LF lines" "$work/lam.txt" "$report" word-count --verses "$work/empty-lines.txt"
+measure "nuvrek: 50 MB selection" "$work/selection.txt" "$report" nuvrek
+measure "nuvrek: 50 MB of alef" "$work/alef.txt" "$report" nuvrek
 measure "word-count: 1 MB line as the verse file" "$work/lam.txt" "$report" word-count --verses "$work/line.txt"
 measure "nuvrek: 1 MB line" "$work/line.txt" "$report" nuvrek
 measure "letters: 1 MB line" "$work/line.txt" "$report" letters

@@ -7,9 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libabsl-dev
   fonts-noto-core fonts-liberation
   xvfb xauth
-  time
+  time hyperfine mawk
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )

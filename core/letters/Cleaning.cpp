@@ -38,6 +38,15 @@ Text Temizle(std::string_view text)
     return out;
 }
 
+bool changedByTemizle2(std::string_view text)
+{
+    // The bytes Temizle2 changes are those Temizle deletes, less the space.
+    for (const char c : text)
+        if (removable[static_cast<unsigned char>(c)] && c != ' ')
+            return true;
+    return false;
+}
+
 Text Temizle2(std::string_view text)
 {
     Text out;

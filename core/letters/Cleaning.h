@@ -14,6 +14,9 @@ Text Temizle(std::string_view text);
 // every line feed turned into one space (so CR LF becomes two spaces).
 Text Temizle2(std::string_view text);
 
+// Whether Temizle2 changes `text`: it holds a digit, a colon, a CR or a LF.
+bool changedByTemizle2(std::string_view text);
+
 // Whether Temizle deletes `byte`.
 bool isLetterLevelRemovable(unsigned char byte);
 

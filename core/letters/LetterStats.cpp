@@ -46,8 +46,8 @@ void Harfler(std::string_view text, LetterCounts& counts)
 
 void Letters(std::string_view selectionView, LineList& report)
 {
-    // The selection may be a view into the report pane, which is cleared next.
-    const Text selection(selectionView);
+    const ReportInput input(selectionView, report);
+    const std::string_view selection = input.view();
     report.clear();
     report.append("Selected Text = ");
     report.append(selection);

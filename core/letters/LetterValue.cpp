@@ -1,5 +1,6 @@
 #include "core/letters/LetterValue.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -68,26 +69,61 @@ std::int32_t Nuvrek(std::string_view text)
     return static_cast<std::int32_t>(sums[0] + sums[1] + sums[2] + sums[3]);
 }
 
-void Nuvrekyaz(std::string_view selection, LineList& report)
+void Nuvrekyaz(std::string_view selectionView, LineList& report)
 {
+    const ReportInput selection(selectionView, report);
+    const std::string_view text = selection.view();
     report.clear();
-    Text heading = "Selected Text = ";
-    heading += selection;
-    report.append(heading);
 
-    const Text cleaned = Temizle(selection);
-    Text breakdown;
-    breakdown.reserve(cleaned.size() * 8);
-    // Walk from the last character: the breakdown lists the last letter first.
-    for (std::size_t p = cleaned.size(); p >= 1; --p) {
-        const char c = cleaned[p - 1];
-        breakdown += c;
-        breakdown += ':';
-        breakdown += decimalForm(Nuvrek(std::string_view(&c, 1)));
-        if (p > 1)
-            breakdown += " + ";
+    // The breakdown, "c:value" for each byte that Temizle keeps, last first,
+    // " + " between, is written once, straight into the pane: a selection of
+    // many megabytes makes a breakdown of several times its size, and neither
+    // the cleaned text nor a copy of the line is ever held beside it.
+    struct ValueText {
+        char digits[4];
+        std::uint8_t size;
+    };
+    std::array<ValueText, 256> valueTexts{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        const Text digits = decimalForm(characterValue(static_cast<unsigned char>(b)));
+        digits.copy(valueTexts[b].digits, digits.size());
+        valueTexts[b].size = static_cast<std::uint8_t>(digits.size());
     }
-    report.append("Nuvrek = " + decimalForm(Nuvrek(selection)) + " = " + breakdown);
+    std::size_t kept = 0;
+    std::size_t valueBytes = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isLetterLevelRemovable(byte))
+            continue;
+        ++kept;
+        valueBytes += valueTexts[byte].size;
+    }
+    const Text total = "Nuvrek = " + decimalForm(Nuvrek(text)) + " = ";
+    const std::size_t breakdownBytes = kept == 0 ? 0 : 2 * kept + valueBytes + 3 * (kept - 1);
+
+    const std::string_view heading = "Selected Text = ";
+    const std::size_t headingBytes = heading.size() + sizeWithCrLfBreaks(text);
+    report.reserveMore(headingBytes + 2 + total.size() + breakdownBytes + 2, 2);
+    report.appendJoined({heading, text});
+    report.appendWritten(total.size() + breakdownBytes, [&](char* out) {
+        out = std::copy(total.begin(), total.end(), out);
+        bool first = true;
+        for (std::size_t p = text.size(); p >= 1; --p) {
+            const auto byte = static_cast<unsigned char>(text[p - 1]);
+            if (isLetterLevelRemovable(byte))
+                continue;
+            if (!first) {
+                *out++ = ' ';
+                *out++ = '+';
+                *out++ = ' ';
+            }
+            first = false;
+            *out++ = static_cast<char>(byte);
+            *out++ = ':';
+            const ValueText& value = valueTexts[byte];
+            out = std::copy(value.digits, value.digits + value.size, out);
+        }
+    });
 }
 
 }  // namespace nuvrek

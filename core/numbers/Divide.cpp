@@ -80,8 +80,12 @@ DigitRemainder weightedRemainder(std::string_view numberText, std::int32_t divis
     return {digits, static_cast<std::int32_t>(sum % d)};
 }
 
-void Divide(std::string_view divisorText, std::string_view numberText, LineList& results)
+void Divide(std::string_view divisorView, std::string_view numberView, LineList& results)
 {
+    const ReportInput divisorInput(divisorView, results);
+    const ReportInput numberInput(numberView, results);
+    const std::string_view divisorText = divisorInput.view();
+    const std::string_view numberText = numberInput.view();
     results.clear();
     const std::int32_t divisor = convertInteger(divisorText);
     const DigitRemainder scan = weightedRemainder(numberText, divisor);

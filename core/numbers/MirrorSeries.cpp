@@ -68,8 +68,10 @@ std::vector<std::int32_t> keptReflections(const std::vector<std::int32_t>& value
 
 }  // namespace
 
-void PelvunSeries(std::string_view numberText, LineList& results)
+void PelvunSeries(std::string_view numberView, LineList& results)
 {
+    const ReportInput number(numberView, results);
+    const std::string_view numberText = number.view();
     results.clear();
     const std::vector<std::int32_t> values = itemValues(splitWordViews(spaceSeparators(), numberText));
     const std::int32_t center = centerOf(values.front(), values.back());

@@ -1,25 +1,24 @@
 #pragma once
 
+#include <absl/container/flat_hash_set.h>
+
 #include <cstdint>
 #include <vector>
 
 namespace nuvrek {
 
-// A fixed set of 32-bit values for membership tests, built once: open
-// addressing in a flat table at most half full, so a lookup is a probe or two
-// and the build allocates once.
+// A fixed set of 32-bit values for membership tests, built once and sized
+// once. It is abseil's table, hashing with a seed drawn for each process, so
+// that no choice of values makes them fall together: a look-up is a probe or
+// two whatever the values are.
 class ValueSet {
 public:
     explicit ValueSet(const std::vector<std::int32_t>& values);
 
-    bool contains(std::int32_t value) const;
+    bool contains(std::int32_t value) const { return values_.contains(value); }
 
 private:
-    std::size_t slotOf(std::uint32_t value) const;
-
-    std::vector<std::uint32_t> slots_;
-    std::vector<bool> used_;
-    unsigned shift_ = 0;
+    absl::flat_hash_set<std::int32_t> values_;
 };
 
 }  // namespace nuvrek

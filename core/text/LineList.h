@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/text/Text.h"
@@ -27,6 +29,45 @@ public:
     virtual Text line(std::int32_t i) const = 0;
     // Every byte, line breaks included.
     virtual Text text() const = 0;
+
+    // The calls below have a meaning of their own only for speed and memory:
+    // each does what its default, made of the calls above, does.
+
+    // Line i as line(i) gives it, as a view valid until `scratch` or the
+    // list changes; the default copies it into `scratch`.
+    virtual std::string_view lineView(std::int32_t i, Text& scratch) const;
+    // Adds the pieces, one after another, as one line: append of their
+    // concatenation, without building it.
+    virtual void appendJoined(std::initializer_list<std::string_view> pieces);
+    // Adds a line of exactly `size` bytes that `write` writes at the pointer
+    // it is given: append of those bytes, built where the pane keeps them.
+    virtual void appendWritten(std::size_t size, const std::function<void(char*)>& write);
+    // Makes room for `bytes` more bytes of text in `lines` more lines;
+    // nothing changes but how often the pane grows.
+    virtual void reserveMore(std::size_t bytes, std::size_t lines);
+    // Whether `text` may lie inside the pane's own storage, so that clearing
+    // or appending could change it under its reader. The default does not
+    // know and says yes.
+    virtual bool mayHold(std::string_view text) const;
+};
+
+// What a report reads, held where the report's writing cannot reach it: a
+// text that the pane may hold is copied once, before the pane is touched;
+// any other text is read where it lies. Every report takes its inputs
+// through one of these, so a selection taken from the report pane is read
+// as it was when the report started.
+class ReportInput {
+public:
+    ReportInput(std::string_view text, const LineList& pane);
+    ReportInput(const ReportInput&) = delete;
+    ReportInput& operator=(const ReportInput&) = delete;
+
+    std::string_view view() const { return view_; }
+    operator std::string_view() const { return view_; }
+
+private:
+    Text copy_;
+    std::string_view view_;
 };
 
 }  // namespace nuvrek

@@ -20,6 +20,14 @@ bool hasOnlyCrLfBreaks(std::string_view text);
 // copy of its own: a report of many megabytes is appended once, not twice.
 void appendWithCrLfBreaks(Text& out, std::string_view text);
 
+// Changes the line breaks of `text` to CR LF in place, as
+// normalizeLineBreaks does, growing it only by the bytes the breaks add.
+void makeCrLfBreaks(Text& text);
+
+// The size of `text` once its line breaks are CR LF: what
+// appendWithCrLfBreaks adds.
+std::size_t sizeWithCrLfBreaks(std::string_view text);
+
 // The text up to its first NUL byte, where every reader of a text stops.
 std::string_view upToFirstNul(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "core/text/TextLines.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -40,24 +41,92 @@ bool TextLines::endsWithBreak() const
     return text_.size() >= 2 && text_[text_.size() - 2] == '\r' && text_.back() == '\n';
 }
 
+bool TextLines::mayHold(std::string_view text) const
+{
+    // Anywhere in the text's room: clearing keeps it, appending writes over it.
+    const std::less<const char*> before;
+    return !text.empty() && !before(text.data(), text_.data())
+        && before(text.data(), text_.data() + text_.capacity() + 1);
+}
+
+void TextLines::makeRoom(std::size_t needed)
+{
+    if (needed > text_.capacity())
+        text_.reserve(std::max(needed, 2 * text_.capacity()));
+}
+
+void TextLines::reserveMore(std::size_t bytes, std::size_t lines)
+{
+    // Exactly as asked: a report that knows its size grows the text once,
+    // and no page of it is copied to a bigger block.
+    if (text_.size() + bytes > text_.capacity())
+        text_.reserve(text_.size() + bytes);
+    if (lineStarts_.size() + lines > lineStarts_.capacity())
+        lineStarts_.reserve(lineStarts_.size() + lines);
+}
+
 void TextLines::append(std::string_view line)
 {
+    appendJoined({line});
+}
+
+void TextLines::appendJoined(std::initializer_list<std::string_view> pieces)
+{
     // A view into this very text would move when the text grows.
-    const std::less<const char*> before;
-    if (!line.empty() && !before(line.data(), text_.data()) && before(line.data(), text_.data() + text_.size())) {
-        const Text copy(line);
-        append(copy);
-        return;
+    for (const std::string_view piece : pieces) {
+        if (mayHold(piece)) {
+            LineList::appendJoined(pieces);
+            return;
+        }
     }
     const std::size_t start = text_.size();
-    if (text_.empty() || endsWithBreak()) {
-        appendWithCrLfBreaks(text_, line);
+    const bool breakFirst = !text_.empty() && !endsWithBreak();
+    if (breakFirst)
         text_ += "\r\n";
-    } else {
-        text_ += "\r\n";
-        appendWithCrLfBreaks(text_, line);
+    bool afterCr = false;
+    for (std::string_view piece : pieces) {
+        // A CR ending one piece and a LF starting the next are one break.
+        if (afterCr && !piece.empty() && piece.front() == '\n')
+            piece.remove_prefix(1);
+        if (!piece.empty())
+            afterCr = piece.back() == '\r';
+        appendWithCrLfBreaks(text_, piece);
     }
+    if (!breakFirst)
+        text_ += "\r\n";
     indexFrom(start);
+}
+
+void TextLines::appendWritten(std::size_t size, const std::function<void(char*)>& write)
+{
+    const std::size_t start = text_.size();
+    const bool breakFirst = !text_.empty() && !endsWithBreak();
+    makeRoom(start + size + 2);
+    if (breakFirst)
+        text_ += "\r\n";
+    const std::size_t at = text_.size();
+    text_.resize(at + size);
+    try {
+        write(text_.data() + at);
+    } catch (...) {
+        text_.resize(start);
+        throw;
+    }
+    // A line break written inside the line is stored as CR LF like any other.
+    const std::string_view written = std::string_view(text_).substr(at);
+    if (!hasOnlyCrLfBreaks(written)) {
+        const Text copy(written);
+        text_.resize(at);
+        appendWithCrLfBreaks(text_, copy);
+    }
+    if (!breakFirst)
+        text_ += "\r\n";
+    indexFrom(start);
+}
+
+std::string_view TextLines::lineView(std::int32_t i, Text&) const
+{
+    return fullLine(i).substr(0, maxLineBytes);
 }
 
 // Keeps lineStarts_ equal to: 0 for a non-empty text, and every position
@@ -71,6 +140,14 @@ void TextLines::indexFrom(std::size_t position)
     if (position == 0 || text_[position - 1] == '\n')
         lineStarts_.push_back(position);
     const char* data = text_.data();
+    // A long text's lines are counted first, so that the index grows once:
+    // a text of short lines has an index several times its size, and
+    // growing it by doubling would hold one and a half of it at once.
+    if (size - position > (std::size_t{1} << 16)) {
+        const auto breaks = static_cast<std::size_t>(std::count(data + position, data + size, '\n'));
+        if (lineStarts_.size() + breaks + 1 > lineStarts_.capacity())
+            lineStarts_.reserve(lineStarts_.size() + breaks + 1);
+    }
     std::size_t i = position;
     while (i < size) {
         const void* found = std::memchr(data + i, '\n', size - i);

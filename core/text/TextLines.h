@@ -19,6 +19,11 @@ public:
     std::int32_t count() const override;
     Text line(std::int32_t i) const override;
     Text text() const override { return text_; }
+    std::string_view lineView(std::int32_t i, Text& scratch) const override;
+    void appendJoined(std::initializer_list<std::string_view> pieces) override;
+    void appendWritten(std::size_t size, const std::function<void(char*)>& write) override;
+    void reserveMore(std::size_t bytes, std::size_t lines) override;
+    bool mayHold(std::string_view text) const override;
 
     // Replaces the whole text; its line breaks are stored as CR LF.
     void setText(std::string_view text);
@@ -32,6 +37,8 @@ public:
 
 private:
     bool endsWithBreak() const;
+    // Grows the text's room to at least `needed` bytes, never below doubling.
+    void makeRoom(std::size_t needed);
     void indexFrom(std::size_t position);
 
     Text text_;

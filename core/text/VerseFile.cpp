@@ -1,5 +1,6 @@
 #include "core/text/VerseFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,26 +23,31 @@ Text loadVerseFile(const std::string& fileName)
     if (!file)
         throw EFOpenError::cannotOpen(fileName);
 
+    // Read straight into the text: a file of known size is read in one call
+    // and its bytes are held once.
     std::string bytes;
     std::error_code sizeUnknown;
     const auto size = std::filesystem::file_size(fileName, sizeUnknown);
+    // A sixteenth more leaves room for the CR that a file of LF breaks
+    // lacks, so its breaks change in place unless its lines are very short.
     if (!sizeUnknown)
-        bytes.reserve(static_cast<std::size_t>(size) + 1);
-    char buffer[1 << 16];
+        bytes.reserve(static_cast<std::size_t>(size) + static_cast<std::size_t>(size) / 16 + 1);
+    std::size_t used = 0;
+    bytes.resize(std::max<std::size_t>(bytes.capacity(), 1 << 16));
     for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.append(buffer, got);
-        if (got < sizeof buffer)
+        used += std::fread(bytes.data() + used, 1, bytes.size() - used, file.get());
+        if (used < bytes.size())
             break;
+        bytes.resize(2 * bytes.size());
     }
+    bytes.resize(used);
     // A folder opens on some systems but cannot be read.
     if (std::ferror(file.get()))
         throw EFOpenError::cannotOpen(fileName);
-    // Most verse files need no change: keep their bytes rather than a copy.
+    // Most verse files need no change; the others change in place.
     bytes.resize(upToFirstNul(bytes).size());
-    if (hasOnlyCrLfBreaks(bytes))
-        return bytes;
-    return normalizeLineBreaks(bytes);
+    makeCrLfBreaks(bytes);
+    return bytes;
 }
 
 }  // namespace nuvrek

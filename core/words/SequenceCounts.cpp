@@ -1,69 +1,76 @@
 #include "core/words/SequenceCounts.h"
 
+#include <absl/container/flat_hash_set.h>
+
 #include <algorithm>
 #include <bit>
-#include <functional>
 #include <memory>
 #include <span>
 
+#include "core/letters/Cleaning.h"
+#include "core/text/TextHash.h"
 #include "core/words/SplitWords.h"
 
 namespace nuvrek {
 namespace {
 
 // Dense numbers for the distinct words, from 0 in order of first occurrence.
-// Open addressing with linear probing, doubled when half full. Each new word
-// is copied to the end of `spelling`, and `start` gets where it ends; the
-// table compares with those copies rather than with the text, so that what it
-// reads is sized by the distinct words and stays in cache on a long text.
+// Each new word is copied to the end of `spelling`, and `start` gets where it
+// ends; the table holds the numbers alone and compares with those copies
+// rather than with the text, so that what it reads is sized by the distinct
+// words and stays in cache on a long text. It is abseil's table, hashing with
+// a seed drawn for each process: no text can be written whose words all fall
+// together and make each look-up walk the others.
 class WordNumbers {
 public:
-    WordNumbers(std::string& spelling, std::vector<std::uint32_t>& start) : spelling_(spelling), start_(start)
+    WordNumbers(std::string& spelling, std::vector<std::uint32_t>& start)
+        : spelling_(spelling), start_(start), numbers_(0, Hash{this}, Equal{this})
     {
         start_.assign(1, 0);
     }
+    WordNumbers(const WordNumbers&) = delete;
+    WordNumbers& operator=(const WordNumbers&) = delete;
 
     // The number of `word`; a word not met before gets the next one.
     std::int32_t numberOf(std::string_view word)
     {
-        if (2 * (hashes_.size() + 1) > slots_.size())
-            grow();
-        const std::size_t h = hash_(word);
-        std::size_t at = h & (slots_.size() - 1);
-        for (; slots_[at] >= 0; at = (at + 1) & (slots_.size() - 1)) {
-            const auto id = static_cast<std::size_t>(slots_[at]);
-            if (hashes_[id] == h && spelled(id) == word)
-                return slots_[at];
-        }
-        slots_[at] = static_cast<std::int32_t>(hashes_.size());
-        hashes_.push_back(h);
-        spelling_ += word;
-        start_.push_back(static_cast<std::uint32_t>(spelling_.size()));
-        return slots_[at];
+        // One probe: the number is made only when the word is new.
+        return *numbers_.lazy_emplace(word, [&](const auto& construct) {
+            spelling_ += word;
+            start_.push_back(static_cast<std::uint32_t>(spelling_.size()));
+            construct(static_cast<std::int32_t>(start_.size() - 2));
+        });
     }
 
 private:
-    std::string_view spelled(std::size_t id) const
+    std::string_view spelled(std::int32_t id) const
     {
-        return std::string_view(spelling_).substr(start_[id], start_[id + 1] - start_[id]);
+        const auto w = static_cast<std::size_t>(id);
+        return std::string_view(spelling_).substr(start_[w], start_[w + 1] - start_[w]);
     }
 
-    void grow()
-    {
-        slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), -1);
-        for (std::size_t id = 0; id < hashes_.size(); ++id) {
-            std::size_t at = hashes_[id] & (slots_.size() - 1);
-            while (slots_[at] >= 0)
-                at = (at + 1) & (slots_.size() - 1);
-            slots_[at] = static_cast<std::int32_t>(id);
+    // Both hash and compare a number by its spelling, and take a word as it is.
+    struct Hash {
+        using is_transparent = void;
+        const WordNumbers* owner;
+        std::size_t operator()(std::string_view word) const { return TextHash{}(word); }
+        std::size_t operator()(std::int32_t id) const { return (*this)(owner->spelled(id)); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        const WordNumbers* owner;
+        std::string_view of(std::string_view word) const { return word; }
+        std::string_view of(std::int32_t id) const { return owner->spelled(id); }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const
+        {
+            return of(a) == of(b);
         }
-    }
+    };
 
     std::string& spelling_;
     std::vector<std::uint32_t>& start_;
-    std::hash<std::string_view> hash_;
-    std::vector<std::int32_t> slots_;  // a word's number, or -1
-    std::vector<std::size_t> hashes_;
+    absl::flat_hash_set<std::int32_t, Hash, Equal> numbers_;
 };
 
 // Calls visit(i), in order, for every i below `count` at which bits i and
@@ -168,15 +175,20 @@ std::string_view SequenceCounts::word(std::size_t i) const
     return std::string_view(spelling_).substr(spellingStart_[w], spellingStart_[w + 1] - spellingStart_[w]);
 }
 
-SequenceCounts countSequences(std::string_view cleaned)
+// The counts of the words that forEachCleanedWord gives, in its order.
+template <typename ForEachWord>
+SequenceCounts countWords(std::size_t textSize, ForEachWord&& forEachCleanedWord)
 {
     SequenceCounts counts;
     auto& wordAt = counts.wordAt_;
     Level& words = counts.levels_[0];
     auto& wordCount = words.classCount;
+    // A word takes a byte and a separator at least: room for every word is
+    // taken once, and only the part that words fill is ever touched.
+    wordAt.reserve(textSize / 2 + 1);
     {
         WordNumbers numbers(counts.spelling_, counts.spellingStart_);
-        forEachWord(spaceSeparators(), cleaned, [&](std::string_view word) {
+        forEachCleanedWord([&](std::string_view word) {
             const std::int32_t w = numbers.numberOf(word);
             if (static_cast<std::size_t>(w) == wordCount.size())
                 wordCount.push_back(0);
@@ -203,6 +215,31 @@ SequenceCounts countSequences(std::string_view cleaned)
     for (std::size_t length = 2; length <= SequenceCounts::longest && length <= n; ++length)
         counts.levels_[length - 1] = countLonger(length, counts.levels_[length - 2], wordAt, wordCount.size(), counts.firsts_);
     return counts;
+}
+
+SequenceCounts countSequences(std::string_view cleaned)
+{
+    return countWords(cleaned.size(), [&](auto&& onWord) { forEachWord(spaceSeparators(), cleaned, onWord); });
+}
+
+SequenceCounts countSequencesOfUncleaned(std::string_view text)
+{
+    // Temizle2 deletes digits and colons, which neither separate nor quote,
+    // and turns CR and LF into spaces, which separate where they did and
+    // stay inside a quote where they were: so the words of the cleaned text
+    // are the words of the text, each cleaned, less those left empty.
+    Text cleaned;
+    return countWords(text.size(), [&](auto&& onWord) {
+        forEachWord(spaceSeparators(), text, [&](std::string_view word) {
+            if (!changedByTemizle2(word)) {
+                onWord(word);
+                return;
+            }
+            cleaned = Temizle2(word);
+            if (!cleaned.empty())
+                onWord(std::string_view(cleaned));
+        });
+    });
 }
 
 }  // namespace nuvrek

@@ -56,7 +56,8 @@ public:
     };
 
 private:
-    friend SequenceCounts countSequences(std::string_view cleaned);
+    template <typename ForEachWord>
+    friend SequenceCounts countWords(std::size_t textSize, ForEachWord&& forEachWord);
 
     std::vector<std::int32_t> wordAt_;  // each position's word number, in order of first occurrence
     std::string spelling_;              // every distinct word once, back to back
@@ -69,5 +70,9 @@ private:
 // return and line feed, and counts its words and word sequences (byte
 // equality), in time and memory linear in its size.
 SequenceCounts countSequences(std::string_view cleaned);
+
+// countSequences(Temizle2(text)), without building the cleaned text: only a
+// word that the cleaning changes is cleaned, on its own.
+SequenceCounts countSequencesOfUncleaned(std::string_view text);
 
 }  // namespace nuvrek

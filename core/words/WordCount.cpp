@@ -1,11 +1,16 @@
 #include "core/words/WordCount.h"
 
+#include <absl/container/flat_hash_map.h>
+
+#include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
+#include <deque>
+#include <optional>
 #include <vector>
 
 #include "core/text/DecimalForm.h"
+#include "core/text/TextHash.h"
+#include "core/text/TextLines.h"
 #include "core/words/SplitWords.h"
 #include "core/words/Substring.h"
 
@@ -14,67 +19,100 @@ namespace {
 
 constexpr std::size_t shownTokenBytes = 255;
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
 // Counts equal tokens and remembers the order in which each was first met,
-// which is the order the report lists them in.
+// which is the order the report lists them in. The table hashes with
+// abseil's per-process seed: no verse file can be written whose tokens all
+// fall together and make each look-up walk the others.
 class FirstOccurrenceTally {
 public:
     void add(std::string_view token)
     {
-        if (const auto found = counts_.find(token); found != counts_.end()) {
-            ++found->second;
+        if (const auto found = numbers_.find(token); found != numbers_.end()) {
+            ++counts_[found->second];
             return;
         }
-        order_.push_back(&*counts_.emplace(Text(token), 1).first);
+        // The deque never moves its texts, so the table's keys can view them.
+        spellings_.emplace_back(token);
+        numbers_.emplace(spellings_.back(), static_cast<std::uint32_t>(counts_.size()));
+        counts_.push_back(1);
     }
 
     template <typename OnToken>
     void forEachInOrder(OnToken&& onToken) const
     {
-        for (const auto* entry : order_)
-            onToken(std::string_view(entry->first), entry->second);
+        for (std::size_t k = 0; k < counts_.size(); ++k)
+            onToken(std::string_view(spellings_[k]), counts_[k]);
     }
 
 private:
-    using Counts = std::unordered_map<Text, std::int64_t, TextHash, std::equal_to<>>;
-    Counts counts_;
-    // Map nodes never move, so these stay valid while the map grows.
-    std::vector<const Counts::value_type*> order_;
+    absl::flat_hash_map<std::string_view, std::uint32_t, TextHash> numbers_;
+    std::deque<Text> spellings_;        // each distinct token, in order of first occurrence
+    std::vector<std::int64_t> counts_;  // by the same order
 };
 
 }  // namespace
 
-void words(std::string_view selectionView, const LineList& verses, LineList& report)
+void words(std::string_view selectionView, const LineList& versesList, LineList& report)
 {
-    // The selection may be a view into the report pane, which is cleared next.
-    const Text selection(selectionView);
+    const ReportInput input(selectionView, report);
+    const std::string_view selection = input.view();
+    // The verses too are read as they were, should they be the report pane.
+    std::optional<TextLines> ownVerses;
+    if (static_cast<const void*>(&versesList) == static_cast<const void*>(&report))
+        ownVerses.emplace(versesList.text());
+    const LineList& verses = ownVerses ? *ownVerses : versesList;
     report.clear();
 
     SubstringFinder finder(selection);
+    // A one-byte selection, the commonest, is looked for in a token by a
+    // plain loop: tokens are short, and a call per token would cost more
+    // than the look itself.
+    const std::string_view pattern = finder.pattern();
+    const bool oneByte = pattern.size() == 1;
+    const char byte = oneByte ? pattern[0] : '\0';
+    auto tokenMatches = [&](std::string_view token) {
+        if (oneByte)
+            return std::find(token.begin(), token.end(), byte) != token.end();
+        return finder.foundIn(token);
+    };
     FirstOccurrenceTally tally;
-    std::int32_t verseCount = 0;
 
-    report.append("Verses which have the word = " + selection);
+    // The verses are read first: the ones that hold the selection, and the
+    // tally of their tokens. Then the pane knows its size and grows once to
+    // hold the report, rather than copying megabytes as it grows.
     const std::int32_t lineCount = verses.count();
+    Text scratch;
+    std::vector<std::int32_t> found;
+    std::size_t reportBytes = 0;
     for (std::int32_t i = 0; i < lineCount; ++i) {
-        const Text verse = verses.line(i);
+        const std::string_view verse = verses.lineView(i, scratch);
         // A token is a piece of its verse, so a verse without the selection
         // holds no matching token and need not be split.
         if (!finder.foundIn(verse))
             continue;
-        report.append(verse);
-        ++verseCount;
+        found.push_back(i);
+        reportBytes += verse.size() + 2;
         forEachWord(spaceSeparators(), verse, [&](std::string_view token) {
-            if (finder.foundIn(token))
+            if (tokenMatches(token))
                 tally.add(token);
         });
     }
-    report.append("Total Verses = " + decimalForm(verseCount));
-    report.append("Frequency of Word = " + selection);
+    const Text totalLine = "Total Verses = " + decimalForm(static_cast<std::int64_t>(found.size()));
+    const std::string_view verseHeading = "Verses which have the word = ";
+    const std::string_view wordHeading = "Frequency of Word = ";
+    std::size_t tallyLines = 0;
+    tally.forEachInOrder([&](std::string_view token, std::int64_t count) {
+        reportBytes += std::min(token.size(), shownTokenBytes) + 1 + decimalForm(count).size() + 2;
+        ++tallyLines;
+    });
+    reportBytes += verseHeading.size() + wordHeading.size() + 2 * sizeWithCrLfBreaks(selection) + totalLine.size() + 6;
+    report.reserveMore(reportBytes, found.size() + tallyLines + 3);
+
+    report.appendJoined({verseHeading, selection});
+    for (const std::int32_t i : found)
+        report.append(verses.lineView(i, scratch));
+    report.append(totalLine);
+    report.appendJoined({wordHeading, selection});
     Text line;
     tally.forEachInOrder([&](std::string_view token, std::int64_t count) {
         line = token.substr(0, shownTokenBytes);

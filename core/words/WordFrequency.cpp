@@ -3,40 +3,49 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/letters/Cleaning.h"
 #include "core/text/DecimalForm.h"
 #include "core/words/SequenceCounts.h"
 
 namespace nuvrek {
 namespace {
 
-Text joinWords(const SequenceCounts& counts, std::size_t from, std::size_t length)
+// A record told by where its words are: `length` words from position `from`.
+// Its text is joined only when its line is written, straight into the pane.
+struct Record {
+    std::int32_t count;
+    std::uint32_t from;
+    std::uint32_t length;
+};
+
+std::size_t joinedSize(const SequenceCounts& counts, const Record& record)
 {
-    std::size_t bytes = length - 1;
-    for (std::size_t k = 0; k < length; ++k)
-        bytes += counts.word(from + k).size();
-    Text joined;
-    joined.reserve(bytes);
-    for (std::size_t k = 0; k < length; ++k) {
+    std::size_t bytes = record.length - 1;
+    for (std::size_t k = 0; k < record.length; ++k)
+        bytes += counts.word(record.from + k).size();
+    return bytes;
+}
+
+void appendJoined(Text& out, const SequenceCounts& counts, const Record& record)
+{
+    for (std::size_t k = 0; k < record.length; ++k) {
         if (k > 0)
-            joined += ' ';
-        joined += counts.word(from + k);
+            out += ' ';
+        out += counts.word(record.from + k);
     }
-    return joined;
 }
 
 // The order of the record lines: by count, the highest first, records of
 // equal count in collection order. A stable counting sort of the records'
 // indices, linear because no count exceeds the number of words; sorting the
 // indices spares moving the records themselves.
-std::vector<std::uint32_t> byCount(const std::vector<AList>& records)
+std::vector<std::uint32_t> byCount(const std::vector<Record>& records)
 {
     std::int32_t highest = 0;
-    for (const AList& record : records)
+    for (const Record& record : records)
         highest = std::max(highest, record.count);
     // Bucket b holds the records of count highest - b; first[b] is where it starts.
     std::vector<std::size_t> first(static_cast<std::size_t>(highest) + 1, 0);
-    for (const AList& record : records)
+    for (const Record& record : records)
         ++first[static_cast<std::size_t>(highest - record.count)];
     std::size_t start = 0;
     for (std::size_t& bucket : first)
@@ -48,7 +57,7 @@ std::vector<std::uint32_t> byCount(const std::vector<AList>& records)
 }
 
 // The records of the counted words, in collection order.
-std::vector<AList> recordsOf(const SequenceCounts& counts)
+std::vector<Record> recordsOf(const SequenceCounts& counts)
 {
     // Offering a candidate at every position and keeping the first one of each
     // text keeps exactly the first occurrence of each distinct sequence: the
@@ -58,7 +67,7 @@ std::vector<AList> recordsOf(const SequenceCounts& counts)
     // back its words; and the one word that ends inside an open quote cannot
     // equal a text whose quotes all close. The count taken at the first
     // occurrence is the total, since it counts from there to the end.
-    std::vector<AList> records;
+    std::vector<Record> records;
     std::size_t expected = counts.distinctWords();
     for (std::size_t length = 2; length <= SequenceCounts::longest; ++length)
         expected += counts.repeatedSequences(length);
@@ -69,7 +78,8 @@ std::vector<AList> recordsOf(const SequenceCounts& counts)
             continue;
         for (std::size_t length = 1; length <= SequenceCounts::longest; ++length)
             if (firsts & (1u << (length - 1)))
-                records.push_back({counts.atFirst(length, i), joinWords(counts, i, length)});
+                records.push_back(
+                    {counts.atFirst(length, i), static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(length)});
     }
     return records;
 }
@@ -78,24 +88,40 @@ std::vector<AList> recordsOf(const SequenceCounts& counts)
 
 std::vector<AList> collectFrequencies(std::string_view cleaned)
 {
-    return recordsOf(countSequences(cleaned));
+    const SequenceCounts counts = countSequences(cleaned);
+    std::vector<AList> lists;
+    for (const Record& record : recordsOf(counts)) {
+        AList list{record.count, {}};
+        appendJoined(list.text, counts, record);
+        lists.push_back(std::move(list));
+    }
+    return lists;
 }
 
-void wordfreq(std::string_view selection, LineList& report)
+void wordfreq(std::string_view selectionView, LineList& report)
 {
+    const ReportInput input(selectionView, report);
+    const std::string_view selection = input.view();
     report.clear();
+
+    // Everything is counted before the first line is written, so that the
+    // pane knows its size and grows once for all of it.
+    const SequenceCounts counts = countSequencesOfUncleaned(selection);
+    const std::vector<Record> records = recordsOf(counts);
+    const Text heading = "Frequency of " + decimalForm(static_cast<std::int64_t>(counts.size())) + " Words = ";
+    std::size_t bytes = 18 + sizeWithCrLfBreaks(selection) + 2 + heading.size() + 2;
+    for (const Record& record : records)
+        bytes += decimalForm(record.count).size() + 1 + joinedSize(counts, record) + 2;
+    report.reserveMore(bytes, records.size() + 3);
+
     report.append("Selected Text = ");
     report.append(selection);
-
-    const SequenceCounts counts = countSequences(Temizle2(selection));
-    report.append("Frequency of " + decimalForm(static_cast<std::int64_t>(counts.size())) + " Words = ");
-
-    const std::vector<AList> records = recordsOf(counts);
+    report.append(heading);
     Text line;
     for (const std::uint32_t r : byCount(records)) {
         line = decimalForm(records[r].count);
         line += ':';
-        line += records[r].text;
+        appendJoined(line, counts, records[r]);
         report.append(line);
     }
 }

@@ -86,3 +86,118 @@ TEST(ReportCommand, Utf8ThatCannotBeConvertedIsAUsageError)
         EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
     }
 }
+
+TEST(ReportCommand, AnOptionsValueMayFollowAnEqualsSign)
+{
+    EXPECT_EQ(report({"divide", "--divisor=7"}, "100").out, report({"divide", "--divisor", "7"}, "100").out);
+    EXPECT_EQ(report({"divide", "--divisor=7"}, "100").status, 0);
+    // An empty value is a value.
+    EXPECT_EQ(report({"divide", "--divisor="}, "100").status, 1);
+
+    const std::string folder = ::testing::TempDir();
+    {
+        std::FILE* file = std::fopen((folder + "/verses-eq.txt").c_str(), "wb");
+        std::fputs("ab cd\r\nxy\r\n", file);
+        std::fclose(file);
+    }
+    const auto result = report({"word-count", "--verses=" + folder + "/verses-eq.txt"}, "ab");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Verses which have the word = ab\r\nab cd\r\nTotal Verses = 1\r\nFrequency of Word = ab\r\nab:1\r\n");
+
+    const auto flag = report({"nuvrek", "--utf8=yes"}, "x");
+    EXPECT_EQ(flag.status, 2);
+    EXPECT_EQ(flag.err.rfind("nuvrek-report: option --utf8 takes no value\n", 0), 0u) << flag.err;
+}
+
+TEST(ReportCommand, VersionPrintsTheProgramsNameAndVersion)
+{
+    const auto result = report({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "nuvrek-report 0.2.0\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(ReportCommand, AWriteErrorOnStdoutIsAFailure)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"nuvrek"}, std::vector<std::string>{"--help"}}) {
+        SCOPED_TRACE(arguments.front());
+        const auto result = runProcess(NUVREK_REPORT, arguments, "abc", ProcessOptions{.stdoutFile = "/dev/full"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "nuvrek-report: write error: No space left on device\n");
+    }
+}
+
+TEST(ReportCommand, EveryMessageIsOneLineOfStderr)
+{
+    // An item in quotes may hold a line break; the message quoting it shows
+    // each break as \n.
+    const auto pelvun = report({"pelvun"}, "12 'a\r\nb' 34");
+    EXPECT_EQ(pelvun.status, 1);
+    EXPECT_EQ(pelvun.err, "''a\\nb'' is not a valid integer value\n");
+
+    const auto divide = report({"divide", "--divisor", "1\n9\r2"}, "100");
+    EXPECT_EQ(divide.status, 1);
+    EXPECT_EQ(divide.out, "");
+    EXPECT_EQ(divide.err, "'1\\n9\\n2' is not a valid integer value\n");
+
+    const auto usage = report({"sum\nof"}, "");
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err, "nuvrek-report: unknown report sum\\nof\nTry 'nuvrek-report --help'.\n");
+}
+
+TEST(ReportCommand, AVerseFileIsNamedAsItWasGiven)
+{
+    // Under --utf8 too: the name is the command line's, never converted.
+    const std::string name = "\xD9\x86\xD8\xB5.txt";  // نص.txt
+    for (const bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8);
+        std::vector<std::string> arguments = {"word-count", "--verses", name};
+        if (utf8)
+            arguments.push_back("--utf8");
+        const auto result = runProcess(NUVREK_REPORT, arguments, "ab", ProcessOptions{.workingDirectory = ::testing::TempDir()});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "Cannot open file " + name + "\n");
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define NUVREK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUVREK_UNDER_ASAN 1
+#endif
+#endif
+
+TEST(ReportCommand, RunningOutOfMemoryLeavesThePaneAsItStoodAndOneLine)
+{
+#ifdef NUVREK_UNDER_ASAN
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#else
+    // The least address space the program starts in, to 4 MB.
+    std::size_t base = 0;
+    for (std::size_t limit = 8 << 20; limit <= (1024u << 20) && base == 0; limit += 4 << 20)
+        if (runProcess(NUVREK_REPORT, {"--version"}, "", ProcessOptions{.memoryLimit = limit}).status == 0)
+            base = limit;
+    ASSERT_NE(base, 0u);
+
+    // 16 MB of words: the selection fits in 80 MB more, the counting of its
+    // words and the report do not.
+    std::string selection;
+    for (std::uint32_t i = 0; selection.size() < (16u << 20); ++i) {
+        selection += "\xC8\xD3\xE3";
+        selection += static_cast<char>('\xC1' + i % 26);
+        selection += static_cast<char>('\xC1' + i / 26 % 26);
+        selection += i % 12 == 11 ? "\r\n" : " ";
+    }
+    const auto full = report({"word-frequency"}, selection);
+    ASSERT_EQ(full.status, 0);
+    const auto limited =
+        runProcess(NUVREK_REPORT, {"word-frequency"}, selection, ProcessOptions{.memoryLimit = base + (80u << 20)});
+    EXPECT_EQ(limited.status, 1);
+    EXPECT_EQ(limited.err, "Out of memory\n");
+    // The pane as it stood is what the report had written of its lines.
+    EXPECT_EQ(full.out.rfind(limited.out, 0), 0u) << "stdout is not the pane as it stood";
+#endif
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "core/text/TextLines.h"
 
@@ -96,4 +98,88 @@ TEST(TextLines, AppendingAPieceOfItsOwnTextCopiesItFirst)
     TextLines pane(std::string(100, 'x') + "\r\n");
     pane.append(pane.fullLine(0));
     EXPECT_EQ(pane.bytes(), std::string(100, 'x') + "\r\n" + std::string(100, 'x') + "\r\n");
+}
+
+namespace {
+
+// A line list with only what every list must have: the calls that may be
+// done faster are left to LineList's own defaults.
+class PlainLines final : public nuvrek::LineList {
+public:
+    explicit PlainLines(std::string_view start) : lines_(start) {}
+    void clear() override { lines_.clear(); }
+    void append(std::string_view line) override { lines_.append(line); }
+    std::int32_t count() const override { return lines_.count(); }
+    nuvrek::Text line(std::int32_t i) const override { return lines_.line(i); }
+    nuvrek::Text text() const override { return lines_.text(); }
+
+private:
+    TextLines lines_;
+};
+
+// Runs `steps` on a TextLines and on the defaults, from the same text.
+template <typename Steps>
+void expectTheSameBytes(std::string_view start, Steps&& steps)
+{
+    TextLines fast(start);
+    PlainLines plain(start);
+    steps(static_cast<nuvrek::LineList&>(fast));
+    steps(static_cast<nuvrek::LineList&>(plain));
+    EXPECT_EQ(fast.bytes(), plain.text());
+    EXPECT_EQ(fast.count(), plain.count());
+    for (std::int32_t i = 0; i < fast.count(); ++i) {
+        nuvrek::Text scratch;
+        EXPECT_EQ(fast.lineView(i, scratch), plain.line(i));
+        EXPECT_EQ(plain.lineView(i, scratch), plain.line(i));
+    }
+}
+
+}  // namespace
+
+TEST(TextLines, TheFasterCallsLeaveWhatTheirDefaultsLeave)
+{
+    for (const std::string start : {"", "ab\r\n", "ab", "ab\r\ncd"}) {
+        SCOPED_TRACE(start);
+        expectTheSameBytes(start, [](nuvrek::LineList& list) {
+            list.reserveMore(100, 4);
+            list.appendJoined({"Selected Text = ", "a\nb\rc\r\nd"});
+            list.appendJoined({});
+            list.appendJoined({"ends with CR\r", "", "\nstarts with LF"});
+            list.appendWritten(5, [](char* out) { std::copy_n("xy\nz\r", 5, out); });
+            list.appendWritten(0, [](char*) {});
+            list.appendWritten(3, [](char* out) { std::copy_n("abc", 3, out); });
+        });
+    }
+}
+
+TEST(TextLines, MayHoldOnlyViewsIntoItsOwnRoom)
+{
+    TextLines pane("some text\r\nmore");
+    const std::string other = "some text";
+    EXPECT_TRUE(pane.mayHold(pane.bytes()));
+    EXPECT_TRUE(pane.mayHold(std::string_view(pane.bytes()).substr(5, 3)));
+    EXPECT_FALSE(pane.mayHold(other));
+    EXPECT_FALSE(pane.mayHold(std::string_view()));
+}
+
+TEST(TextLines, AReportInputCopiesOnlyAViewIntoThePane)
+{
+    TextLines pane("inside");
+    const std::string outside = "outside";
+    const nuvrek::ReportInput fromPane(pane.bytes(), pane);
+    const nuvrek::ReportInput fromElsewhere(outside, pane);
+    pane.clear();
+    pane.append("written over");
+    EXPECT_EQ(fromPane.view(), "inside");
+    EXPECT_EQ(fromElsewhere.view().data(), outside.data());
+}
+
+TEST(TextLines, BreaksChangedInPlaceAreTheBreaksOfACopy)
+{
+    for (const std::string text : {"", "a", "\r", "\n", "\r\n", "\n\r", "a\nb\rc\r\nd", "\r\r\n\n", "ab\n\n\r\r"}) {
+        SCOPED_TRACE(text);
+        std::string inPlace = text;
+        nuvrek::makeCrLfBreaks(inPlace);
+        EXPECT_EQ(inPlace, nuvrek::normalizeLineBreaks(text));
+    }
 }

@@ -46,5 +46,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             rebuilt += "\r\n";
     }
     FUZZ_CHECK(rebuilt == text);
+
+    // The breaks changed in place, and the size told beforehand, are those
+    // of the copy.
+    nuvrek::Text inPlace(kept);
+    nuvrek::makeCrLfBreaks(inPlace);
+    FUZZ_CHECK(inPlace == text);
+    FUZZ_CHECK(nuvrek::sizeWithCrLfBreaks(kept) == text.size());
+
+    // A pane's faster appends leave what append leaves, wherever the pieces
+    // are cut.
+    const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
+    nuvrek::TextLines joined("x"), written("x"), appended("x");
+    joined.appendJoined({file.substr(0, cut), file.substr(cut)});
+    written.appendWritten(file.size(), [&](char* out) { file.copy(out, file.size()); });
+    appended.append(nuvrek::Text(file));
+    FUZZ_CHECK(joined.bytes() == appended.bytes());
+    FUZZ_CHECK(written.bytes() == appended.bytes());
+    FUZZ_CHECK(joined.count() == appended.count() && written.count() == appended.count());
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,13 @@
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input, const std::string& workingDirectory)
 {
+    return runProcess(program, arguments, input, ProcessOptions{.workingDirectory = workingDirectory});
+}
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input, const ProcessOptions& options)
+{
+    const std::string& workingDirectory = options.workingDirectory;
     int toChild[2], fromOut[2], fromErr[2];
     if (pipe(toChild) != 0 || pipe(fromOut) != 0 || pipe(fromErr) != 0)
         throw std::runtime_error("pipe failed");
@@ -24,6 +32,17 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         dup2(fromErr[1], 2);
         for (int fd : {toChild[0], toChild[1], fromOut[0], fromOut[1], fromErr[0], fromErr[1]})
             close(fd);
+        if (!options.stdoutFile.empty()) {
+            const int file = open(options.stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (file < 0 || dup2(file, 1) < 0)
+                _exit(127);
+            close(file);
+        }
+        if (options.memoryLimit != 0) {
+            const rlimit limit{options.memoryLimit, options.memoryLimit};
+            if (setrlimit(RLIMIT_AS, &limit) != 0)
+                _exit(127);
+        }
         if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0)
             _exit(127);
         std::vector<char*> argv;
