@@ -61,8 +61,12 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
         return options.utf8 ? verseTextFromBytes(utf8ToWindows1256(verses, options.versesFile)) : verses;
     }};
     TextLines pane;
+    std::string table;
     try {
-        report->run(input, context, pane);
+        if (report->table)
+            table = report->table(input, context);
+        else
+            report->run(input, context, pane);
     } catch (const UsageError& error) {
         writeLine(err, std::string("nuvrek-report: ") + error.what());
         return 2;
@@ -75,7 +79,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
         writeLine(err, toOutput(error.message()));
         return 1;
     }
-    writeAll(out, toOutput(pane.bytes()));
+    writeAll(out, report->table ? table : toOutput(pane.bytes()));
     return 0;
 }
 
