@@ -52,11 +52,11 @@ TableOptions tableOptions(const Options& options)
     return checked;
 }
 
-VerseTable loadVerseTable(const ReportContext& context)
+TextLines loadVerseLines(const ReportContext& context)
 {
     TextLines verses;
     verses.takeText(context.loadVerses());
-    return buildVerseTable(verses);
+    return verses;
 }
 
 std::vector<std::int32_t> allRows(std::size_t count)
@@ -75,7 +75,7 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
     if (byChapter && *context.options.by != "chapter")
         throw UsageError("option --by takes chapter, got " + *context.options.by);
 
-    const VerseTable table = loadVerseTable(context);
+    const VerseTable table = buildVerseTable(loadVerseLines(context));
     const VerseSelection selected = selectVerses(table, selection);
     if (byChapter) {
         const std::vector<ChapterRow> chapters = chapterRows(table, selected);
@@ -95,7 +95,7 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
     const TableOptions options = tableOptions(context.options);
     const WordForm form = context.options.plain ? WordForm::plain : WordForm::asWritten;
 
-    const WordTable table = buildWordTable(loadVerseTable(context), form);
+    const WordTable table = buildStudyTables(loadVerseLines(context), form).words;
     std::vector<std::int32_t> rows = selectWords(table, selection, form);
     filterByValue(rows, options.filter, [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures.value; });
     const WordListing listing(table, std::move(rows), options.totals);

@@ -1,20 +1,14 @@
 #include "core/study/VerseTable.h"
 
 #include "core/study/Reference.h"
+#include "core/study/WordTable.h"
 #include "core/words/SplitWords.h"
 #include "core/words/Substring.h"
 
 namespace nuvrek {
 namespace {
 
-std::int64_t wordCount(std::string_view text)
-{
-    std::int64_t words = 0;
-    forEachWord(spaceSeparators(), text, [&](std::string_view) { ++words; });
-    return words;
-}
-
-VerseRow verseRow(Text line)
+VerseRow verseRow(Text line, std::int32_t index, WordTableBuilder* words)
 {
     VerseRow row;
     const LineReference reference = findReference(line);
@@ -27,20 +21,24 @@ VerseRow verseRow(Text line)
         row.textStart = static_cast<std::uint32_t>(reference.textStart);
     }
     row.line = std::move(line);
-    row.words = wordCount(row.text());
+    forEachWord(spaceSeparators(), row.text(), [&](std::string_view word) {
+        ++row.words;
+        if (words)
+            words->add(word, index);
+    });
     row.figures = textFigures(row.text());
     return row;
 }
 
 }  // namespace
 
-VerseTable buildVerseTable(const LineList& verses)
+VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words)
 {
     VerseTable table;
     const std::int32_t lineCount = verses.count();
     table.rows.reserve(static_cast<std::size_t>(lineCount));
     for (std::int32_t i = 0; i < lineCount; ++i)
-        table.rows.push_back(verseRow(verses.line(i)));
+        table.rows.push_back(verseRow(verses.line(i), i, words));
     return table;
 }
 

@@ -32,8 +32,11 @@ struct VerseTable {
     std::vector<VerseRow> rows;
 };
 
-// One row per line of `verses`, read once, in line order.
-VerseTable buildVerseTable(const LineList& verses);
+class WordTableBuilder;
+
+// One row per line of `verses`, read once, in line order; every word of the
+// texts is also handed to `words` when one is given.
+VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words = nullptr);
 
 // The rows a selection keeps. An empty selection keeps every row and counts
 // no tokens; any other keeps the rows whose whole line contains it (the word

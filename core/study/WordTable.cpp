@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "core/letters/LetterTable.h"
-#include "core/study/TextKeys.h"
 #include "core/words/SplitWords.h"
 #include "core/words/Substring.h"
 
@@ -35,12 +34,6 @@ void makePlain(std::string_view word, Text& out)
             out += c;
 }
 
-struct Occurrences {
-    std::int64_t count = 0;
-    std::int64_t verses = 0;
-    std::int32_t lastVerse = -1;
-};
-
 }  // namespace
 
 Text plainWord(std::string_view word)
@@ -50,70 +43,77 @@ Text plainWord(std::string_view word)
     return plain;
 }
 
-WordTable buildWordTable(const VerseTable& verses, WordForm form)
+void WordTableBuilder::add(std::string_view word, std::int32_t verse)
 {
-    // Words in order of first occurrence, and each (word, verse) pair once.
-    std::vector<Text> words;
-    std::vector<Occurrences> occurrences;
-    std::vector<std::pair<std::int32_t, std::int32_t>> wordInVerse;
-    TextMap<std::int32_t> idOf;
-    Text plain;
-
-    const auto verseCount = static_cast<std::int32_t>(verses.rows.size());
-    for (std::int32_t v = 0; v < verseCount; ++v) {
-        forEachWord(spaceSeparators(), verses.rows[static_cast<std::size_t>(v)].text(), [&](std::string_view word) {
-            if (form == WordForm::plain) {
-                makePlain(word, plain);
-                if (plain.empty())
-                    return;
-                word = plain;
-            }
-            const auto [found, added] = idOf.try_emplace(word, static_cast<std::int32_t>(words.size()));
-            if (added) {
-                words.emplace_back(word);
-                occurrences.emplace_back();
-            }
-            const std::int32_t id = found->second;
-            Occurrences& seen = occurrences[static_cast<std::size_t>(id)];
-            ++seen.count;
-            if (seen.lastVerse != v) {
-                seen.lastVerse = v;
-                ++seen.verses;
-                wordInVerse.emplace_back(id, v);
-            }
-        });
+    if (form_ == WordForm::plain) {
+        makePlain(word, plain_);
+        if (plain_.empty())
+            return;
+        word = plain_;
     }
+    const auto [found, added] = idOf_.try_emplace(word, static_cast<std::int32_t>(words_.size()));
+    if (added) {
+        words_.emplace_back(word);
+        occurrences_.emplace_back();
+    }
+    const std::int32_t id = found->second;
+    Occurrences& seen = occurrences_[static_cast<std::size_t>(id)];
+    ++seen.count;
+    if (seen.lastVerse != verse) {
+        seen.lastVerse = verse;
+        ++seen.verses;
+        wordInVerse_.emplace_back(id, verse);
+    }
+}
 
-    std::vector<std::int32_t> order(words.size());
+WordTable WordTableBuilder::finish(std::size_t verseCount) &&
+{
+    std::vector<std::int32_t> order(words_.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
-        return occurrences[static_cast<std::size_t>(a)].count > occurrences[static_cast<std::size_t>(b)].count;
+        return occurrences_[static_cast<std::size_t>(a)].count > occurrences_[static_cast<std::size_t>(b)].count;
     });
 
     WordTable table;
-    table.verseCount = verses.rows.size();
-    table.rows.resize(words.size());
-    std::vector<std::size_t> rowOf(words.size());
+    table.verseCount = verseCount;
+    table.rows.resize(words_.size());
+    std::vector<std::size_t> next(words_.size());
     std::size_t begin = 0;
     for (std::size_t r = 0; r < order.size(); ++r) {
         const auto id = static_cast<std::size_t>(order[r]);
-        rowOf[id] = r;
         WordRow& row = table.rows[r];
-        row.word = std::move(words[id]);
-        row.count = occurrences[id].count;
-        row.verses = occurrences[id].verses;
+        row.word = std::move(words_[id]);
+        row.count = occurrences_[id].count;
+        row.verses = occurrences_[id].verses;
         row.figures = textFigures(row.word);
         row.versesBegin = begin;
+        next[id] = begin;
         begin += static_cast<std::size_t>(row.verses);
     }
     // The pairs come in verse order, so each word's verses land ascending.
-    table.verseRows.resize(wordInVerse.size());
-    std::vector<std::size_t> next(table.rows.size());
-    for (std::size_t r = 0; r < table.rows.size(); ++r)
-        next[r] = table.rows[r].versesBegin;
-    for (const auto& [id, verse] : wordInVerse)
-        table.verseRows[next[rowOf[static_cast<std::size_t>(id)]]++] = verse;
+    table.verseRows.resize(wordInVerse_.size());
+    for (const auto& [id, verse] : wordInVerse_)
+        table.verseRows[next[static_cast<std::size_t>(id)]++] = verse;
     return table;
+}
+
+WordTable buildWordTable(const VerseTable& verses, WordForm form)
+{
+    WordTableBuilder builder(form);
+    const auto verseCount = static_cast<std::int32_t>(verses.rows.size());
+    for (std::int32_t v = 0; v < verseCount; ++v)
+        forEachWord(spaceSeparators(), verses.rows[static_cast<std::size_t>(v)].text(),
+                    [&](std::string_view word) { builder.add(word, v); });
+    return std::move(builder).finish(verses.rows.size());
+}
+
+StudyTables buildStudyTables(const LineList& verses, WordForm form)
+{
+    WordTableBuilder words(form);
+    StudyTables tables;
+    tables.verses = buildVerseTable(verses, &words);
+    tables.words = std::move(words).finish(tables.verses.rows.size());
+    return tables;
 }
 
 std::vector<std::int32_t> selectWords(const WordTable& table, std::string_view selection, WordForm form)

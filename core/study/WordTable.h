@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include "core/study/TextFigures.h"
+#include "core/study/TextKeys.h"
 #include "core/study/VerseTable.h"
 #include "core/text/Text.h"
 
@@ -45,10 +47,44 @@ struct WordTable {
     }
 };
 
-// The distinct words of the texts of `verses` (references left out), split as
-// the word count report splits a verse; in plain form a word left empty is
-// dropped. Time is linear in the text, whatever its words.
+// Gathers the words of the verse texts, verse after verse, into a word table:
+// the distinct words, split as the word count report splits a verse; in plain
+// form a word left empty is dropped. Time is linear in the text, whatever its
+// words.
+class WordTableBuilder {
+public:
+    explicit WordTableBuilder(WordForm form) : form_(form) {}
+
+    // One word of verse table row `verse`; rows come in ascending order.
+    void add(std::string_view word, std::int32_t verse);
+    // The table of the words added from a verse table of `verseCount` rows.
+    WordTable finish(std::size_t verseCount) &&;
+
+private:
+    struct Occurrences {
+        std::int64_t count = 0;
+        std::int64_t verses = 0;
+        std::int32_t lastVerse = -1;
+    };
+
+    WordForm form_;
+    // Words in order of first occurrence, and each (word, verse) pair once.
+    std::vector<Text> words_;
+    std::vector<Occurrences> occurrences_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> wordInVerse_;
+    TextMap<std::int32_t> idOf_;
+    Text plain_;
+};
+
+// The words of the texts of `verses` (references left out).
 WordTable buildWordTable(const VerseTable& verses, WordForm form);
+
+// Both tables, from one reading of the verse lines.
+struct StudyTables {
+    VerseTable verses;
+    WordTable words;
+};
+StudyTables buildStudyTables(const LineList& verses, WordForm form);
 
 // The rows whose word contains `selection` (made plain first in plain form),
 // in table order; every row for an empty selection.

@@ -21,7 +21,11 @@ std::string shown(const nuvrek::StudyTable& table)
             const Cell cell = table.cell(r, c);
             switch (cell.kind) {
             case Cell::Kind::number: out += std::to_string(cell.number); break;
-            case Cell::Kind::text: out += "'" + std::string(cell.text) + "'"; break;
+            case Cell::Kind::text:
+                out += '\'';
+                out += cell.text;
+                out += '\'';
+                break;
             case Cell::Kind::none: out += "-"; break;
             }
             out += "|";

@@ -66,6 +66,19 @@ TEST(WordTable, CountsEveryDistinctWordMostFrequentFirst)
     }
 }
 
+TEST(WordTable, BuiltInOnePassWithTheVerseTableIsTheSame)
+{
+    const std::string verses = "1:1 " + allah + " " + bism + fatha + "\r\n" + bism + " " + allah + "\r\n2|1|" + bism;
+    for (const WordForm form : {WordForm::asWritten, WordForm::plain}) {
+        SCOPED_TRACE(form == WordForm::plain ? "plain" : "as written");
+        const nuvrek::TextLines lines(verses);
+        const nuvrek::StudyTables both = nuvrek::buildStudyTables(lines, form);
+        EXPECT_EQ(sums(both.words), sums(nuvrek::buildWordTable(nuvrek::buildVerseTable(lines), form)));
+        EXPECT_EQ(both.verses.rows.size(), 3u);
+        EXPECT_EQ(both.words.verseCount, 3u);
+    }
+}
+
 TEST(WordTable, ReferencesAreNoWords)
 {
     const auto table = tableOf("1:1 ab\r\n1|2|ab 1:1", WordForm::asWritten);
