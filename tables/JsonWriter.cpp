@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "codec/Utf8Edge.h"
+#include "tables/Utf8Text.h"
 
 namespace nuvrek::tables {
 
@@ -19,7 +19,7 @@ std::string writeJson(const StudyTable& table)
             auto& value = object[std::string(columns[c])];
             switch (cell.kind) {
             case Cell::Kind::number: value = cell.number; break;
-            case Cell::Kind::text: value = codec::windows1256ToUtf8(cell.text); break;
+            case Cell::Kind::text: value = utf8Of(cell.text); break;
             case Cell::Kind::none: value = nullptr; break;
             }
         }

@@ -1,11 +1,12 @@
 #include "tables/TsvWriter.h"
 
-#include "codec/Utf8Edge.h"
 #include "tables/Delimited.h"
+#include "tables/Utf8Text.h"
 
 namespace nuvrek::tables {
 namespace {
 
+template <bool toUtf8>
 void appendEscaped(std::string& out, std::string_view field)
 {
     for (const char c : field) {
@@ -14,7 +15,11 @@ void appendEscaped(std::string& out, std::string_view field)
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\\': out += "\\\\"; break;
-        default: out += c;
+        default:
+            if constexpr (toUtf8)
+                appendUtf8Of(out, static_cast<unsigned char>(c));
+            else
+                out += c;
         }
     }
 }
@@ -23,10 +28,9 @@ void appendEscaped(std::string& out, std::string_view field)
 
 std::string writeTsv(const StudyTable& table, TsvText text)
 {
-    std::string out = writeDelimited(table, '\t', "\n", appendEscaped);
-    // Every escape and separator is ASCII, which the mapping keeps as it is,
-    // so converting the whole file equals converting each field.
-    return text == TsvText::utf8 ? codec::windows1256ToUtf8(out) : out;
+    if (text == TsvText::utf8)
+        return writeDelimited(table, '\t', "\n", appendEscaped<true>);
+    return writeDelimited(table, '\t', "\n", appendEscaped<false>);
 }
 
 }  // namespace nuvrek::tables
