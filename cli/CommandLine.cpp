@@ -50,6 +50,14 @@ std::string usageText()
         "  --format F       tsv (default; Windows-1256, UTF-8 under --utf8), csv or\n"
         "                   json (both UTF-8)\n"
         "\n"
+        "Example, the chapters of the sample verse file and their sums:\n"
+        "  nuvrek-report verse-table --verses sample/arabic.txt --by chapter --totals \\\n"
+        "      --format csv </dev/null\n"
+        "  chapter,verses,words,letters,counted,value\n"
+        "  1,7,39,184,169,12190\n"
+        "  2,3,17,71,71,3241\n"
+        "  total,10,56,255,240,15431\n"
+        "\n"
         "Exit status: 0 done, 1 an error of the report (pane text on stdout, the\n"
         "message on stderr), 2 a usage error.\n";
     return text;
