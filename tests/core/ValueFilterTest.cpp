@@ -13,13 +13,13 @@ TEST(ValueFilter, KeepsTheRowsBothConditionsKeepInTheirOrder)
     };
     // Rows listed out of order, each worth ten times its index.
     const Case cases[] = {
-        {"no filter", {}, {3, 0, 5, 2, 1}},
-        {"value", {.value = 30}, {3}},
-        {"value held by no row", {.value = 7}, {}},
-        {"multiple of", {.multipleOf = 20}, {0, 2}},
-        {"multiple of one", {.multipleOf = 1}, {3, 0, 5, 2, 1}},
-        {"both", {.value = 20, .multipleOf = 20}, {2}},
-        {"both, at odds", {.value = 30, .multipleOf = 20}, {}},
+        {"no filter", {std::nullopt, std::nullopt}, {3, 0, 5, 2, 1}},
+        {"value", {30, std::nullopt}, {3}},
+        {"value held by no row", {7, std::nullopt}, {}},
+        {"multiple of", {std::nullopt, 20}, {0, 2}},
+        {"multiple of one", {std::nullopt, 1}, {3, 0, 5, 2, 1}},
+        {"both", {20, 20}, {2}},
+        {"both, at odds", {30, 20}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
