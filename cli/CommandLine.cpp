@@ -11,6 +11,9 @@ std::string usageText()
 {
     std::string text =
         "Usage: nuvrek-report REPORT [--verses FILE] [--divisor TEXT] [--utf8]\n"
+        "       nuvrek-report verse-table|word-table [--verses FILE] [--value N]\n"
+        "                     [--multiple-of D] [--by chapter] [--plain] [--totals]\n"
+        "                     [--format tsv|csv|json] [--utf8]\n"
         "\n"
         "Runs one report of the window on the bytes of stdin (the selection; for\n"
         "divide and pelvun the number pane's text) and writes the pane's whole text\n"
@@ -29,12 +32,32 @@ std::string usageText()
     }
     text +=
         "\n"
-        "  --verses FILE   the verse file for word-count (default arabic.txt)\n"
+        "  --verses FILE   the verse file for word-count and the tables (default\n"
+        "                  arabic.txt)\n"
         "  --divisor TEXT  the divisor field's text for divide (default 19)\n"
         "  --utf8          read stdin and the verse file as UTF-8 and write UTF-8,\n"
         "                  converting from and to Windows-1256\n"
         "  --help          print this text\n"
         "  --version       print the program's name and version\n"
+        "\n"
+        "verse-table and word-table write a table of every verse or every word of the\n"
+        "verse file instead; a selection, when stdin is not empty, keeps the verses\n"
+        "or words that contain it:\n"
+        "  --value N        keep the rows whose value is N\n"
+        "  --multiple-of D  keep the rows whose value is a multiple of D (D >= 1)\n"
+        "  --by chapter     verse-table: one row per chapter of the references\n"
+        "  --plain          word-table: words without vowel marks and tatweel\n"
+        "  --totals         add a last row \"total\" with the sums\n"
+        "  --format F       tsv (default; Windows-1256, UTF-8 under --utf8), csv or\n"
+        "                   json (both UTF-8)\n"
+        "\n"
+        "Example, the chapters of the sample verse file and their sums:\n"
+        "  nuvrek-report verse-table --verses sample/arabic.txt --by chapter --totals \\\n"
+        "      --format csv </dev/null\n"
+        "  chapter,verses,words,letters,counted,value\n"
+        "  1,7,39,184,169,12190\n"
+        "  2,3,17,71,71,3241\n"
+        "  total,10,56,255,240,15431\n"
         "\n"
         "An option's value may also follow an equals sign: --divisor=19.\n"
         "\n"
@@ -89,6 +112,18 @@ Options parseCommandLine(const std::vector<std::string>& arguments)
             options.versesFile = value();
         } else if (argument == "--divisor") {
             options.divisor = value();
+        } else if (argument == "--value") {
+            options.value = value();
+        } else if (argument == "--multiple-of") {
+            options.multipleOf = value();
+        } else if (argument == "--by") {
+            options.by = value();
+        } else if (argument == "--format") {
+            options.format = value();
+        } else if (argument == "--totals") {
+            options.totals = true;
+        } else if (argument == "--plain") {
+            options.plain = true;
         } else if (argument.size() > 1 && argument[0] == '-' && argument != "-") {
             throw UsageError("unknown option " + argument);
         } else if (haveReport) {

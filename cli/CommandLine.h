@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,13 @@ struct Options {
     bool utf8 = false;
     bool help = false;
     bool version = false;
+    // The study tables' options, as given: the table reports check them.
+    std::optional<std::string> value;
+    std::optional<std::string> multipleOf;
+    std::optional<std::string> by;
+    std::string format = "tsv";
+    bool totals = false;
+    bool plain = false;
 };
 
 // Reads the arguments after the program name. Raises UsageError for an

@@ -144,8 +144,12 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
         writeMessage(err, message);
         return 1;
     };
+    std::string table;
     try {
-        report->run(input, context, pane);
+        if (report->table)
+            table = report->table(input, context);
+        else
+            report->run(input, context, pane);
     } catch (const UsageError& error) {
         writeUsageError(err, error);
         return 2;
@@ -161,7 +165,10 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
     } catch (const std::exception& error) {
         return stopped(error.what());
     }
-    out.writeText(pane.bytes(), options.utf8);
+    if (report->table)
+        out.write(table);  // in its own encoding already
+    else
+        out.writeText(pane.bytes(), options.utf8);
     return 0;
 }
 

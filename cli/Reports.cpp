@@ -1,5 +1,6 @@
 #include "cli/Reports.h"
 
+#include "cli/StudyReports.h"
 #include "core/letters/LetterStats.h"
 #include "core/letters/LetterValue.h"
 #include "core/numbers/Divide.h"
@@ -32,6 +33,10 @@ const std::vector<ReportEntry>& reportTable()
          }},
         {"pelvun", "the mirror series of stdin's numbers",
          [](std::string_view input, const ReportContext&, TextLines& pane) { PelvunSeries(input, pane); }},
+        {"verse-table", "the figures of every verse (or chapter) of the verse file, as a table", nullptr,
+         verseTableReport},
+        {"word-table", "the figures of every distinct word of the verse file, as a table", nullptr,
+         wordTableReport},
     };
     return reports;
 }

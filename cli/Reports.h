@@ -20,12 +20,18 @@ struct ReportContext {
 // Runs one report into `pane`, which stands for the window's output pane.
 using Report = std::function<void(std::string_view input, const ReportContext& context, TextLines& pane)>;
 
-// One row of the command line's report table.
+// Runs a report whose output is a table file rather than a pane: returns
+// stdout's bytes, already in the output's encoding.
+using TableReport = std::function<std::string(std::string_view input, const ReportContext& context)>;
+
+// One row of the command line's report table: `run` for a pane report,
+// `table` for a table report.
 struct ReportEntry {
     std::string_view name;
     // One line for --help.
     std::string_view summary;
     Report run;
+    TableReport table = nullptr;
 };
 
 // Every report the command line knows, in the order --help lists them.

@@ -40,6 +40,16 @@ TEST(ReportCommand, HelpPrintsTheUsage)
     EXPECT_EQ(result.out.rfind("Usage: nuvrek-report REPORT [--verses FILE] [--divisor TEXT] [--utf8]\n", 0), 0u);
 }
 
+TEST(ReportCommand, HelpListsTheStudyTablesAndTheirOptions)
+{
+    const std::string help = report({"--help"}).out;
+    for (const char* line : {"\n  verse-table ", "\n  word-table ", "\n  --value N ", "\n  --multiple-of D ",
+                             "\n  --by chapter ", "\n  --plain ", "\n  --totals ", "\n  --format F "}) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(help.find(line), std::string::npos);
+    }
+}
+
 TEST(ReportCommand, EveryByteIsAValidSelection)
 {
     std::string all;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/Reports.h"
+
+namespace nuvrek::cli {
+
+// The verse table of the verse file: one row per line, or per chapter under
+// --by chapter, narrowed by the selection and the value filters.
+std::string verseTableReport(std::string_view selection, const ReportContext& context);
+
+// The word table of the verse file, narrowed the same way.
+std::string wordTableReport(std::string_view selection, const ReportContext& context);
+
+}  // namespace nuvrek::cli

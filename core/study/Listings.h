@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/study/ChapterTable.h"
+#include "core/study/StudyTable.h"
+#include "core/study/VerseTable.h"
+#include "core/study/WordTable.h"
+
+namespace nuvrek {
+
+// Whether a listing ends with a row "total" holding the sums of its numeric
+// columns (64-bit) and nothing in the others.
+enum class Totals { without, with };
+
+// Some rows of a verse table, in the order given: columns line, reference,
+// words, letters, counted, value, tokens (when the selection counted them),
+// text.
+class VerseListing final : public StudyTable {
+public:
+    // Holds references to `table` and `selection`, which must outlive it.
+    VerseListing(const VerseTable& table, const VerseSelection& selection, std::vector<std::int32_t> rows,
+                 Totals totals);
+
+    std::span<const std::string_view> columns() const override;
+    std::size_t rowCount() const override;
+    Cell cell(std::size_t row, std::size_t column) const override;
+
+private:
+    const VerseTable& table_;
+    const VerseSelection& selection_;
+    std::vector<std::int32_t> rows_;
+    bool totals_;
+    std::array<std::int64_t, 5> sums_{};
+};
+
+// Some chapter rows: columns chapter, verses, words, letters, counted, value
+// and tokens when `withTokens`.
+class ChapterListing final : public StudyTable {
+public:
+    ChapterListing(const std::vector<ChapterRow>& chapters, bool withTokens, std::vector<std::int32_t> rows,
+                   Totals totals);
+
+    std::span<const std::string_view> columns() const override;
+    std::size_t rowCount() const override;
+    Cell cell(std::size_t row, std::size_t column) const override;
+
+private:
+    const std::vector<ChapterRow>& chapters_;
+    bool withTokens_;
+    std::vector<std::int32_t> rows_;
+    bool totals_;
+    std::array<std::int64_t, 6> sums_{};
+};
+
+// Some rows of a word table: columns word, count, verses, letters, counted,
+// value. Its totals row holds the sum of the counts, the number of verses
+// holding a listed word, and the letters, counted and value of all the
+// listed occurrences.
+class WordListing final : public StudyTable {
+public:
+    WordListing(const WordTable& table, std::vector<std::int32_t> rows, Totals totals);
+
+    std::span<const std::string_view> columns() const override;
+    std::size_t rowCount() const override;
+    Cell cell(std::size_t row, std::size_t column) const override;
+
+private:
+    const WordTable& table_;
+    std::vector<std::int32_t> rows_;
+    bool totals_;
+    std::array<std::int64_t, 5> sums_{};
+};
+
+}  // namespace nuvrek

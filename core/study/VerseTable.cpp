@@ -1,0 +1,75 @@
+#include "core/study/VerseTable.h"
+
+#include "core/study/Reference.h"
+#include "core/study/WordTable.h"
+#include "core/words/SplitWords.h"
+#include "core/words/Substring.h"
+
+namespace nuvrek {
+namespace {
+
+VerseRow verseRow(Text line, std::int32_t index, WordTableBuilder* words)
+{
+    VerseRow row;
+    const LineReference reference = findReference(line);
+    if (reference.present()) {
+        row.reference.reserve(reference.chapter.size() + 1 + reference.verse.size());
+        row.reference += reference.chapter;
+        row.reference += ':';
+        row.reference += reference.verse;
+        row.chapterSize = static_cast<std::uint32_t>(reference.chapter.size());
+        row.textStart = static_cast<std::uint32_t>(reference.textStart);
+    }
+    row.line = std::move(line);
+    forEachWord(spaceSeparators(), row.text(), [&](std::string_view word) {
+        ++row.words;
+        if (words)
+            words->add(word, index);
+    });
+    row.figures = textFigures(row.text());
+    return row;
+}
+
+}  // namespace
+
+VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words)
+{
+    VerseTable table;
+    const std::int32_t lineCount = verses.count();
+    table.rows.reserve(static_cast<std::size_t>(lineCount));
+    for (std::int32_t i = 0; i < lineCount; ++i)
+        table.rows.push_back(verseRow(verses.line(i), i, words));
+    return table;
+}
+
+VerseSelection selectVerses(const VerseTable& table, std::string_view selection)
+{
+    VerseSelection selected;
+    const auto rowCount = static_cast<std::int32_t>(table.rows.size());
+    if (selection.empty()) {
+        selected.rows.reserve(table.rows.size());
+        for (std::int32_t i = 0; i < rowCount; ++i)
+            selected.rows.push_back(i);
+        return selected;
+    }
+    selected.withTokens = true;
+    selected.tokens.assign(table.rows.size(), 0);
+    SubstringFinder finder(selection);
+    for (std::int32_t i = 0; i < rowCount; ++i) {
+        const VerseRow& row = table.rows[static_cast<std::size_t>(i)];
+        // A word is a piece of its line, so a line without the selection
+        // holds no word that contains it and need not be split.
+        if (!finder.foundIn(row.line))
+            continue;
+        selected.rows.push_back(i);
+        std::int64_t tokens = 0;
+        forEachWord(spaceSeparators(), row.text(), [&](std::string_view word) {
+            if (finder.foundIn(word))
+                ++tokens;
+        });
+        selected.tokens[static_cast<std::size_t>(i)] = tokens;
+    }
+    return selected;
+}
+
+}  // namespace nuvrek

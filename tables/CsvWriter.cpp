@@ -1,0 +1,31 @@
+#include "tables/CsvWriter.h"
+
+#include "tables/Delimited.h"
+#include "tables/Utf8Text.h"
+
+namespace nuvrek::tables {
+namespace {
+
+void appendField(std::string& out, std::string_view field)
+{
+    const bool quoted = field.find_first_of(",\"\r\n") != std::string_view::npos;
+    if (quoted)
+        out += '"';
+    for (const char c : field) {
+        if (c == '"')
+            out += '"';
+        appendUtf8Of(out, static_cast<unsigned char>(c));
+    }
+    if (quoted)
+        out += '"';
+}
+
+}  // namespace
+
+std::string writeCsv(const StudyTable& table, ByteOrderMark mark)
+{
+    std::string out = writeDelimited(table, ',', "\r\n", appendField);
+    return mark == ByteOrderMark::with ? "\xEF\xBB\xBF" + out : out;
+}
+
+}  // namespace nuvrek::tables

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/study/StudyTable.h"
+
+namespace nuvrek::tables {
+
+// Whether a CSV file starts with the UTF-8 byte-order mark, which some
+// spreadsheets need to read it as UTF-8.
+enum class ByteOrderMark { without, with };
+
+// RFC 4180: a header row of the column names, then one record per row, CR LF
+// after every record; a field holding a comma, a double quote, CR or LF is
+// quoted, its quotes doubled. Texts are written in UTF-8.
+std::string writeCsv(const StudyTable& table, ByteOrderMark mark = ByteOrderMark::without);
+
+}  // namespace nuvrek::tables

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/study/StudyTable.h"
+
+namespace nuvrek::tables {
+
+// Appends a cell as a delimited file writes it: a number in decimal, a text
+// as its bytes, nothing for an empty cell.
+void appendCell(std::string& out, const Cell& cell);
+
+// A header row of the column names, then one line per row: fields joined by
+// `separator`, every line ended by `lineEnd`, each field's text written by
+// `appendField(out, text)`.
+template <typename AppendField>
+std::string writeDelimited(const StudyTable& table, char separator, std::string_view lineEnd, AppendField&& appendField)
+{
+    std::string out;
+    const auto columns = table.columns();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0)
+            out += separator;
+        appendField(out, columns[c]);
+    }
+    out += lineEnd;
+    std::string field;
+    const std::size_t rows = table.rowCount();
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                out += separator;
+            field.clear();
+            appendCell(field, table.cell(r, c));
+            appendField(out, std::string_view(field));
+        }
+        out += lineEnd;
+    }
+    return out;
+}
+
+}  // namespace nuvrek::tables

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "core/study/StudyTable.h"
+
+namespace nuvrek::tables {
+
+// One JSON array of objects keyed by the column names, one object a line:
+// numbers as numbers, texts in UTF-8, an empty cell as null.
+std::string writeJson(const StudyTable& table);
+
+}  // namespace nuvrek::tables

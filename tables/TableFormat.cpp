@@ -1,0 +1,29 @@
+#include "tables/TableFormat.h"
+
+#include "tables/CsvWriter.h"
+#include "tables/JsonWriter.h"
+
+namespace nuvrek::tables {
+
+std::optional<TableFormat> tableFormatNamed(std::string_view name)
+{
+    if (name == "tsv")
+        return TableFormat::tsv;
+    if (name == "csv")
+        return TableFormat::csv;
+    if (name == "json")
+        return TableFormat::json;
+    return std::nullopt;
+}
+
+std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText)
+{
+    switch (format) {
+    case TableFormat::csv: return writeCsv(table);
+    case TableFormat::json: return writeJson(table);
+    case TableFormat::tsv: break;
+    }
+    return writeTsv(table, tsvText);
+}
+
+}  // namespace nuvrek::tables

@@ -1,0 +1,36 @@
+#include "tables/TsvWriter.h"
+
+#include "tables/Delimited.h"
+#include "tables/Utf8Text.h"
+
+namespace nuvrek::tables {
+namespace {
+
+template <bool toUtf8>
+void appendEscaped(std::string& out, std::string_view field)
+{
+    for (const char c : field) {
+        switch (c) {
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\\': out += "\\\\"; break;
+        default:
+            if constexpr (toUtf8)
+                appendUtf8Of(out, static_cast<unsigned char>(c));
+            else
+                out += c;
+        }
+    }
+}
+
+}  // namespace
+
+std::string writeTsv(const StudyTable& table, TsvText text)
+{
+    if (text == TsvText::utf8)
+        return writeDelimited(table, '\t', "\n", appendEscaped<true>);
+    return writeDelimited(table, '\t', "\n", appendEscaped<false>);
+}
+
+}  // namespace nuvrek::tables

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "core/study/StudyTable.h"
+
+namespace nuvrek::tables {
+
+// How the texts of a TSV file are written.
+enum class TsvText { windows1256, utf8 };
+
+// A header row of the column names, then one line per row, fields separated
+// by TAB and lines ended by LF. A tab, LF, CR or backslash inside a field is
+// written \t, \n, \r, \\.
+std::string writeTsv(const StudyTable& table, TsvText text);
+
+}  // namespace nuvrek::tables

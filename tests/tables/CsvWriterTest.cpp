@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "CellTable.h"
+#include "tables/CsvWriter.h"
+
+using nuvrek::tables::ByteOrderMark;
+using nuvrek::tables::writeCsv;
+
+TEST(WriteCsv, QuotesOnlyWhereNeededAndEndsRecordsWithCrLf)
+{
+    struct Case {
+        const char* name;
+        CellTable table;
+        ByteOrderMark mark;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"header only", CellTable({"a", "b"}, {}), ByteOrderMark::without, "a,b\r\n"},
+        {"plain fields",
+         CellTable({"n", "t", "e"}, {{Cell::of(5), Cell::of("x y"), Cell::empty()}}), ByteOrderMark::without,
+         "n,t,e\r\n5,x y,\r\n"},
+        {"comma, quote and line breaks quoted",
+         CellTable({"t"}, {{Cell::of("a,b")}, {Cell::of("say \"x\"")}, {Cell::of("l\r\nm")}, {Cell::of("\n")}}),
+         ByteOrderMark::without, "t\r\n\"a,b\"\r\n\"say \"\"x\"\"\"\r\n\"l\r\nm\"\r\n\"\n\"\r\n"},
+        {"a tab or a backslash as it is", CellTable({"t"}, {{Cell::of("a\tb\\")}}), ByteOrderMark::without,
+         "t\r\na\tb\\\r\n"},
+        {"Arabic in UTF-8", CellTable({"w"}, {{Cell::of(alefLam)}}), ByteOrderMark::without,
+         "w\r\n" + std::string(alefLamUtf8) + "\r\n"},
+        {"with a byte-order mark", CellTable({"w"}, {{Cell::of(alefLam)}}), ByteOrderMark::with,
+         "\xEF\xBB\xBFw\r\n" + std::string(alefLamUtf8) + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(writeCsv(c.table, c.mark), c.expected);
+    }
+}

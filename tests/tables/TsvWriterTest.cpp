@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "CellTable.h"
+#include "tables/TsvWriter.h"
+
+using nuvrek::tables::TsvText;
+using nuvrek::tables::writeTsv;
+
+TEST(WriteTsv, WritesEveryFieldEscapedAndEveryLineEndedByLf)
+{
+    struct Case {
+        const char* name;
+        CellTable table;
+        TsvText text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"header only", CellTable({"a", "b"}, {}), TsvText::windows1256, "a\tb\n"},
+        {"numbers, texts and empty cells",
+         CellTable({"n", "t", "e"}, {{Cell::of(-12), Cell::of("x y"), Cell::empty()}, {Cell::of(0), Cell::of(""), Cell::of(7)}}),
+         TsvText::windows1256, "n\tt\te\n-12\tx y\t\n0\t\t7\n"},
+        {"tab, line breaks and backslash escaped",
+         CellTable({"t"}, {{Cell::of("a\tb\nc\rd\\e\\t")}}), TsvText::windows1256, "t\na\\tb\\nc\\rd\\\\e\\\\t\n"},
+        {"Arabic as code-page bytes", CellTable({"w"}, {{Cell::of(alefLam)}}), TsvText::windows1256,
+         "w\n" + std::string(alefLam) + "\n"},
+        {"Arabic as UTF-8", CellTable({"w"}, {{Cell::of(alefLam)}}), TsvText::utf8,
+         "w\n" + std::string(alefLamUtf8) + "\n"},
+        {"the largest numbers", CellTable({"n"}, {{Cell::of(INT64_MAX)}, {Cell::of(INT64_MIN)}}), TsvText::utf8,
+         "n\n9223372036854775807\n-9223372036854775808\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(writeTsv(c.table, c.text), c.expected);
+    }
+}
