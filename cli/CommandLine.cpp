@@ -29,11 +29,17 @@ std::string usageText()
     }
     text +=
         "\n"
-        "  --verses FILE   the verse file for word-count (default arabic.txt)\n"
+        "  --verses FILE   the verse file for word-count and verse-file (default\n"
+        "                  arabic.txt)\n"
         "  --divisor TEXT  the divisor field's text for divide (default 19)\n"
-        "  --utf8          read stdin and the verse file as UTF-8 and write UTF-8,\n"
-        "                  converting from and to Windows-1256\n"
+        "  --utf8          read stdin as UTF-8 and write UTF-8, converting from and\n"
+        "                  to Windows-1256, and read a verse file that is valid\n"
+        "                  UTF-8 as UTF-8 even when it holds no Arabic letter\n"
         "  --help          print this text\n"
+        "\n"
+        "A verse file that starts with the UTF-8 byte-order mark, or is valid UTF-8\n"
+        "holding Arabic letters, is read as UTF-8: each character becomes its\n"
+        "Windows-1256 byte, and stderr says how many could not; verse-file lists them.\n"
         "\n"
         "Exit status: 0 done, 1 an error of the report (pane text on stdout, the\n"
         "message on stderr), 2 a usage error.\n";

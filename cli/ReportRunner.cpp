@@ -4,7 +4,6 @@
 #include "cli/Reports.h"
 #include "codec/Utf8Edge.h"
 #include "core/errors.h"
-#include "core/text/VerseFile.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -46,7 +45,8 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
         report = findReport(options.report);
         if (!report)
             throw UsageError("unknown report " + options.report);
-        input = readAll(in);
+        if (report->readsSelection)
+            input = readAll(in);
         if (options.utf8)
             input = utf8ToWindows1256(input, "stdin");
     } catch (const UsageError& error) {
@@ -56,10 +56,17 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
     }
 
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
-    const ReportContext context{options, [&] {
-        Text verses = loadVerseFile(options.versesFile);
-        return options.utf8 ? verseTextFromBytes(utf8ToWindows1256(verses, options.versesFile)) : verses;
-    }};
+    // The file's bytes are read once, converted when they are UTF-8, and put
+    // through the loader's rules once.
+    auto readVerseFile = [&] { return codec::readVerseFile(options.versesFile, options.utf8); };
+    auto loadVerses = [&] {
+        codec::LoadedVerses verses = readVerseFile();
+        const std::string notice = codec::verseFileNotice(options.versesFile, verses.summary, options.utf8);
+        if (!notice.empty())
+            writeLine(err, notice);
+        return std::move(verses.text);
+    };
+    const ReportContext context{options, loadVerses, readVerseFile};
     TextLines pane;
     try {
         report->run(input, context, pane);

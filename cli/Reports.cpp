@@ -32,6 +32,12 @@ const std::vector<ReportEntry>& reportTable()
          }},
         {"pelvun", "the mirror series of stdin's numbers",
          [](std::string_view input, const ReportContext&, TextLines& pane) { PelvunSeries(input, pane); }},
+        {"verse-file", "how the verse file was read, and each character mapped or left out",
+         [](std::string_view, const ReportContext& context, TextLines& pane) {
+             for (const std::string& line : codec::verseFileReportLines(context.readVerseFile().summary))
+                 pane.append(line);
+         },
+         false},
     };
     return reports;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <array>
 #include <cstdio>
 
 namespace nuvrek::codec {
@@ -30,6 +31,21 @@ const QHash<char32_t, unsigned char>& byteOfCodePoint()
     return table;
 }
 
+// Byte -> code point, from the same decoder.
+const std::array<char32_t, 256>& codePointOfByte()
+{
+    static const std::array<char32_t, 256> table = [] {
+        std::array<char32_t, 256> built{};
+        const auto& bytes = byteOfCodePoint();
+        for (auto it = bytes.constBegin(); it != bytes.constEnd(); ++it)
+            built[it.value()] = it.key();
+        return built;
+    }();
+    return table;
+}
+
+}  // namespace
+
 std::string hexCodePoint(char32_t point)
 {
     char buffer[16];
@@ -37,8 +53,6 @@ std::string hexCodePoint(char32_t point)
     return buffer;
 }
 
-// Decodes one UTF-8 sequence at `at`; returns its length, or 0 when the bytes
-// there are not a valid, shortest-form sequence of a scalar value.
 std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& point)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -69,7 +83,6 @@ std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& point)
     return length;
 }
 
-}  // namespace
 
 std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
 {
@@ -102,6 +115,20 @@ std::string windows1256ToUtf8(std::string_view bytes)
     const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     const QByteArray utf8 = text.toUtf8();
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+std::optional<unsigned char> windows1256ByteOf(char32_t point)
+{
+    const auto& table = byteOfCodePoint();
+    const auto found = table.constFind(point);
+    if (found == table.constEnd())
+        return std::nullopt;
+    return found.value();
+}
+
+char32_t codePointOfWindows1256Byte(unsigned char byte)
+{
+    return codePointOfByte()[byte];
 }
 
 }  // namespace nuvrek::codec

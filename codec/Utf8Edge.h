@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,5 +22,20 @@ std::string utf8ToWindows1256(std::string_view utf8, std::string_view source);
 
 // Turns Windows-1256 bytes into UTF-8; every byte has a character.
 std::string windows1256ToUtf8(std::string_view bytes);
+
+// The Windows-1256 byte of a code point, by Qt's codec; nothing when the code
+// page has no byte for it.
+std::optional<unsigned char> windows1256ByteOf(char32_t point);
+
+// The code point a Windows-1256 byte stands for.
+char32_t codePointOfWindows1256Byte(unsigned char byte);
+
+// Decodes the UTF-8 sequence at `at` into `point`; returns its length, or 0
+// when the bytes there are not a valid, shortest-form sequence of a scalar
+// value (a surrogate or a truncated sequence included).
+std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& point);
+
+// "U+0670": the code point as people write it.
+std::string hexCodePoint(char32_t point);
 
 }  // namespace nuvrek::codec

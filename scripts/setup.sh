@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  libicu-dev libabsl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-liberation
   xvfb xauth

@@ -13,7 +13,15 @@ Text verseTextFromBytes(std::string_view bytes)
     return normalizeLineBreaks(upToFirstNul(bytes));
 }
 
-Text loadVerseFile(const std::string& fileName)
+Text verseTextFromBytes(std::string&& bytes)
+{
+    bytes.resize(upToFirstNul(bytes).size());
+    if (hasOnlyCrLfBreaks(bytes))
+        return std::move(bytes);
+    return normalizeLineBreaks(bytes);
+}
+
+std::string readVerseFileBytes(const std::string& fileName)
 {
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
@@ -37,11 +45,12 @@ Text loadVerseFile(const std::string& fileName)
     // A folder opens on some systems but cannot be read.
     if (std::ferror(file.get()))
         throw EFOpenError::cannotOpen(fileName);
-    // Most verse files need no change: keep their bytes rather than a copy.
-    bytes.resize(upToFirstNul(bytes).size());
-    if (hasOnlyCrLfBreaks(bytes))
-        return bytes;
-    return normalizeLineBreaks(bytes);
+    return bytes;
+}
+
+Text loadVerseFile(const std::string& fileName)
+{
+    return verseTextFromBytes(readVerseFileBytes(fileName));
 }
 
 }  // namespace nuvrek
