@@ -5,8 +5,8 @@
 namespace nuvrek::codec {
 
 // The character's Unicode name ("ARABIC LETTER SUPERSCRIPT ALEF"), from ICU;
-// for a control character its usual alias ("NEXT LINE"); empty when Unicode
-// gives it neither.
+// empty for a character Unicode gives no name: a control character, private
+// use, unassigned.
 std::string unicodeName(char32_t point);
 
 }  // namespace nuvrek::codec
