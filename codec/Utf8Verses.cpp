@@ -176,7 +176,12 @@ Utf8Conversion convertUtf8Verses(std::string_view utf8)
             at += markLength;
             continue;
         }
-        result.bytes += outcomes.take(point);
+        const std::string& bytes = outcomes.take(point);
+        // Nearly every character becomes one byte.
+        if (bytes.size() == 1)
+            result.bytes.push_back(bytes.front());
+        else
+            result.bytes.append(bytes);
     }
 
     for (std::size_t k = 0; k < compositions.size(); ++k)
