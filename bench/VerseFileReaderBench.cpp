@@ -7,6 +7,7 @@
 
 #include "Corpus.h"
 #include "Utf8Text.h"
+#include "codec/Utf8Edge.h"
 #include "codec/VerseFileReader.h"
 #include "core/text/VerseFile.h"
 
@@ -112,5 +113,26 @@ void BM_LoadWindows1256VerseFileWithoutDetection(benchmark::State& state)
         benchmark::DoNotOptimize(nuvrek::loadVerseFile(file.path()));
 }
 BENCHMARK(BM_LoadWindows1256VerseFileWithoutDetection)->Unit(benchmark::kMillisecond);
+
+// A UTF-8 verse file that converts in full (the real text's size written in
+// UTF-8), read the way --utf8 used to: the loader's rules, the strict
+// converter, then the rules again ...
+void BM_ConvertibleUtf8VerseFileThroughRulesTwice(benchmark::State& state)
+{
+    const TemporaryVerseFile file(nuvrek::codec::windows1256ToUtf8(nuvrek::bench::generateCorpus()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nuvrek::verseTextFromBytes(
+            nuvrek::codec::utf8ToWindows1256(nuvrek::loadVerseFile(file.path()), "verses")));
+}
+BENCHMARK(BM_ConvertibleUtf8VerseFileThroughRulesTwice)->Unit(benchmark::kMillisecond);
+
+// ... and the way it is read now: the bytes once, converted, the rules once.
+void BM_ConvertibleUtf8VerseFileThroughRulesOnce(benchmark::State& state)
+{
+    const TemporaryVerseFile file(nuvrek::codec::windows1256ToUtf8(nuvrek::bench::generateCorpus()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nuvrek::codec::readVerseFile(file.path(), true));
+}
+BENCHMARK(BM_ConvertibleUtf8VerseFileThroughRulesOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,7 +22,7 @@ const std::string publishedVerses = utf8(U"\uFEFF1:1 \u0628\u0633\u0645 \u0671\u
 const std::string convertedVerses = "1:1 " + arabic::bism + " " + arabic::allah + "\r\n1:2 \xD0" + arabic::lam
                                     + arabic::kaf + "  " + arabic::lam + arabic::alef + "\r\n";
 
-class VerseFileSummary : public ::testing::Test {
+class Utf8VerseFileAtStartUp : public ::testing::Test {
 protected:
     std::unique_ptr<TForm1> start(const std::string& verseBytes)
     {
@@ -38,7 +38,7 @@ protected:
 
 }  // namespace
 
-TEST_F(VerseFileSummary, AUtf8FileIsConvertedAndTheReportPaneSaysWhatWasMappedOrLeftOut)
+TEST_F(Utf8VerseFileAtStartUp, AUtf8FileIsConvertedAndTheReportPaneSaysWhatWasMappedOrLeftOut)
 {
     const auto form = start(publishedVerses);
     EXPECT_EQ(form->Memo1->lines().text(), convertedVerses);
@@ -53,7 +53,7 @@ TEST_F(VerseFileSummary, AUtf8FileIsConvertedAndTheReportPaneSaysWhatWasMappedOr
     EXPECT_EQ(form->verseFileSummary().leftOutCount(), 2u);
 }
 
-TEST_F(VerseFileSummary, AWindows1256FileStartsAsItAlwaysDid)
+TEST_F(Utf8VerseFileAtStartUp, AWindows1256FileStartsAsItAlwaysDid)
 {
     const std::string verses = "1:1 " + arabic::bism + "\n1:2 " + arabic::allah + "\r\n";
     const auto form = start(verses);
@@ -62,7 +62,7 @@ TEST_F(VerseFileSummary, AWindows1256FileStartsAsItAlwaysDid)
     EXPECT_EQ(form->Memo2->lines().count(), 1);
 }
 
-TEST_F(VerseFileSummary, TheFontCommandConvertsTheSameWayAndLeavesTheReportPaneAlone)
+TEST_F(Utf8VerseFileAtStartUp, TheFontCommandConvertsTheSameWayAndLeavesTheReportPaneAlone)
 {
     const auto form = start(publishedVerses);
     form->Memo1->lines().append("an edit");
