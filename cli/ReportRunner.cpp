@@ -11,7 +11,6 @@
 #include "cli/Reports.h"
 #include "codec/Utf8Edge.h"
 #include "core/errors.h"
-#include "core/text/VerseFile.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -120,7 +119,8 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
         report = findReport(options.report);
         if (!report)
             throw UsageError("unknown report " + options.report);
-        input = readAll(in);
+        if (report->readsSelection)
+            input = readAll(in);
         if (options.utf8)
             input = utf8ToWindows1256(input, "stdin");
     } catch (const UsageError& error) {
@@ -130,12 +130,17 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
     }
 
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
-    const ReportContext context{options, [&] {
-        Text verses = loadVerseFile(options.versesFile);
-        if (options.utf8)
-            return verseTextFromBytes(utf8ToWindows1256(verses, options.versesFile));
-        return verses;  // moved, not copied
-    }};
+    // The file's bytes are read once, converted when they are UTF-8, and put
+    // through the loader's rules once.
+    auto readVerseFile = [&] { return codec::readVerseFile(options.versesFile, options.utf8); };
+    auto loadVerses = [&] {
+        codec::LoadedVerses verses = readVerseFile();
+        const std::string notice = codec::verseFileNotice(options.versesFile, verses.summary, options.utf8);
+        if (!notice.empty())
+            writeMessage(err, notice);
+        return std::move(verses.text);
+    };
+    const ReportContext context{options, loadVerses, readVerseFile};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.

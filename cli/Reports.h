@@ -6,15 +6,19 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "codec/VerseFileReader.h"
 #include "core/text/TextLines.h"
 
 namespace nuvrek::cli {
 
 // What a report reads besides the selection. The verse file is loaded only
-// when a report asks for it.
+// when a report asks for it: `loadVerses` gives its text and says on stderr
+// how it was read, `readVerseFile` gives the text and the summary of reading
+// it, silently.
 struct ReportContext {
     const Options& options;
     std::function<Text()> loadVerses;
+    std::function<codec::LoadedVerses()> readVerseFile;
 };
 
 // Runs one report into `pane`, which stands for the window's output pane.
@@ -32,6 +36,8 @@ struct ReportEntry {
     std::string_view summary;
     Report run;
     TableReport table = nullptr;
+    // A report that reads no selection does not wait for stdin.
+    bool readsSelection = true;
 };
 
 // Every report the command line knows, in the order --help lists them.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <array>
 #include <cstdio>
 
 namespace nuvrek::codec {
@@ -30,46 +31,27 @@ const QHash<char32_t, unsigned char>& byteOfCodePoint()
     return table;
 }
 
+// Byte -> code point, from the same decoder.
+const std::array<char32_t, 256>& codePointOfByte()
+{
+    static const std::array<char32_t, 256> table = [] {
+        std::array<char32_t, 256> built{};
+        const auto& bytes = byteOfCodePoint();
+        for (auto it = bytes.constBegin(); it != bytes.constEnd(); ++it)
+            built[it.value()] = it.key();
+        return built;
+    }();
+    return table;
+}
+
+}  // namespace
+
 std::string hexCodePoint(char32_t point)
 {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(point));
     return buffer;
 }
-
-// Decodes one UTF-8 sequence at `at`; returns its length, or 0 when the bytes
-// there are not a valid, shortest-form sequence of a scalar value.
-std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& point)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length;
-    char32_t minimum;
-    if (lead < 0x80) {
-        point = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, minimum = 0x80, point = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, minimum = 0x800, point = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, minimum = 0x10000, point = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        point = (point << 6) | (next & 0x3F);
-    }
-    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return 0;
-    return length;
-}
-
-}  // namespace
 
 std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
 {
@@ -102,6 +84,20 @@ std::string windows1256ToUtf8(std::string_view bytes)
     const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     const QByteArray utf8 = text.toUtf8();
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+std::optional<unsigned char> windows1256ByteOf(char32_t point)
+{
+    const auto& table = byteOfCodePoint();
+    const auto found = table.constFind(point);
+    if (found == table.constEnd())
+        return std::nullopt;
+    return found.value();
+}
+
+char32_t codePointOfWindows1256Byte(unsigned char byte)
+{
+    return codePointOfByte()[byte];
 }
 
 }  // namespace nuvrek::codec

@@ -20,13 +20,13 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/WindowLook.h"
+#include "codec/VerseFileReader.h"
 #include "core/letters/Cleaning.h"
 #include "core/letters/LetterTable.h"
 #include "core/letters/LetterValue.h"
 #include "core/numbers/Divide.h"
 #include "core/numbers/MirrorSeries.h"
 #include "core/numbers/Round.h"
-#include "core/text/VerseFile.h"
 #include "core/words/WordFrequency.h"
 #include "core/words/WordCount.h"
 
@@ -194,7 +194,14 @@ void TForm1::FormCreate(QObject*)
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
     Memo1->alignLeft();
 
-    Memo1->lines().setText(loadVerseFile(verseFile_));
+    Memo1->lines().setText(readVerseFile());
+    // Reading a UTF-8 file maps or leaves out characters, which changes
+    // counts: the report pane says which before the user counts anything.
+    if (verseFileSummary_.encoding == codec::VerseEncoding::Utf8)
+        writeInOneBatch(Memo2->lines(), [&](LineList& report) {
+            for (const std::string& line : codec::startUpSummaryLines(verseFile_, verseFileSummary_))
+                report.append(line);
+        });
 
     Memo2->setCharset(arabicCharset);
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
@@ -204,6 +211,14 @@ void TForm1::FormCreate(QObject*)
         setFontNameAndSize(*numberTool, fontName_, fontSize_);
     // The label's width follows its caption and font.
     Label1->adjustSize();
+}
+
+Text TForm1::readVerseFile()
+{
+    verseFileSummary_ = {};
+    codec::LoadedVerses verses = codec::readVerseFile(verseFile_);
+    verseFileSummary_ = std::move(verses.summary);
+    return std::move(verses.text);
 }
 
 void TForm1::FormResize(QObject*)
@@ -258,7 +273,7 @@ void TForm1::Font1Click(QObject*)
     }
     setFontNameAndSize(*Edit1, fontName_, fontSize_);
     Memo1->lines().clear();
-    Memo1->lines().setText(loadVerseFile(verseFile_));
+    Memo1->lines().setText(readVerseFile());
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
 }

@@ -14,6 +14,7 @@
 #include "ui/FontDialog.h"
 #include "ui/Seams.h"
 #include "ui/WindowLook.h"
+#include "codec/VerseFileSummary.h"
 #include "core/letters/LetterStats.h"
 #include "core/text/Text.h"
 #include "core/words/SplitWords.h"
@@ -126,6 +127,10 @@ public:
     const QString& fontName() const { return fontName_; }
     int fontSize() const { return fontSize_; }
 
+    // How the verse file was last read, at start-up or by the Font command;
+    // the empty summary when it could not be read.
+    const codec::VerseFileSummary& verseFileSummary() const { return verseFileSummary_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -150,12 +155,16 @@ private:
     // nothing when it has not been opened yet.
     std::optional<Text> popupSelection() const;
 
+    // The verse file's text, converted when it is UTF-8; keeps the summary.
+    Text readVerseFile();
+
     Seams seams_;
     // Read at start-up and by the Font command.
     std::string verseFile_;
     DesignedPlace designedPlace_{QRect(194, 168, 547, 366)};
     QString fontName_ = QStringLiteral("Arial");
     int fontSize_ = 16;
+    codec::VerseFileSummary verseFileSummary_;
 };
 
 // The three windows of a run: the main window and two that stay hidden.

@@ -14,7 +14,15 @@ Text verseTextFromBytes(std::string_view bytes)
     return normalizeLineBreaks(upToFirstNul(bytes));
 }
 
-Text loadVerseFile(const std::string& fileName)
+Text verseTextFromBytes(std::string&& bytes)
+{
+    bytes.resize(upToFirstNul(bytes).size());
+    // Most verse files need no change; the others change in place.
+    makeCrLfBreaks(bytes);
+    return std::move(bytes);
+}
+
+std::string readVerseFileBytes(const std::string& fileName)
 {
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
@@ -44,10 +52,12 @@ Text loadVerseFile(const std::string& fileName)
     // A folder opens on some systems but cannot be read.
     if (std::ferror(file.get()))
         throw EFOpenError::cannotOpen(fileName);
-    // Most verse files need no change; the others change in place.
-    bytes.resize(upToFirstNul(bytes).size());
-    makeCrLfBreaks(bytes);
     return bytes;
+}
+
+Text loadVerseFile(const std::string& fileName)
+{
+    return verseTextFromBytes(readVerseFileBytes(fileName));
 }
 
 }  // namespace nuvrek

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "FileBytes.h"
 #include "RunProcess.h"
@@ -78,12 +80,27 @@ TEST_F(VerseFileAccess, AFileThatCannotBeReadIsLikeAMissingOne)
 
 TEST_F(VerseFileAccess, ReadingTheFileChangesNeitherItsBytesNorItsTime)
 {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> arguments;
+    };
+    // A UTF-8 file is converted in memory, never on disk.
+    const std::string utf8 = "\xEF\xBB\xBF" "1:1 \xD9\xB1\xD9\x84\xD9\x84\xD9\x87\xD9\xB0\n";
+    const Case cases[] = {
+        {"windows-1256, word-count", "1:1 ab\r\n1:2 xab\n", {"word-count"}},
+        {"utf-8, word-count", utf8, {"word-count"}},
+        {"utf-8, verse-file", utf8, {"verse-file"}},
+        {"utf-8, word-count under --utf8", utf8, {"word-count", "--utf8"}},
+    };
     const fs::path verseFile = folder_ / "arabic.txt";
-    const std::string bytes = "1:1 ab\r\n1:2 xab\n";
-    std::ofstream(verseFile, std::ios::binary) << bytes;
-    const auto before = fs::last_write_time(verseFile);
-    const auto result = runProcess(report_.string(), {"word-count"}, "ab", folder_.string());
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(readFileBytes(verseFile), bytes);
-    EXPECT_EQ(fs::last_write_time(verseFile), before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(verseFile, std::ios::binary) << c.bytes;
+        const auto before = fs::last_write_time(verseFile);
+        const auto result = runProcess(report_.string(), c.arguments, "ab", folder_.string());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(readFileBytes(verseFile), c.bytes);
+        EXPECT_EQ(fs::last_write_time(verseFile), before);
+    }
 }

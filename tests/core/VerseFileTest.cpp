@@ -92,3 +92,13 @@ TEST(VerseText, AnEmptyViewWithoutDataIsTheEmptyText)
 {
     EXPECT_EQ(nuvrek::verseTextFromBytes(std::string_view()), "");
 }
+
+// The file is read once as it is; the rules apply afterwards, to any bytes.
+TEST_F(VerseFileTest, RawBytesAreReadAsTheyAreAndTheRulesApplyOnceAfterwards)
+{
+    const std::string file("a\nb\rc\0d\r\n", 9);
+    std::string raw = nuvrek::readVerseFileBytes(write(file));
+    EXPECT_EQ(raw, file);
+    EXPECT_EQ(nuvrek::verseTextFromBytes(std::move(raw)), "a\r\nb\r\nc");
+    EXPECT_EQ(nuvrek::verseTextFromBytes(std::string("a\r\nb\0c", 6)), "a\r\nb");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codec/VerseFileSummary.h"
+
+namespace nuvrek::codec {
+
+struct Utf8Conversion {
+    // Windows-1256 bytes; line breaks and zero bytes are passed as they are.
+    std::string bytes;
+    // The characters mapped, then those left out, each part by code point.
+    std::vector<CharacterChange> changes;
+    // Bytes that were not UTF-8, each left out.
+    std::uint64_t invalidBytes = 0;
+};
+
+// Turns a UTF-8 verse text into the Windows-1256 bytes the figures are made
+// of. A leading byte-order mark is dropped. A letter directly followed by a
+// combining madda or hamza becomes the one letter Windows-1256 texts write
+// (alef with madda, alef with hamza above or below, waw or yeh with hamza);
+// every other mark keeps its place, unlike full NFC, which would also move
+// each vowel before its shadda. A presentation form becomes its compatibility
+// decomposition, alef wasla becomes alef, and a space the code page cannot
+// hold becomes a space. Every other character without a Windows-1256 byte is
+// left out. Each such choice is counted in `changes`.
+Utf8Conversion convertUtf8Verses(std::string_view utf8);
+
+}  // namespace nuvrek::codec

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "codec/VerseFileSummary.h"
+#include "core/text/Text.h"
+
+namespace nuvrek::codec {
+
+struct LoadedVerses {
+    // Windows-1256 bytes under the loader's rules: what the verse pane holds.
+    Text text;
+    VerseFileSummary summary;
+};
+
+// A verse file's bytes as read, turned into the verse text: bytes found to be
+// UTF-8 (see detectVerseEncoding) are converted first, then the loader's rules
+// (line breaks, the zero byte) apply once.
+LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8 = false);
+
+// The verse file read once and turned into the verse text as above. A file
+// that cannot be opened or read raises EFOpenError naming `fileName` as it
+// was given.
+LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8 = false);
+
+}  // namespace nuvrek::codec
