@@ -1,9 +1,13 @@
 #include "ui/Pane.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
 #include <QTextOption>
+
+#include "ui/CodePage.h"
+#include "ui/TypedKeys.h"
 
 namespace nuvrek::ui {
 
@@ -29,6 +33,10 @@ void Pane::alignLeft()
 // line list cannot see. Here it starts a new line like Enter.
 void Pane::keyPressEvent(QKeyEvent* event)
 {
+    if (typesNothing(*event, charset())) {
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & Qt::ShiftModifier)) {
         QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
@@ -40,7 +48,22 @@ void Pane::keyPressEvent(QKeyEvent* event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-// Pasted or dropped line separators become line breaks, for the same reason.
+// Text composed by an input method goes in without what the code page cannot hold.
+void Pane::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (canHoldAll(event->commitString(), charset())) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent held(event->preeditString(), event->attributes());
+    held.setCommitString(holdableOnly(event->commitString(), charset()), event->replacementStart(),
+                         event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&held);
+    event->setAccepted(held.isAccepted());
+}
+
+// Pasted or dropped line separators become line breaks, for the same reason;
+// the characters the code page cannot hold stay out, the rest goes in.
 void Pane::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText()) {
@@ -50,7 +73,7 @@ void Pane::insertFromMimeData(const QMimeData* source)
     QString text = source->text();
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     QMimeData plain;
-    plain.setText(text);
+    plain.setText(holdableOnly(text, charset()));
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 
