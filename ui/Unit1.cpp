@@ -43,6 +43,8 @@ void place(QWidget& widget, int left, int top, int width, int height)
 TForm1::TForm1(Seams seams)
     : FontDialog1(windowFont(), seams.chooseFont), seams_(std::move(seams))
 {
+    if (!seams_.showError)
+        seams_.showError = [this](const QString& message) { showErrorBox(message, this); };
     buildControls();
     buildMenus();
     connectHandlers();

@@ -11,6 +11,8 @@ namespace nuvrek::ui {
 TOKRightDlg::TOKRightDlg(ErrorHandler showError)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), showError_(std::move(showError))
 {
+    if (!showError_)
+        showError_ = [this](const QString& message) { showErrorBox(message, this); };
     setWindowTitle(QStringLiteral("Results"));
     setFixedSize(384, 179);
 
