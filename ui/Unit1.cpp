@@ -178,7 +178,14 @@ void TForm1::runHandler(Handler handler, QObject* sender)
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    designedPlace_.onGeometryChange(*this);
     runHandler(&TForm1::FormResize, this);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    designedPlace_.onGeometryChange(*this);
 }
 
 void TForm1::showEvent(QShowEvent* event)
