@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-liberation
-  xvfb xauth
+  xvfb xauth x11-utils openbox
   time
   clang libclang-rt-14-dev
 )

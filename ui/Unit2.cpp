@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include <QWindow>
 #include <QPushButton>
 #include <QScreen>
 
@@ -51,11 +52,36 @@ void TOKRightDlg::done(int result)
 void TOKRightDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* shownOn = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shownOn->availableGeometry().center());
-        move(frame.topLeft());
+    centredWithFrame_ = false;
+    if (QWindow* window = windowHandle()) {
+        window->removeEventFilter(this);
+        window->installEventFilter(this);
     }
+    centreOnScreen();
+}
+
+// A window manager may frame the dialog without moving its client area, so
+// the first exposure, not a move, tells that the frame is there.
+bool TOKRightDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && isVisible() && !centredWithFrame_)
+        centreOnScreen();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TOKRightDlg::centreOnScreen()
+{
+    QWindow* window = windowHandle();
+    const QScreen* shownOn = screen();
+    if (!window || !shownOn)
+        return;
+    const QMargins margins = window->frameMargins();
+    if (!margins.isNull())
+        centredWithFrame_ = true;
+    QRect frame(QPoint(), size().grownBy(margins));
+    frame.moveCenter(shownOn->availableGeometry().center());
+    // The client rectangle, which means the same with or without a frame known.
+    setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), size()));
 }
 
 }  // namespace nuvrek::ui

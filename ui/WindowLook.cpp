@@ -29,14 +29,14 @@ QSize outerSize(const QWidget& window)
     return window.frameGeometry().size();
 }
 
-QSize frameSize(const QWidget& window)
+QSize frameSizeOf(const QWidget& window)
 {
     return window.frameGeometry().size() - window.size();
 }
 
 void setOuterGeometry(QWidget& window, const QRect& outer)
 {
-    const QSize frame = frameSize(window);
+    const QSize frame = frameSizeOf(window);
     window.move(outer.topLeft());
     window.resize(outer.size() - frame);
 }
@@ -54,7 +54,7 @@ void DesignedPlace::onShow(QWidget& window)
 // paint the layout of the designed outer size.
 void DesignedPlace::onGeometryChange(QWidget& window)
 {
-    if (!shown_ || framed_ || frameSize(window).isNull())
+    if (!shown_ || framed_ || frameSizeOf(window).isNull())
         return;
     framed_ = true;
     applyTo(window);

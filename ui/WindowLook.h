@@ -28,7 +28,7 @@ void setOuterGeometry(QWidget& window, const QRect& outer);
 // The frame around a top-level window's client area, as the window system
 // reports it: nil without a window manager, and until the manager has framed
 // the window.
-QSize frameSize(const QWidget& window);
+QSize frameSizeOf(const QWidget& window);
 
 // A top-level window's designed outer rectangle. The frame is known only once
 // a window manager has framed the shown window, so the rectangle is applied

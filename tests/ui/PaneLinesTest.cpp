@@ -1,9 +1,11 @@
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -250,8 +252,10 @@ struct LaidOutLine {
     qreal xOf(int position) const { return line.cursorToX(position); }
 };
 
+// The block is laid out first if the pane has not painted it yet.
 LaidOutLine laidOut(const QTextBlock& block)
 {
+    block.document()->documentLayout()->blockBoundingRect(block);
     return {block.layout()->lineAt(0)};
 }
 
@@ -312,7 +316,9 @@ TEST(VersePane, ReferenceLeftOfTheArabicAtStartAndAfterAFontChange)
     record.answer = QFont(QStringLiteral("Arial"), 20);
     nuvrek::ui::TForm1 form(record.seams());
     form.show();
-    uitest::processEvents();
+    // A window manager frames the window and so resizes it once more.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(50);
     expectReferenceLeftOfTheArabic(*form.Memo1);
 
     form.Font1->trigger();

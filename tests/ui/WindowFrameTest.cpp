@@ -119,7 +119,7 @@ TEST_F(Frame, OuterRectangleIsTheDesignedOneWithItsLayoutFromTheFirstPaint)
 {
     EXPECT_EQ(form->frameGeometry(), QRect(194, 168, 547, 366));
     if (windowManagerExpected())
-        EXPECT_FALSE(nuvrek::ui::frameSize(*form).isNull());
+        EXPECT_FALSE(nuvrek::ui::frameSizeOf(*form).isNull());
     EXPECT_EQ(layoutOf(*form), designed);
     ASSERT_TRUE(firstPaint->layout.has_value());
     EXPECT_EQ(firstPaint->outer, QSize(547, 366));
