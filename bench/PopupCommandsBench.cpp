@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -65,6 +68,7 @@ public:
         const QPoint at = window->mapFromGlobal(form->Memo1->viewport()->mapToGlobal(QPoint(20, 10)));
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
+        form->Memo2->viewport()->repaint();
     }
 
     void select(int from, int to)
@@ -116,6 +120,60 @@ void BM_WordFrequencyOfTheWholePaneFromTheClick(benchmark::State& state)
     setCounters(state, shown, shown.form->Memo2->lines());
 }
 BENCHMARK(BM_WordFrequencyOfTheWholePaneFromTheClick)->Unit(benchmark::kMillisecond);
+
+// "Nuvrek" of the whole verse pane selected: one line of megabytes.
+void BM_NuvrekOfTheWholePaneFromTheClick(benchmark::State& state)
+{
+    ShownWindow shown;
+    shown.form->Memo1->selectAll();
+    shown.pick = QStringLiteral("Nuvrek");
+    for (auto _ : state)
+        shown.rightClickOnTheVersePane();
+    setCounters(state, shown, shown.form->Memo2->lines());
+    state.counters["report_bytes"] = static_cast<double>(shown.form->Memo2->lines().text().size());
+}
+BENCHMARK(BM_NuvrekOfTheWholePaneFromTheClick)->Unit(benchmark::kMillisecond);
+
+// "Letters" of the whole verse pane selected.
+void BM_LettersOfTheWholePaneFromTheClick(benchmark::State& state)
+{
+    ShownWindow shown;
+    shown.form->Memo1->selectAll();
+    shown.pick = QStringLiteral("Letters");
+    for (auto _ : state)
+        shown.rightClickOnTheVersePane();
+    setCounters(state, shown, shown.form->Memo2->lines());
+}
+BENCHMARK(BM_LettersOfTheWholePaneFromTheClick)->Unit(benchmark::kMillisecond);
+
+// Ctrl+A and Ctrl+C in the report pane holding the word frequency report of
+// the whole verse pane, up to the clipboard's text read back.
+void BM_CopyingTheWholeWordFrequencyReport(benchmark::State& state)
+{
+    ShownWindow shown;
+    shown.form->Memo1->selectAll();
+    shown.pick = QStringLiteral("Word Frequency");
+    shown.rightClickOnTheVersePane();
+    nuvrek::ui::Pane& report = *shown.form->Memo2;
+    report.setFocus();
+    qsizetype copied = 0;
+    for (auto _ : state) {
+        QTest::keyClick(&report, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&report, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text().size();
+        QCoreApplication::processEvents();
+    }
+    // Every line break, CR LF in the pane, is one line feed on the clipboard.
+    const auto expected = static_cast<qsizetype>(report.lines().text().size()) - report.lines().count();
+    if (copied != expected) {
+        std::fprintf(stderr, "copied %lld characters, not %lld\n", static_cast<long long>(copied),
+                     static_cast<long long>(expected));
+        std::abort();
+    }
+    setCounters(state, shown, report.lines());
+    state.counters["copied_characters"] = static_cast<double>(copied);
+}
+BENCHMARK(BM_CopyingTheWholeWordFrequencyReport)->Unit(benchmark::kMillisecond);
 
 // The verse search alone, reading the verse pane line by line through the
 // widget, as the window does...

@@ -48,6 +48,18 @@ void Pane::keyPressEvent(QKeyEvent* event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+// Copied or dragged, a selection is plain text alone, a line feed between its
+// lines: the rich forms the toolkit would add cost seconds on a report of
+// megabytes and carry nothing a pane holds.
+QMimeData* Pane::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
 // Text composed by an input method goes in without what the code page cannot hold.
 void Pane::inputMethodEvent(QInputMethodEvent* event)
 {

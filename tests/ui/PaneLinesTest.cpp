@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTest>
@@ -374,6 +375,24 @@ TEST(Pane, PastedLineSeparatorStartsANewLine)
     QApplication::clipboard()->setText(QStringLiteral("a") + QChar(QChar::LineSeparator) + QStringLiteral("b"));
     pane.paste();
     EXPECT_EQ(pane.lines().text(), "a\r\nb");
+}
+
+// Copied, a selection is its text alone, a line feed between its lines, and
+// pasted back it gives the same bytes.
+TEST(Pane, CopiedSelectionIsPlainTextThatPastesBackTheSameBytes)
+{
+    Pane pane(arabicCharset, nullptr);
+    pane.lines().setText(bism + "\r\n\r\n" + allah + " 19");
+    pane.selectAll();
+    pane.copy();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    EXPECT_EQ(copied->text(), nuvrek::ui::decodeBytes(bism + "\n\n" + allah + " 19", arabicCharset));
+
+    Pane other(arabicCharset, nullptr);
+    other.paste();
+    EXPECT_EQ(other.lines().text(), bism + "\r\n\r\n" + allah + " 19");
 }
 
 TEST(Pane, NeverWrapsAndShowsBothScrollBars)
