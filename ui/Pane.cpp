@@ -17,6 +17,11 @@ Pane::Pane(int charset, QWidget* parent) : QPlainTextEdit(parent), lines_(*this,
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    // Without it, every new text lays out the last lines to size the vertical
+    // scroll bar: a report ending in a line of megabytes (Nuvrek of the whole
+    // verse text) would be shaped whole before the pane shows its first line.
+    // So the last line can scroll up to the middle of the pane.
+    setCenterOnScroll(true);
     setLayoutDirection(Qt::LeftToRight);
     alignLeft();
 }
