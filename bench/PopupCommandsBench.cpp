@@ -1,14 +1,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -65,6 +72,7 @@ public:
         const QPoint at = window->mapFromGlobal(form->Memo1->viewport()->mapToGlobal(QPoint(20, 10)));
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
+        form->Memo2->viewport()->repaint();
     }
 
     void select(int from, int to)
@@ -103,19 +111,94 @@ void BM_WordCountOfTheMostFrequentLetterFromTheClick(benchmark::State& state)
 }
 BENCHMARK(BM_WordCountOfTheMostFrequentLetterFromTheClick)->Unit(benchmark::kMillisecond);
 
-// "Word Frequency" of the whole verse pane selected: about 80,000 words.
+// The popup item `pick` on the whole verse pane selected, from the click to
+// the report pane painted; the report pane's lines and bytes as counters.
+void reportOnTheWholePane(benchmark::State& state, const QString& pick, std::int32_t fewestLines)
+{
+    ShownWindow shown;
+    shown.form->Memo1->selectAll();
+    shown.pick = pick;
+    for (auto _ : state)
+        shown.rightClickOnTheVersePane();
+    if (shown.form->Memo2->lines().count() < fewestLines)
+        std::abort();
+    setCounters(state, shown, shown.form->Memo2->lines());
+    state.counters["report_bytes"] = static_cast<double>(shown.form->Memo2->lines().text().size());
+}
+
+// "Word Frequency": about 80,000 words.
 void BM_WordFrequencyOfTheWholePaneFromTheClick(benchmark::State& state)
+{
+    reportOnTheWholePane(state, QStringLiteral("Word Frequency"), 15000);
+}
+BENCHMARK(BM_WordFrequencyOfTheWholePaneFromTheClick)->Unit(benchmark::kMillisecond);
+
+// "Nuvrek": the echoed selection, then one line of megabytes.
+void BM_NuvrekOfTheWholePaneFromTheClick(benchmark::State& state)
+{
+    reportOnTheWholePane(state, QStringLiteral("Nuvrek"), 6237);
+}
+BENCHMARK(BM_NuvrekOfTheWholePaneFromTheClick)->Unit(benchmark::kMillisecond);
+
+// "Letters": the echoed selection, then the counts.
+void BM_LettersOfTheWholePaneFromTheClick(benchmark::State& state)
+{
+    reportOnTheWholePane(state, QStringLiteral("Letters"), 6237);
+}
+BENCHMARK(BM_LettersOfTheWholePaneFromTheClick)->Unit(benchmark::kMillisecond);
+
+// The Nuvrek report's line of megabytes is laid out when it first comes into
+// view: scrolling the report pane to its end, up to painted.
+void BM_ScrollingToTheEndOfTheWholePaneNuvrekReport(benchmark::State& state)
+{
+    ShownWindow shown;
+    shown.form->Memo1->selectAll();
+    shown.pick = QStringLiteral("Nuvrek");
+    nuvrek::ui::Pane& report = *shown.form->Memo2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.rightClickOnTheVersePane();
+        state.ResumeTiming();
+        // The megabyte line is the last but one block, the last being empty.
+        report.verticalScrollBar()->setValue(report.document()->blockCount() - 3);
+        QCoreApplication::processEvents();
+        report.viewport()->repaint();
+    }
+    // The megabyte line was laid out, so it was in view.
+    if (report.document()->findBlockByNumber(report.document()->blockCount() - 2).layout()->lineCount() == 0)
+        std::abort();
+    setCounters(state, shown, report.lines());
+}
+BENCHMARK(BM_ScrollingToTheEndOfTheWholePaneNuvrekReport)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Ctrl+A and Ctrl+C in the report pane holding the word frequency report of
+// the whole verse pane, up to the clipboard's text read back.
+void BM_CopyingTheWholeWordFrequencyReport(benchmark::State& state)
 {
     ShownWindow shown;
     shown.form->Memo1->selectAll();
     shown.pick = QStringLiteral("Word Frequency");
-    for (auto _ : state)
-        shown.rightClickOnTheVersePane();
-    if (shown.form->Memo2->lines().count() < 15000)
+    shown.rightClickOnTheVersePane();
+    nuvrek::ui::Pane& report = *shown.form->Memo2;
+    report.setFocus();
+    qsizetype copied = 0;
+    for (auto _ : state) {
+        QTest::keyClick(&report, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&report, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text().size();
+        QCoreApplication::processEvents();
+    }
+    // Every line break, CR LF in the pane, is one line feed on the clipboard.
+    const auto expected = static_cast<qsizetype>(report.lines().text().size()) - report.lines().count();
+    if (copied != expected) {
+        std::fprintf(stderr, "copied %lld characters, not %lld\n", static_cast<long long>(copied),
+                     static_cast<long long>(expected));
         std::abort();
-    setCounters(state, shown, shown.form->Memo2->lines());
+    }
+    setCounters(state, shown, report.lines());
+    state.counters["copied_characters"] = static_cast<double>(copied);
 }
-BENCHMARK(BM_WordFrequencyOfTheWholePaneFromTheClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyingTheWholeWordFrequencyReport)->Unit(benchmark::kMillisecond);
 
 // The verse search alone, reading the verse pane line by line through the
 // widget, as the window does...

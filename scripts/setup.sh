@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libabsl-dev
   fonts-noto-core fonts-liberation
-  xvfb xauth
+  xvfb xauth x11-utils openbox
   time hyperfine mawk
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev

@@ -4,6 +4,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <bitset>
+
 namespace nuvrek::ui {
 namespace {
 
@@ -13,9 +16,17 @@ struct Converters {
     explicit Converters(const char* name)
         : decoder(name, QStringConverter::Flag::Stateless), encoder(name, QStringConverter::Flag::Stateless)
     {
+        // A character is held when some byte shows as it and it goes back to that byte.
+        for (int b = 0; b <= 0xFF; ++b) {
+            const char byte = static_cast<char>(b);
+            const QString shown = decoder.decode(QByteArrayView(&byte, 1));
+            if (shown.size() == 1 && QByteArray(encoder.encode(shown)) == QByteArrayView(&byte, 1))
+                holds.set(shown.at(0).unicode());
+        }
     }
     QStringDecoder decoder;
     QStringEncoder encoder;
+    std::bitset<0x10000> holds;
 };
 
 Converters& convertersFor(int charset)
@@ -60,6 +71,28 @@ Text encodeText(QStringView text, int charset)
         return {};
     const QByteArray bytes = convertersFor(charset).encoder.encode(text);
     return Text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool canHold(QChar c, int charset)
+{
+    return convertersFor(charset).holds.test(c.unicode());
+}
+
+bool canHoldAll(QStringView text, int charset)
+{
+    const auto& holds = convertersFor(charset).holds;
+    return std::all_of(text.begin(), text.end(), [&holds](QChar c) { return holds.test(c.unicode()); });
+}
+
+QString holdableOnly(QStringView text, int charset)
+{
+    const auto& holds = convertersFor(charset).holds;
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (holds.test(c.unicode()))
+            kept.append(c);
+    return kept;
 }
 
 }  // namespace nuvrek::ui

@@ -26,4 +26,14 @@ QString decodeBytes(std::string_view bytes, int charset);
 // cannot hold becomes the substitution byte 1A.
 Text encodeText(QStringView text, int charset);
 
+// Whether the code page of `charset` has a byte for `c`.
+bool canHold(QChar c, int charset);
+
+// Whether every character of `text` has a byte in the code page of `charset`.
+bool canHoldAll(QStringView text, int charset);
+
+// `text` without the characters the code page of `charset` cannot hold: a
+// control shows no character that would reach a report as another one.
+QString holdableOnly(QStringView text, int charset);
+
 }  // namespace nuvrek::ui

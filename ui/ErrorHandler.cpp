@@ -29,10 +29,12 @@ std::string withClosingStop(std::string message)
     return message;
 }
 
-void showErrorBox(const QString& message)
+void showErrorBox(const QString& message, QWidget* over)
 {
+    // Right after a modal dialog closes no window may be active yet, so the
+    // window the box belongs to is named, not looked up.
     QMessageBox box(QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, over ? over : QApplication::activeWindow());
     box.exec();
 }
 

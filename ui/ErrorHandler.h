@@ -5,10 +5,12 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace nuvrek::ui {
 
-// Shows one error message to the user. The real one is showErrorBox; tests
-// put a recorder in its place.
+// Shows one error message to the user. The real one is showErrorBox over the
+// window whose handler raised the error; tests put a recorder in its place.
 using ErrorHandler = std::function<void(const QString& message)>;
 
 // The application's title: the executable's file name without its folder,
@@ -20,8 +22,9 @@ QString applicationTitle(const QString& executablePath);
 std::string withClosingStop(std::string message);
 
 // The default error handler: a modal box with the error icon and one OK
-// button, titled with the running program's application title.
-void showErrorBox(const QString& message);
+// button, titled with the running program's application title, centred over
+// `over` (shown yet or not), or over the active window when that is none.
+void showErrorBox(const QString& message, QWidget* over = nullptr);
 
 // Runs `work` and hands any error it raises, its message as the box shows it,
 // to `showError`; nothing it throws goes further.

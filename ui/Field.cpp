@@ -2,18 +2,48 @@
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QValidator>
 
 #include <cmath>
 
 #include "ui/CodePage.h"
+#include "ui/TypedKeys.h"
 
 namespace nuvrek::ui {
+namespace {
+
+// Every edit of the user's, typed, pasted, dropped or composed, passes here
+// before the field takes it: what the field's code page cannot hold is taken
+// out, and the caret moves back by what went before it.
+class HoldableText final : public QValidator {
+public:
+    explicit HoldableText(const Field& field) : QValidator(nullptr), field_(field) {}
+
+    State validate(QString& input, int& position) const override
+    {
+        const int charset = field_.charset();
+        if (canHoldAll(input, charset))
+            return Acceptable;
+        position = static_cast<int>(holdableOnly(QStringView(input).left(position), charset).size());
+        input = holdableOnly(input, charset);
+        return Acceptable;
+    }
+
+private:
+    const Field& field_;
+};
+
+}  // namespace
 
 Field::Field(int charset, QWidget* parent) : QLineEdit(parent), charset_(charset)
 {
     setLayoutDirection(Qt::LeftToRight);
     setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     resize(width(), heightForFont());
+    auto* validator = new HoldableText(*this);
+    validator->setParent(this);
+    setValidator(validator);
 }
 
 void Field::setCharset(int charset)
@@ -56,6 +86,15 @@ void Field::focusInEvent(QFocusEvent* event)
     const bool returning = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
     if (!returning)
         selectAll();
+}
+
+void Field::keyPressEvent(QKeyEvent* event)
+{
+    if (typesNothing(*event, charset_)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void Field::changeEvent(QEvent* event)

@@ -11,7 +11,8 @@ namespace nuvrek::ui {
 // A single-line field: editable, left to right, its text bytes of its code
 // page. Its height follows its font (the font's line height plus 8 pixels),
 // and it selects its whole text whenever it gets the keyboard focus other than
-// by a left mouse click.
+// by a left mouse click. A character its code page cannot hold is refused when
+// typed or pasted; the rest of a paste goes in.
 class Field final : public QLineEdit {
 public:
     Field(int charset, QWidget* parent);
@@ -30,6 +31,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

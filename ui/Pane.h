@@ -8,7 +8,8 @@ namespace nuvrek::ui {
 
 // A multi-line pane: editable, never wrapping, with both scroll bars, its
 // paragraphs left to right and left-aligned whatever their script, and Tab
-// moving the focus on. Its text is a line list of bytes in its code page.
+// moving the focus on. Its text is a line list of bytes in its code page: a
+// character that code page cannot hold is refused when typed or pasted.
 class Pane final : public QPlainTextEdit {
 public:
     Pane(int charset, QWidget* parent);
@@ -25,7 +26,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     PaneLines lines_;

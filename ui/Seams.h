@@ -9,7 +9,8 @@ namespace nuvrek::ui {
 // The modal things a window reaches through a function, so that tests can run
 // it without a person: the real ones by default.
 struct Seams {
-    ErrorHandler showError = showErrorBox;
+    // None: the error box over the window whose handler raised the error.
+    ErrorHandler showError;
     FontChooser chooseFont = chooseFontWithDialog;
     PopupShower showPopup = showPopupMenu;
 };

@@ -43,6 +43,8 @@ void place(QWidget& widget, int left, int top, int width, int height)
 TForm1::TForm1(Seams seams, std::string verseFile)
     : FontDialog1(windowFont(), seams.chooseFont), seams_(std::move(seams)), verseFile_(std::move(verseFile))
 {
+    if (!seams_.showError)
+        seams_.showError = [this](const QString& message) { showErrorBox(message, this); };
     buildControls();
     buildMenus();
     connectHandlers();
@@ -176,7 +178,14 @@ void TForm1::runHandler(Handler handler, QObject* sender)
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    designedPlace_.onGeometryChange(*this);
     runHandler(&TForm1::FormResize, this);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    designedPlace_.onGeometryChange(*this);
 }
 
 void TForm1::showEvent(QShowEvent* event)

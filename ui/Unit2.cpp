@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include <QWindow>
 #include <QPushButton>
 #include <QScreen>
 
@@ -11,6 +12,8 @@ namespace nuvrek::ui {
 TOKRightDlg::TOKRightDlg(ErrorHandler showError)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), showError_(std::move(showError))
 {
+    if (!showError_)
+        showError_ = [this](const QString& message) { showErrorBox(message, this); };
     setWindowTitle(QStringLiteral("Results"));
     setFixedSize(384, 179);
 
@@ -49,11 +52,36 @@ void TOKRightDlg::done(int result)
 void TOKRightDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* shownOn = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shownOn->availableGeometry().center());
-        move(frame.topLeft());
+    centredWithFrame_ = false;
+    if (QWindow* window = windowHandle()) {
+        window->removeEventFilter(this);
+        window->installEventFilter(this);
     }
+    centreOnScreen();
+}
+
+// A window manager may frame the dialog without moving its client area, so
+// the first exposure, not a move, tells that the frame is there.
+bool TOKRightDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && isVisible() && !centredWithFrame_)
+        centreOnScreen();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TOKRightDlg::centreOnScreen()
+{
+    QWindow* window = windowHandle();
+    const QScreen* shownOn = screen();
+    if (!window || !shownOn)
+        return;
+    const QMargins margins = window->frameMargins();
+    if (!margins.isNull())
+        centredWithFrame_ = true;
+    QRect frame(QPoint(), size().grownBy(margins));
+    frame.moveCenter(shownOn->availableGeometry().center());
+    // The client rectangle, which means the same with or without a frame known.
+    setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), size()));
 }
 
 }  // namespace nuvrek::ui

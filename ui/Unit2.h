@@ -33,9 +33,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the frame's centre at the screen's; once more when a window
+    // manager's frame becomes known after the dialog was shown.
+    void centreOnScreen();
+
     ErrorHandler showError_;
+    bool centredWithFrame_ = false;
 };
 
 }  // namespace nuvrek::ui

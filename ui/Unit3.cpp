@@ -15,4 +15,16 @@ void TForm3::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void TForm3::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    designedPlace_.onGeometryChange(*this);
+}
+
+void TForm3::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    designedPlace_.onGeometryChange(*this);
+}
+
 }  // namespace nuvrek::ui

@@ -13,6 +13,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     DesignedPlace designedPlace_{QRect(192, 107, 544, 375)};

@@ -81,16 +81,20 @@ TEST(ResultsDialog, ShowsAtTheCentreOfTheScreen)
     TOKRightDlg dialog([](const QString&) {});
     dialog.move(0, 0);
     dialog.show();
-    uitest::processEvents();
+    // A window manager frames the dialog after it is shown.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(50);
     const QPoint centre = dialog.screen()->availableGeometry().center();
-    EXPECT_LE((dialog.frameGeometry().center() - centre).manhattanLength(), 2);
+    EXPECT_LE((dialog.frameGeometry().center() - centre).manhattanLength(), 2)
+        << "frame at " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
 }
 
 TEST(BlankWindow, IsBuiltAsDesigned)
 {
     TForm3 form;
     form.show();
-    uitest::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWaitFor([&] { return form.frameGeometry() == QRect(192, 107, 544, 375); }, 2000);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Form3"));
     EXPECT_EQ(form.frameGeometry(), QRect(192, 107, 544, 375));
     EXPECT_EQ(uitest::faceOf(form), (uitest::FontFace{QStringLiteral("MS Sans Serif"), 8}));

@@ -1,10 +1,12 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 #include <stdexcept>
@@ -13,6 +15,7 @@
 
 #include "ui/ErrorHandler.h"
 #include "NamedRows.h"
+#include "ui/Unit1.h"
 #include "WindowTestSupport.h"
 #include "core/errors.h"
 
@@ -105,33 +108,91 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"anything_else", [] { throw 42; }, {QStringLiteral("Unknown error.")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The real box, closed by the test as soon as it is open.
-TEST(ErrorBox, HasTheErrorIconOneOkButtonAndTheApplicationTitle)
-{
+// What the real box showed; the test closes it as soon as it is open.
+struct SeenBox {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     std::vector<QMessageBox::StandardButton> buttons;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        closer.stop();
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        for (QAbstractButton* button : box->buttons())
-            buttons.push_back(box->standardButton(button));
-        box->accept();
-    });
-    closer.start();
+    QRect frame;
+    int count = 0;
+};
+
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.buttons.clear();
+            for (QAbstractButton* button : box->buttons())
+                seen.buttons.push_back(box->standardButton(button));
+            seen.frame = box->frameGeometry();
+            ++seen.count;
+            box->accept();
+        });
+        timer_.start();
+    }
+
+    SeenBox seen;
+
+private:
+    QTimer timer_;
+};
+
+TEST(ErrorBox, HasTheErrorIconOneOkButtonAndTheApplicationTitle)
+{
+    BoxCloser closer;
     nuvrek::ui::showErrorBox(QStringLiteral("Cannot open file arabic.txt."));
 
-    EXPECT_EQ(title, QStringLiteral("Errorhandlertest"));
-    EXPECT_EQ(text, QStringLiteral("Cannot open file arabic.txt."));
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, std::vector<QMessageBox::StandardButton>{QMessageBox::Ok});
+    EXPECT_EQ(closer.seen.title, QStringLiteral("Errorhandlertest"));
+    EXPECT_EQ(closer.seen.text, QStringLiteral("Cannot open file arabic.txt."));
+    EXPECT_EQ(closer.seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(closer.seen.buttons, std::vector<QMessageBox::StandardButton>{QMessageBox::Ok});
 }
+
+// The boxes raised by the window's handlers stand over the main window, at
+// start before it is shown and after the font dialog has closed alike.
+struct PlaceCase {
+    const char* name;
+    bool shownFirst;
+};
+
+class ErrorBoxOfTheWindow : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ErrorBoxOfTheWindow, IsCentredOverTheMainWindow)
+{
+    uitest::WorkingFolder folder;
+    folder.removeVerseFile();
+    uitest::RecordingSeams record;
+    record.answer = QFont(QStringLiteral("Arial"), 20);
+    nuvrek::ui::Seams seams = record.seams();
+    seams.showError = nullptr;  // the real box
+    BoxCloser closer;
+    nuvrek::ui::TForm1 form(seams);
+    if (GetParam().shownFirst) {
+        form.show();
+        uitest::processEvents();
+        closer.seen = {};
+        form.Font1->trigger();
+    }
+    ASSERT_EQ(closer.seen.count, 1);
+    EXPECT_EQ(closer.seen.text, QStringLiteral("Cannot open file arabic.txt."));
+    // The box takes its final size only once it is placed, so its centre
+    // lies up to a few tens of pixels off the window's; the screen's is far.
+    const QPoint offCentre = closer.seen.frame.center() - form.frameGeometry().center();
+    EXPECT_LE(std::abs(offCentre.x()), 50) << "box left " << closer.seen.frame.x();
+    EXPECT_LE(std::abs(offCentre.y()), 50) << "box top " << closer.seen.frame.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ErrorBoxOfTheWindow,
+                         ::testing::Values(PlaceCase{"start_without_verse_file", false},
+                                           PlaceCase{"font_command_without_verse_file", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,7 @@
 #include "ui/CodePage.h"
 #include "ui/Pane.h"
 #include "NamedRows.h"
+#include "ui/Unit1.h"
 #include "WindowTestSupport.h"
 #include "core/errors.h"
 #include "core/text/TextLines.h"
@@ -235,6 +240,114 @@ TEST(Pane, ArabicLineIsLeftToRightAndStartsAtTheLeft)
     EXPECT_LT(rightmostInk, image.width() / 3);
 }
 
+// Where the glyphs of a laid-out line lie, character by character.
+struct LaidOutLine {
+    QTextLine line;
+    qreal xOf(int position) const { return line.cursorToX(position); }
+};
+
+// The block is laid out first if the pane has not painted it yet.
+LaidOutLine laidOut(const QTextBlock& block)
+{
+    block.document()->documentLayout()->blockBoundingRect(block);
+    return {block.layout()->lineAt(0)};
+}
+
+// However a line got into the pane, it is laid out left to right from the left
+// edge: a verse reference before Arabic stays at the left, before the Arabic,
+// and the Arabic keeps its own right-to-left order.
+struct DirectionCase {
+    const char* name;
+    void (*fill)(Pane& pane);
+};
+
+// Every non-empty line of `pane` is a reference "1:n " and then bism.
+void expectReferenceLeftOfTheArabic(const Pane& pane)
+{
+    const int reference = 4;
+    const int arabicLength = static_cast<int>(bism.size());
+    ASSERT_GE(pane.document()->blockCount(), 2);
+    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= 1)
+            continue;
+        SCOPED_TRACE(testing::Message() << "line " << block.blockNumber());
+        ASSERT_EQ(block.length() - 1, reference + arabicLength);
+        const LaidOutLine line = laidOut(block);
+        ASSERT_TRUE(line.line.isValid());
+        // The reference reads from the left edge onwards.
+        EXPECT_LT(line.xOf(0), 10.0);
+        EXPECT_LT(line.xOf(0), line.xOf(1));
+        EXPECT_LT(line.xOf(1), line.xOf(3));
+        // Every edge of an Arabic letter lies right of the reference...
+        for (int i = reference; i <= reference + arabicLength; ++i)
+            EXPECT_GE(line.xOf(i), line.xOf(3)) << "position " << i;
+        // ... and each letter lies left of the one before it: the edge after
+        // a letter is its left edge.
+        for (int i = reference + 1; i < reference + arabicLength; ++i)
+            EXPECT_GT(line.xOf(i), line.xOf(i + 1)) << "position " << i;
+    }
+}
+
+class EveryLineLeftToRight : public ::testing::TestWithParam<DirectionCase> {};
+
+TEST_P(EveryLineLeftToRight, ReferenceLeftOfTheArabicWhichRunsRightToLeft)
+{
+    Pane pane(arabicCharset, nullptr);
+    pane.setFont(QFont(QStringLiteral("Arial"), 16));
+    pane.resize(500, 160);
+    GetParam().fill(pane);
+    pane.show();
+    uitest::processEvents();
+    expectReferenceLeftOfTheArabic(pane);
+}
+
+// The verse pane as the window fills it, at start and after the Font command.
+TEST(VersePane, ReferenceLeftOfTheArabicAtStartAndAfterAFontChange)
+{
+    uitest::WorkingFolder folder;
+    folder.writeVerseFile("1:1 " + bism + "\r\n1:2 " + bism + "\r\n");
+    uitest::RecordingSeams record;
+    record.answer = QFont(QStringLiteral("Arial"), 20);
+    nuvrek::ui::TForm1 form(record.seams());
+    form.show();
+    // A window manager frames the window and so resizes it once more.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(50);
+    expectReferenceLeftOfTheArabic(*form.Memo1);
+
+    form.Font1->trigger();
+    uitest::processEvents();
+    expectReferenceLeftOfTheArabic(*form.Memo1);
+    EXPECT_TRUE(record.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filled, EveryLineLeftToRight,
+    ::testing::Values(
+        DirectionCase{"set_text", [](Pane& pane) { pane.lines().setText("1:1 " + bism + "\r\n1:2 " + bism); }},
+        DirectionCase{"appended", [](Pane& pane) {
+                          pane.lines().append("1:1 " + bism);
+                          pane.lines().append("1:2 " + bism);
+                      }},
+        DirectionCase{"typed_after_enter", [](Pane& pane) {
+                          pane.lines().setText("1:1 " + bism);
+                          pane.moveCursor(QTextCursor::End);
+                          QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                          QCoreApplication::sendEvent(&pane, &enter);
+                          pane.insertPlainText(nuvrek::ui::decodeBytes("1:2 " + bism, arabicCharset));
+                      }},
+        DirectionCase{"pasted", [](Pane& pane) {
+                          QApplication::clipboard()->setText(
+                              nuvrek::ui::decodeBytes("1:1 " + bism + "\n1:2 " + bism, arabicCharset));
+                          pane.paste();
+                      }},
+        DirectionCase{"after_a_new_charset", [](Pane& pane) {
+                          pane.setCharset(turkishCharset);
+                          pane.lines().setText("1:1 " + bism + "\r\n1:2 " + bism);
+                          pane.setCharset(arabicCharset);
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Pane, ShiftEnterStartsANewLine)
 {
     Pane pane(arabicCharset, nullptr);
@@ -255,6 +368,24 @@ TEST(Pane, PastedLineSeparatorStartsANewLine)
     QApplication::clipboard()->setText(QStringLiteral("a") + QChar(QChar::LineSeparator) + QStringLiteral("b"));
     pane.paste();
     EXPECT_EQ(pane.lines().text(), "a\r\nb");
+}
+
+// Copied, a selection is its text alone, a line feed between its lines, and
+// pasted back it gives the same bytes.
+TEST(Pane, CopiedSelectionIsPlainTextThatPastesBackTheSameBytes)
+{
+    Pane pane(arabicCharset, nullptr);
+    pane.lines().setText(bism + "\r\n\r\n" + allah + " 19");
+    pane.selectAll();
+    pane.copy();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    EXPECT_EQ(copied->text(), nuvrek::ui::decodeBytes(bism + "\n\n" + allah + " 19", arabicCharset));
+
+    Pane other(arabicCharset, nullptr);
+    other.paste();
+    EXPECT_EQ(other.lines().text(), bism + "\r\n\r\n" + allah + " 19");
 }
 
 TEST(Pane, NeverWrapsAndShowsBothScrollBars)
