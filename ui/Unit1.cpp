@@ -287,7 +287,8 @@ void TForm1::Font1Click(QObject*)
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
 }
 
-// The number tools' commands: nothing to do until the number tools exist.
+// The number tools' buttons read the number pane and the divisor field whole
+// and write the results pane in one batch.
 void TForm1::Button1Click(QObject*)
 {
     const Text divisor = Edit2->bytes();

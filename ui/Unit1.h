@@ -1,3 +1,4 @@
+// The main window TForm1, its two modes, and the start-up that creates the three windows.
 #pragma once
 
 #include <QMainWindow>
@@ -47,31 +48,31 @@ public:
     ~TForm1() override;
 
     // Text mode.
-    OwnerDrawComboBox* ComboBox1 = nullptr;
-    Field* Edit1 = nullptr;
-    Pane* Memo1 = nullptr;
-    Pane* Memo2 = nullptr;
+    OwnerDrawComboBox* ComboBox1 = nullptr;  // the letter picker
+    Field* Edit1 = nullptr;                  // the entry line
+    Pane* Memo1 = nullptr;                   // the verse pane
+    Pane* Memo2 = nullptr;                   // the report pane
     // Number-tools mode.
-    Pane* Memo3 = nullptr;
-    Pane* Memo4 = nullptr;
-    Field* Edit2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
+    Pane* Memo3 = nullptr;                   // the number pane
+    Pane* Memo4 = nullptr;                   // the results pane
+    Field* Edit2 = nullptr;                  // the divisor field
+    QLabel* Label1 = nullptr;                // "Divide to", the divisor field's caption
+    QPushButton* Button1 = nullptr;          // "Divide"
+    QPushButton* Button2 = nullptr;          // "Pelvun Series"
+    QPushButton* Button3 = nullptr;          // "Clear"
 
-    QMenu* Window1 = nullptr;
-    QAction* Statistics1 = nullptr;
-    QAction* Divide1 = nullptr;
-    QAction* Font1 = nullptr;
-    FontDialog FontDialog1;
+    QMenu* Window1 = nullptr;                // the "Window" menu
+    QAction* Statistics1 = nullptr;          // "Statistics": text mode
+    QAction* Divide1 = nullptr;              // "Divide": number-tools mode
+    QAction* Font1 = nullptr;                // the "Font" command
+    FontDialog FontDialog1;                  // the font chooser of the Font command
 
     // The popup menu of the verse pane, the report pane and the entry line.
     PopupMenu* PopupMenu1 = nullptr;
-    QAction* Nuvrek2 = nullptr;
-    QAction* Letters1 = nullptr;
-    QAction* Words1 = nullptr;
-    QAction* Wordfreq1 = nullptr;
+    QAction* Nuvrek2 = nullptr;              // "Nuvrek"
+    QAction* Letters1 = nullptr;             // "Letters"
+    QAction* Words1 = nullptr;               // "Word Count"
+    QAction* Wordfreq1 = nullptr;            // "Word Frequency"
 
     // Hides the number tools, gives the panes their fonts and loads the verse file.
     void FormCreate(QObject* sender);
@@ -112,7 +113,9 @@ public:
     void words(std::string_view selection);
     void wordfreq(std::string_view selection);
 
-    // The core's routines, under the names the reports use.
+    // The core's routines, under the names the reports use: the window offers
+    // every routine of its reports by name, as it offers the reports, and the
+    // window's tests hold each to the core's answer.
     Text Temizle(std::string_view text) const;
     Text Temizle2(std::string_view text) const;
     std::int32_t Nuvrek(std::string_view text) const;

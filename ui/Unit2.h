@@ -1,3 +1,4 @@
+// The Results dialog TOKRightDlg, created at start-up and kept hidden.
 #pragma once
 
 #include <QDialog>
@@ -20,8 +21,8 @@ public:
     explicit TOKRightDlg(ErrorHandler showError);
     ~TOKRightDlg() override;
 
-    QPushButton* OKBtn = nullptr;
-    Pane* Memo1 = nullptr;
+    QPushButton* OKBtn = nullptr;  // "OK"
+    Pane* Memo1 = nullptr;         // the dialog's text pane
 
     // Closes the dialog, then clears its text pane.
     void OKBtnClick(QObject* sender);

@@ -1,3 +1,4 @@
+// The blank window TForm3, created at start-up and kept hidden.
 #pragma once
 
 #include <QWidget>

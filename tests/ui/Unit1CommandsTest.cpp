@@ -17,6 +17,8 @@
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
+#include "core/letters/Cleaning.h"
+#include "core/letters/LetterValue.h"
 #include "NamedRows.h"
 #include "WindowTestSupport.h"
 
@@ -241,3 +243,20 @@ TEST_F(Commands, MissingVerseFileAtFontCommandLeavesAnEmptyVersePaneWithItsOldFo
 }
 
 }  // namespace
+
+TEST_F(Commands, TheWindowsRoutinesAnswerAsTheCoresDo)
+{
+    // Digits, a colon, both breaks and a quote: every rule of the cleanings.
+    const std::string text = "1:2 " + arabic::bism + "\r\n\"" + arabic::allah + " x\" 19";
+    EXPECT_EQ(form->Temizle(text), nuvrek::Temizle(text));
+    EXPECT_EQ(form->Temizle2(text), nuvrek::Temizle2(text));
+    EXPECT_EQ(form->Nuvrek(text), nuvrek::Nuvrek(text));
+    nuvrek::LetterCounts fromWindow{}, fromCore{};
+    form->Harfler(text, fromWindow);
+    nuvrek::Harfler(text, fromCore);
+    EXPECT_EQ(fromWindow, fromCore);
+    nuvrek::WordList windowWords{"kept"}, coreWords{"kept"};
+    EXPECT_EQ(form->SplitWords(nuvrek::spaceSeparators(), text, windowWords),
+              nuvrek::SplitWords(nuvrek::spaceSeparators(), text, coreWords));
+    EXPECT_EQ(windowWords, coreWords);
+}
