@@ -132,7 +132,7 @@ TEST(ReportCommand, AWriteErrorOnStdoutIsAFailure)
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"nuvrek"}, std::vector<std::string>{"--help"}}) {
         SCOPED_TRACE(arguments.front());
-        const auto result = runProcess(NUVREK_REPORT, arguments, "abc", ProcessOptions{.stdoutFile = "/dev/full"});
+        const auto result = runProcess(NUVREK_REPORT, arguments, "abc", withStdoutFile("/dev/full"));
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err, "nuvrek-report: write error: No space left on device\n");
     }
@@ -165,7 +165,7 @@ TEST(ReportCommand, AVerseFileIsNamedAsItWasGiven)
         std::vector<std::string> arguments = {"word-count", "--verses", name};
         if (utf8)
             arguments.push_back("--utf8");
-        const auto result = runProcess(NUVREK_REPORT, arguments, "ab", ProcessOptions{.workingDirectory = ::testing::TempDir()});
+        const auto result = runProcess(NUVREK_REPORT, arguments, "ab", inFolder(::testing::TempDir()));
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, "Cannot open file " + name + "\n");
@@ -188,7 +188,7 @@ TEST(ReportCommand, RunningOutOfMemoryLeavesThePaneAsItStoodAndOneLine)
     // The least address space the program starts in, to 4 MB.
     std::size_t base = 0;
     for (std::size_t limit = 8 << 20; limit <= (1024u << 20) && base == 0; limit += 4 << 20)
-        if (runProcess(NUVREK_REPORT, {"--version"}, "", ProcessOptions{.memoryLimit = limit}).status == 0)
+        if (runProcess(NUVREK_REPORT, {"--version"}, "", withMemoryLimit(limit)).status == 0)
             base = limit;
     ASSERT_NE(base, 0u);
 
@@ -204,7 +204,7 @@ TEST(ReportCommand, RunningOutOfMemoryLeavesThePaneAsItStoodAndOneLine)
     const auto full = report({"word-frequency"}, selection);
     ASSERT_EQ(full.status, 0);
     const auto limited =
-        runProcess(NUVREK_REPORT, {"word-frequency"}, selection, ProcessOptions{.memoryLimit = base + (80u << 20)});
+        runProcess(NUVREK_REPORT, {"word-frequency"}, selection, withMemoryLimit(base + (80u << 20)));
     EXPECT_EQ(limited.status, 1);
     EXPECT_EQ(limited.err, "Out of memory\n");
     // The pane as it stood is what the report had written of its lines.

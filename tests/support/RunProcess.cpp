@@ -13,7 +13,7 @@
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input, const std::string& workingDirectory)
 {
-    return runProcess(program, arguments, input, ProcessOptions{.workingDirectory = workingDirectory});
+    return runProcess(program, arguments, input, inFolder(workingDirectory));
 }
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ProcessResult {
@@ -18,6 +20,27 @@ struct ProcessOptions {
     // stays empty), such as /dev/full.
     std::string stdoutFile;
 };
+
+// Options with one field set: designated initializers would leave the others
+// to a warning.
+inline ProcessOptions inFolder(std::string folder)
+{
+    ProcessOptions options;
+    options.workingDirectory = std::move(folder);
+    return options;
+}
+inline ProcessOptions withMemoryLimit(std::size_t bytes)
+{
+    ProcessOptions options;
+    options.memoryLimit = bytes;
+    return options;
+}
+inline ProcessOptions withStdoutFile(std::string file)
+{
+    ProcessOptions options;
+    options.stdoutFile = std::move(file);
+    return options;
+}
 
 // Runs `program` with `arguments` in `workingDirectory` (the current one when
 // empty), feeding `input` to its stdin, and collects both outputs.

@@ -94,7 +94,7 @@ TEST(BlankWindow, IsBuiltAsDesigned)
     TForm3 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::qWaitFor([&] { return form.frameGeometry() == QRect(192, 107, 544, 375); }, 2000);
+    (void)QTest::qWaitFor([&] { return form.frameGeometry() == QRect(192, 107, 544, 375); }, 2000);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Form3"));
     EXPECT_EQ(form.frameGeometry(), QRect(192, 107, 544, 375));
     EXPECT_EQ(uitest::faceOf(form), (uitest::FontFace{QStringLiteral("MS Sans Serif"), 8}));

@@ -84,7 +84,8 @@ private:
 // size, then a little more for a late answer of the window manager.
 void waitForOuterSize(const TForm1& form, QSize outer)
 {
-    QTest::qWaitFor([&] { return nuvrek::ui::outerSize(form) == outer; }, 5000);
+    // The comparisons after it say what went wrong when it never comes.
+    (void)QTest::qWaitFor([&] { return nuvrek::ui::outerSize(form) == outer; }, 5000);
     QTest::qWait(100);
 }
 
@@ -118,8 +119,9 @@ protected:
 TEST_F(Frame, OuterRectangleIsTheDesignedOneWithItsLayoutFromTheFirstPaint)
 {
     EXPECT_EQ(form->frameGeometry(), QRect(194, 168, 547, 366));
-    if (windowManagerExpected())
+    if (windowManagerExpected()) {
         EXPECT_FALSE(nuvrek::ui::frameSizeOf(*form).isNull());
+    }
     EXPECT_EQ(layoutOf(*form), designed);
     ASSERT_TRUE(firstPaint->layout.has_value());
     EXPECT_EQ(firstPaint->outer, QSize(547, 366));
