@@ -125,6 +125,10 @@ Options parseCommandLine(const std::vector<std::string>& arguments)
             options.by = value();
         } else if (argument == "--format") {
             options.format = value();
+        } else if (argument == "--context") {
+            options.context = value();
+        } else if (argument == "--sort") {
+            options.sort = value();
         } else if (argument == "--totals") {
             options.totals = true;
         } else if (argument == "--plain") {
