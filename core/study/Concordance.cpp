@@ -85,7 +85,9 @@ Concordance buildConcordance(const LineList& verses, std::string_view selection,
     for (std::int32_t i = 0; i < lineCount; ++i) {
         const std::string_view line = verses.lineView(i, scratch);
         const LineReference reference = findReference(line);
-        const std::size_t found = finder.findIn(line.substr(reference.textStart));
+        // The text ends at a NUL byte, as everywhere a verse is read.
+        const std::string_view text = upToFirstNul(line.substr(reference.textStart));
+        const std::size_t found = finder.findIn(text);
         if (found == std::string_view::npos)
             continue;
         // Only the verses that hold the selection are kept, each once.
@@ -99,8 +101,8 @@ Concordance buildConcordance(const LineList& verses, std::string_view selection,
             joined += reference.verse;
             referenceText = joined;
         }
-        addVerse(concordance, finder, i + 1, referenceText, std::string_view(kept).substr(reference.textStart), found,
-                 context);
+        addVerse(concordance, finder, i + 1, referenceText, std::string_view(kept).substr(reference.textStart, text.size()),
+                 found, context);
     }
     return concordance;
 }

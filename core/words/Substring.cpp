@@ -19,12 +19,11 @@ SubstringFinder::SubstringFinder(std::string_view pattern) : pattern_(upToFirstN
 
 bool SubstringFinder::foundIn(std::string_view text)
 {
-    return findIn(text) != std::string_view::npos;
+    return findIn(upToFirstNul(text)) != std::string_view::npos;
 }
 
 std::size_t SubstringFinder::findIn(std::string_view text, std::size_t from)
 {
-    text = upToFirstNul(text);
     if (pattern_.empty() || from > text.size() || pattern_.size() > text.size() - from)
         return std::string_view::npos;
     const std::string_view rest = text.substr(from);
