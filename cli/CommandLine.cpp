@@ -34,8 +34,8 @@ std::string usageText()
     }
     text +=
         "\n"
-        "  --verses FILE   the verse file for word-count, verse-file and the tables\n"
-        "                  (default arabic.txt)\n"
+        "  --verses FILE   the verse file for word-count, verse-file, concordance and\n"
+        "                  the tables (default arabic.txt)\n"
         "  --divisor TEXT  the divisor field's text for divide (default 19)\n"
         "  --utf8          read stdin as UTF-8 and write UTF-8, converting from and\n"
         "                  to Windows-1256, and read a verse file that is valid\n"
@@ -53,6 +53,7 @@ std::string usageText()
         "  --totals         add a last row \"total\" with the sums\n"
         "  --format F       tsv (default; Windows-1256, UTF-8 under --utf8), csv or\n"
         "                   json (both UTF-8)\n"
+        "\n"
         "Under --multiple-of, stderr says how the count compares with chance: the\n"
         "binomial tail for values spread evenly, and 1000 seeded draws of as many\n"
         "rows from the whole table.\n"
