@@ -14,6 +14,8 @@ std::string usageText()
         "       nuvrek-report verse-table|word-table [--verses FILE] [--value N]\n"
         "                     [--multiple-of D] [--by chapter] [--plain] [--totals]\n"
         "                     [--format tsv|csv|json] [--utf8]\n"
+        "       nuvrek-report concordance [--verses FILE] [--context N]\n"
+        "                     [--sort line|before|after] [--format tsv|csv|json] [--utf8]\n"
         "\n"
         "Runs one report of the window on the bytes of stdin (the selection; for\n"
         "divide and pelvun the number pane's text) and writes the pane's whole text\n"
@@ -32,8 +34,8 @@ std::string usageText()
     }
     text +=
         "\n"
-        "  --verses FILE   the verse file for word-count, verse-file and the tables\n"
-        "                  (default arabic.txt)\n"
+        "  --verses FILE   the verse file for word-count, verse-file, concordance and\n"
+        "                  the tables (default arabic.txt)\n"
         "  --divisor TEXT  the divisor field's text for divide (default 19)\n"
         "  --utf8          read stdin as UTF-8 and write UTF-8, converting from and\n"
         "                  to Windows-1256, and read a verse file that is valid\n"
@@ -51,6 +53,17 @@ std::string usageText()
         "  --totals         add a last row \"total\" with the sums\n"
         "  --format F       tsv (default; Windows-1256, UTF-8 under --utf8), csv or\n"
         "                   json (both UTF-8)\n"
+        "\n"
+        "Under --multiple-of, stderr says how the count compares with chance: the\n"
+        "binomial tail for values spread evenly, and 1000 seeded draws of as many\n"
+        "rows from the whole table.\n"
+        "\n"
+        "concordance writes one row per occurrence of the selection in a verse's text:\n"
+        "line, reference, before, match (the whole words holding it), after.\n"
+        "  --context N      the words before and after the match (default 5)\n"
+        "  --sort S         line (default), before (the words before the match read\n"
+        "                   from the nearest outward) or after; ties in line order\n"
+        "  --format F       as for the tables\n"
         "\n"
         "Example, the chapters of the sample verse file and their sums:\n"
         "  nuvrek-report verse-table --verses sample/arabic.txt --by chapter --totals \\\n"
@@ -125,6 +138,10 @@ Options parseCommandLine(const std::vector<std::string>& arguments)
             options.by = value();
         } else if (argument == "--format") {
             options.format = value();
+        } else if (argument == "--context") {
+            options.context = value();
+        } else if (argument == "--sort") {
+            options.sort = value();
         } else if (argument == "--totals") {
             options.totals = true;
         } else if (argument == "--plain") {

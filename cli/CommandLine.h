@@ -29,6 +29,9 @@ struct Options {
     std::string format = "tsv";
     bool totals = false;
     bool plain = false;
+    // The concordance's options, as given.
+    std::optional<std::string> context;
+    std::string sort = "line";
 };
 
 // Reads the arguments after the program name. Raises UsageError for an

@@ -37,6 +37,8 @@ const std::vector<ReportEntry>& reportTable()
          verseTableReport},
         {"word-table", "the figures of every distinct word of the verse file, as a table", nullptr,
          wordTableReport},
+        {"concordance", "every occurrence of the selection in the verses, with the words around it", nullptr,
+         concordanceReport},
         {"verse-file", "how the verse file was read, and each character mapped or left out",
          [](std::string_view, const ReportContext& context, TextLines& pane) {
              for (const std::string& line : codec::verseFileReportLines(context.readVerseFile().summary))

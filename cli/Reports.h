@@ -19,6 +19,9 @@ struct ReportContext {
     const Options& options;
     std::function<Text()> loadVerses;
     std::function<codec::LoadedVerses()> readVerseFile;
+    // Writes one line on stderr, beside the report: what a table report adds
+    // to its rows.
+    std::function<void(std::string_view)> note;
 };
 
 // Runs one report into `pane`, which stands for the window's output pane.

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <numeric>
 
+#include "core/study/Chance.h"
 #include "core/study/ChapterTable.h"
+#include "core/study/Concordance.h"
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
 #include "core/study/VerseTable.h"
@@ -24,12 +26,27 @@ std::int64_t wholeNumber(const std::string& text, std::string_view option)
     return number;
 }
 
+// How a table is written, checked before the verse file is read.
+struct TableWriting {
+    tables::TableFormat format;
+    tables::TsvText tsvText;
+
+    std::string write(const StudyTable& table) const { return tables::writeTable(table, format, tsvText); }
+};
+
+TableWriting tableWriting(const Options& options)
+{
+    const auto format = tables::tableFormatNamed(options.format);
+    if (!format)
+        throw UsageError("option --format takes tsv, csv or json, got " + options.format);
+    return {*format, options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256};
+}
+
 // What both tables take from the command line, checked before the verse
 // file is read.
 struct TableOptions {
     ValueFilter filter;
-    tables::TableFormat format;
-    tables::TsvText tsvText;
+    TableWriting writing;
     Totals totals;
 };
 
@@ -43,11 +60,7 @@ TableOptions tableOptions(const Options& options)
         if (*checked.filter.multipleOf < 1)
             throw UsageError("option --multiple-of needs a number of at least 1, got " + *options.multipleOf);
     }
-    const auto format = tables::tableFormatNamed(options.format);
-    if (!format)
-        throw UsageError("option --format takes tsv, csv or json, got " + options.format);
-    checked.format = *format;
-    checked.tsvText = options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256;
+    checked.writing = tableWriting(options);
     checked.totals = options.totals ? Totals::with : Totals::without;
     return checked;
 }
@@ -66,6 +79,30 @@ std::vector<std::int32_t> allRows(std::size_t count)
     return rows;
 }
 
+// Keeps the rows `filter` keeps. When it keeps multiples, says on stderr
+// how many of the rows the other filters keep are multiples, beside what
+// chance gives: evenly spread values, and draws from the whole table, whose
+// values `wholeValueOf` gives for its `wholeRows` rows.
+template <typename ValueOf, typename WholeValueOf>
+void filterRows(std::vector<std::int32_t>& rows, const ValueFilter& filter, ValueOf&& valueOf, std::size_t wholeRows,
+                WholeValueOf&& wholeValueOf, const ReportContext& context)
+{
+    filterByValue(rows, ValueFilter{filter.value, std::nullopt}, valueOf);
+    if (!filter.multipleOf)
+        return;
+    const ValueFilter multiples{std::nullopt, filter.multipleOf};
+    ChanceCounts counts;
+    counts.divisor = *filter.multipleOf;
+    counts.rows = static_cast<std::int64_t>(rows.size());
+    filterByValue(rows, multiples, valueOf);
+    counts.multiples = static_cast<std::int64_t>(rows.size());
+    counts.tableRows = static_cast<std::int64_t>(wholeRows);
+    for (std::size_t i = 0; i < wholeRows; ++i)
+        counts.tableMultiples += multiples.keeps(wholeValueOf(static_cast<std::int32_t>(i))) ? 1 : 0;
+    context.note(chanceLine(counts));
+    context.note(drawsLine(counts));
+}
+
 }  // namespace
 
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
@@ -79,15 +116,24 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
     const VerseSelection selected = selectVerses(table, selection);
     if (byChapter) {
         const std::vector<ChapterRow> chapters = chapterRows(table, selected);
+        // A selection narrows each chapter's figures; the draws are made
+        // from the chapters of every verse.
+        std::vector<ChapterRow> everyVerse;
+        if (options.filter.multipleOf && selected.withTokens)
+            everyVerse = chapterRows(table, selectVerses(table, {}));
+        const std::vector<ChapterRow>& whole = selected.withTokens ? everyVerse : chapters;
         std::vector<std::int32_t> rows = allRows(chapters.size());
-        filterByValue(rows, options.filter, [&](std::int32_t i) { return chapters[static_cast<std::size_t>(i)].figures.value; });
+        filterRows(
+            rows, options.filter, [&](std::int32_t i) { return chapters[static_cast<std::size_t>(i)].figures.value; },
+            whole.size(), [&](std::int32_t i) { return whole[static_cast<std::size_t>(i)].figures.value; }, context);
         const ChapterListing listing(chapters, selected.withTokens, std::move(rows), options.totals);
-        return tables::writeTable(listing, options.format, options.tsvText);
+        return options.writing.write(listing);
     }
     std::vector<std::int32_t> rows = selected.rows;
-    filterByValue(rows, options.filter, [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures.value; });
+    auto valueOf = [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures.value; };
+    filterRows(rows, options.filter, valueOf, table.rows.size(), valueOf, context);
     const VerseListing listing(table, selected, std::move(rows), options.totals);
-    return tables::writeTable(listing, options.format, options.tsvText);
+    return options.writing.write(listing);
 }
 
 std::string wordTableReport(std::string_view selection, const ReportContext& context)
@@ -97,9 +143,31 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
 
     const WordTable table = buildStudyTables(loadVerseLines(context), form).words;
     std::vector<std::int32_t> rows = selectWords(table, selection, form);
-    filterByValue(rows, options.filter, [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures.value; });
+    auto valueOf = [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures.value; };
+    filterRows(rows, options.filter, valueOf, table.rows.size(), valueOf, context);
     const WordListing listing(table, std::move(rows), options.totals);
-    return tables::writeTable(listing, options.format, options.tsvText);
+    return options.writing.write(listing);
+}
+
+std::string concordanceReport(std::string_view selection, const ReportContext& context)
+{
+    const Options& given = context.options;
+    const TableWriting writing = tableWriting(given);
+    std::size_t wordsAround = defaultConcordanceContext;
+    if (given.context) {
+        const std::int64_t number = wholeNumber(*given.context, "--context");
+        if (number < 0)
+            throw UsageError("option --context needs a number of at least 0, got " + *given.context);
+        wordsAround = static_cast<std::size_t>(number);
+    }
+    const auto order = concordanceSortNamed(given.sort);
+    if (!order)
+        throw UsageError("option --sort takes line, before or after, got " + given.sort);
+
+    Concordance concordance = buildConcordance(loadVerseLines(context), selection, wordsAround);
+    if (*order != ConcordanceSort::line)  // the rows are built in line order
+        sortConcordance(concordance, *order);
+    return writing.write(ConcordanceListing(concordance));
 }
 
 }  // namespace nuvrek::cli

@@ -19,17 +19,25 @@ SubstringFinder::SubstringFinder(std::string_view pattern) : pattern_(upToFirstN
 
 bool SubstringFinder::foundIn(std::string_view text)
 {
-    text = upToFirstNul(text);
-    if (pattern_.empty() || pattern_.size() > text.size())
-        return false;
-    if (pattern_.size() == 1)
-        return std::memchr(text.data(), pattern_[0], text.size()) != nullptr;
+    return findIn(upToFirstNul(text)) != std::string_view::npos;
+}
+
+std::size_t SubstringFinder::findIn(std::string_view text, std::size_t from)
+{
+    if (pattern_.empty() || from > text.size() || pattern_.size() > text.size() - from)
+        return std::string_view::npos;
+    const std::string_view rest = text.substr(from);
+    if (pattern_.size() == 1) {
+        const void* at = std::memchr(rest.data(), pattern_[0], rest.size());
+        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+    }
     // Boyer-Moore with its good-suffix rule stays linear on repetitive bytes
     // (a run of one letter against a pattern that nearly matches it), where
     // a plain find or Horspool's variant degrade to length times length.
     if (!searcher_)
         searcher_.emplace(pattern_.cbegin(), pattern_.cend());
-    return std::search(text.begin(), text.end(), *searcher_) != text.end();
+    const auto at = std::search(rest.begin(), rest.end(), *searcher_);
+    return at == rest.end() ? std::string_view::npos : from + static_cast<std::size_t>(at - rest.begin());
 }
 
 }  // namespace nuvrek

@@ -25,6 +25,12 @@ public:
     // containsSubstring(text, pattern).
     bool foundIn(std::string_view text);
 
+    // Where the pattern first occurs in `text` at or after `from`, or npos.
+    // The text is read whole, a NUL byte included: a caller that reads up to
+    // the first one cuts the text once, so that searching on from the end of
+    // each match finds the occurrences that do not overlap in one pass.
+    std::size_t findIn(std::string_view text, std::size_t from = 0);
+
     // The pattern as searched: up to its first NUL byte.
     std::string_view pattern() const { return pattern_; }
 

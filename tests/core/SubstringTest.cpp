@@ -64,3 +64,27 @@ TEST(Substring, EmptyViewsWithoutData)
     EXPECT_FALSE(containsSubstring(std::string_view(), "a"));
     EXPECT_FALSE(nuvrek::SubstringFinder("a").foundIn(std::string_view()));
 }
+
+// Searching on from each match's end: every occurrence that does not overlap
+// the one before it, each where std::string_view::find finds it.
+TEST(SubstringFinder, FindsTheOccurrencesThatDoNotOverlap)
+{
+    std::mt19937 random(17);
+    for (int round = 0; round < 300; ++round) {
+        std::string pattern(std::uniform_int_distribution<std::size_t>(1, 4)(random), 'a');
+        std::string text;
+        for (int k = std::uniform_int_distribution<int>(0, 40)(random); k > 0; --k)
+            text += "aab"[random() % 3];
+        if (round % 2)
+            pattern.back() = 'b';
+        SCOPED_TRACE("pattern " + pattern + ", text " + text);
+        nuvrek::SubstringFinder finder(pattern);
+        std::size_t expected = std::string_view(text).find(pattern);
+        std::size_t found = finder.findIn(text);
+        for (; expected != std::string_view::npos; expected = std::string_view(text).find(pattern, expected + pattern.size())) {
+            ASSERT_EQ(found, expected);
+            found = finder.findIn(text, found + pattern.size());
+        }
+        ASSERT_EQ(found, std::string_view::npos);
+    }
+}
