@@ -91,6 +91,11 @@ QVariant StudyModel::data(const QModelIndex& index, int role) const
     const Cell cell = shown_.cell(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column()));
     const bool arabic = isArabicColumn(index.column());
     switch (role) {
+    case Qt::ToolTipRole:
+        // A verse too long for its column is read whole here.
+        if (!arabic)
+            return {};
+        [[fallthrough]];
     case Qt::DisplayRole:
         if (cell.kind == Cell::Kind::number)
             return QString::number(cell.number);

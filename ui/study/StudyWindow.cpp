@@ -143,11 +143,26 @@ QTableView* StudyWindow::makeView(StudyModel* model)
     view->setSortingEnabled(true);
     // No sort until the user clicks a header: the table's own order first.
     view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    view->horizontalHeader()->setStretchLastSection(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setWordWrap(false);
     return view;
+}
+
+// The figures take the width of ten digits; the Arabic text takes the rest,
+// measured once for all rows rather than row by row.
+void StudyWindow::fitColumns(QTableView& view, const StudyModel& model)
+{
+    const int figureWidth = view.fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12;
+    QHeaderView& header = *view.horizontalHeader();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        if (model.isArabicColumn(column)) {
+            header.setSectionResizeMode(column, QHeaderView::Stretch);
+        } else {
+            header.setSectionResizeMode(column, QHeaderView::Interactive);
+            header.resizeSection(column, figureWidth);
+        }
+    }
 }
 
 void StudyWindow::runGuardedHere(const std::function<void()>& work)
@@ -185,6 +200,8 @@ void StudyWindow::applyFilter()
     std::vector<std::int32_t> wordRows = selectWords(wordTable_, selection, wordForm_);
     filterByValue(wordRows, filter, [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; });
     wordModel->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows), Totals::without));
+    fitColumns(*verseView, *verseModel);
+    fitColumns(*wordView, *wordModel);
     showStatus();
 }
 

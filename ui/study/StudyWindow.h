@@ -66,6 +66,7 @@ private:
     StudyModel* currentModel() const;
     QTableView* makeView(StudyModel* model);
     void showStatus();
+    static void fitColumns(QTableView& view, const StudyModel& model);
     void runGuardedHere(const std::function<void()>& work);
 
     StudyLinks links_;
