@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QLabel>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -222,7 +223,15 @@ TEST_F(StudyWindowTest, ColumnsSortAsNumbersAndAsTextsEitherWay)
     ASSERT_EQ(model.headerData(value, Qt::Horizontal).toString(), QStringLiteral("value"));
     const std::vector<std::int64_t> unsorted = columnNumbers(model, value);
 
+    // The row the user selected stays selected wherever the sort puts it.
+    study.verseView->selectRow(3);
+    const QString selectedLine = model.data(model.index(3, 0)).toString();
+
     model.sort(value, Qt::AscendingOrder);
+    const QModelIndexList selected = study.verseView->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(model.data(model.index(selected[0].row(), 0)).toString(), selectedLine);
+    EXPECT_NE(selected[0].row(), 3);
     std::vector<std::int64_t> ascending = columnNumbers(model, value);
     EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
     // Values of two and of three digits: an order by their texts would differ.

@@ -134,9 +134,24 @@ QVariant StudyModel::headerData(int section, Qt::Orientation orientation, int ro
 void StudyModel::sort(int column, Qt::SortOrder order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The view's selection and current cell follow their rows to where they
+    // are shown now.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::int32_t> tableRows;
+    tableRows.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& kept : before)
+        tableRows.push_back(shown_.order_[static_cast<std::size_t>(kept.row())]);
     sortColumn_ = column;
     sortOrder_ = order;
     orderRows();
+    std::vector<int> shownAt(shown_.order_.size());
+    for (std::size_t row = 0; row < shown_.order_.size(); ++row)
+        shownAt[static_cast<std::size_t>(shown_.order_[row])] = static_cast<int>(row);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after.push_back(index(shownAt[static_cast<std::size_t>(tableRows[static_cast<std::size_t>(i)])], before[i].column()));
+    changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
