@@ -347,7 +347,8 @@ TEST_F(StudyWindowTest, DoubleClickingAVerseSelectsItsLineInTheVersePaneInTextMo
     main.Divide1Click(&main);
     // By value, highest first: the verse of both words comes first.
     study.verseModel->sort(5, Qt::DescendingOrder);
-    emit study.verseView->doubleClicked(study.verseModel->index(0, 7));
+    // On the text column (no tokens column without a selection).
+    emit study.verseView->doubleClicked(study.verseModel->index(0, 6));
     EXPECT_TRUE(main.Memo1->isVisibleTo(&main));
     EXPECT_FALSE(main.Memo3->isVisibleTo(&main));
     EXPECT_EQ(std::string(main.Memo1->lines().selectedText()), "1:1 " + bismAllah);

@@ -125,6 +125,8 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     connect(exportKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { exportShown(); }); });
     connect(verseView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] {
+            if (!index.isValid() || index.model() != verseModel)
+                return;
             // The line column holds the line's number, from 1.
             const Cell line = verseModel->shown().cell(static_cast<std::size_t>(index.row()), 0);
             if (line.kind == Cell::Kind::number && links_.showVerse)
