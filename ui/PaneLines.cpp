@@ -82,4 +82,15 @@ void PaneLines::setCharset(int charset)
     setText(bytes);
 }
 
+void PaneLines::selectLine(std::int32_t i)
+{
+    const QTextBlock block = edit_.document()->findBlockByNumber(i);
+    if (i < 0 || !block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    edit_.setTextCursor(cursor);
+    edit_.ensureCursorVisible();
+}
+
 }  // namespace nuvrek::ui

@@ -28,6 +28,10 @@ public:
     // nothing is selected.
     Text selectedText() const;
 
+    // Selects line `i` (not its line break) and scrolls it into view; an
+    // index outside the lines does nothing.
+    void selectLine(std::int32_t i);
+
     int charset() const { return charset_; }
     // Shows the same bytes in another code page.
     void setCharset(int charset);

@@ -3,6 +3,7 @@
 #include "ui/ErrorHandler.h"
 #include "ui/FontDialog.h"
 #include "ui/PopupMenu.h"
+#include "ui/study/ExportFile.h"
 
 namespace nuvrek::ui {
 
@@ -13,6 +14,7 @@ struct Seams {
     ErrorHandler showError;
     FontChooser chooseFont = chooseFontWithDialog;
     PopupShower showPopup = showPopupMenu;
+    ExportFileChooser chooseExportFile = chooseExportFileWithDialog;
 };
 
 }  // namespace nuvrek::ui

@@ -20,6 +20,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/WindowLook.h"
+#include "ui/study/StudyWindow.h"
 #include "codec/VerseFileReader.h"
 #include "core/letters/Cleaning.h"
 #include "core/letters/LetterTable.h"
@@ -120,6 +121,9 @@ void TForm1::buildMenus()
     Divide1 = Window1->addAction(QStringLiteral("Divide"));
     // "Font" sits on the menu bar itself and is the command.
     Font1 = menuBar()->addAction(QStringLiteral("Font"));
+    Study1 = menuBar()->addMenu(QStringLiteral("Study"));
+    VerseTable1 = Study1->addAction(QStringLiteral("Verse Table"));
+    WordTable1 = Study1->addAction(QStringLiteral("Word Table"));
 
     PopupMenu1 = new PopupMenu(seams_.showPopup, this);
     Nuvrek2 = PopupMenu1->addAction(QStringLiteral("Nuvrek"));
@@ -136,6 +140,8 @@ void TForm1::connectHandlers()
     connectTo(Statistics1, &TForm1::Statistics1Click);
     connectTo(Divide1, &TForm1::Divide1Click);
     connectTo(Font1, &TForm1::Font1Click);
+    connectTo(VerseTable1, &TForm1::VerseTable1Click);
+    connectTo(WordTable1, &TForm1::WordTable1Click);
     connectTo(Button1, &TForm1::Button1Click);
     connectTo(Button2, &TForm1::Button2Click);
     connectTo(Button3, &TForm1::Button3Click);
@@ -285,6 +291,47 @@ void TForm1::Font1Click(QObject*)
     Memo1->lines().setText(readVerseFile());
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
+}
+
+void TForm1::VerseTable1Click(QObject*)
+{
+    openStudyWindow(static_cast<int>(StudyWindow::Tab::verses));
+}
+
+void TForm1::WordTable1Click(QObject*)
+{
+    openStudyWindow(static_cast<int>(StudyWindow::Tab::words));
+}
+
+void TForm1::openStudyWindow(int tab)
+{
+    if (!studyWindow_) {
+        StudyLinks links;
+        links.verses = [this]() -> const LineList& { return Memo1->lines(); };
+        links.showVerse = [this](std::int32_t index) { showVerseLine(index); };
+        studyWindow_ = std::make_unique<StudyWindow>(std::move(links), seams_);
+    }
+    StudyWindow& study = *studyWindow_;
+    study.setArabicFont(fontName_, fontSize_);
+    // The selection first: the tables are then built and filtered once.
+    study.contains->blockSignals(true);
+    study.contains->setBytes(Memo1->lines().selectedText());
+    study.contains->blockSignals(false);
+    study.refresh();
+    study.showTab(static_cast<StudyWindow::Tab>(tab));
+    study.show();
+    study.raise();
+    study.activateWindow();
+}
+
+void TForm1::showVerseLine(std::int32_t index)
+{
+    Statistics1Click(this);
+    show();
+    raise();
+    activateWindow();
+    Memo1->lines().selectLine(index);
+    Memo1->setFocus();
 }
 
 // The number tools' buttons read the number pane and the divisor field whole

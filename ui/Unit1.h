@@ -31,6 +31,7 @@ class Field;
 class OwnerDrawComboBox;
 class Pane;
 class PopupMenu;
+class StudyWindow;
 class TForm3;
 class TOKRightDlg;
 
@@ -66,6 +67,9 @@ public:
     QAction* Divide1 = nullptr;              // "Divide": number-tools mode
     QAction* Font1 = nullptr;                // the "Font" command
     FontDialog FontDialog1;                  // the font chooser of the Font command
+    QMenu* Study1 = nullptr;                 // the "Study" menu
+    QAction* VerseTable1 = nullptr;          // "Verse Table"
+    QAction* WordTable1 = nullptr;           // "Word Table"
 
     // The popup menu of the verse pane, the report pane and the entry line.
     PopupMenu* PopupMenu1 = nullptr;
@@ -84,6 +88,16 @@ public:
     void Divide1Click(QObject* sender);
     // Asks for a font, applies the font settings and reloads the verse file.
     void Font1Click(QObject* sender);
+    // "Verse Table", "Word Table": open or raise the Study window on that
+    // tab, its tables read from the verse pane as it stands and its
+    // "contains" field holding the verse pane's selection.
+    void VerseTable1Click(QObject* sender);
+    void WordTable1Click(QObject* sender);
+    // The Study window once it has been opened; none before.
+    StudyWindow* studyWindow() const { return studyWindow_.get(); }
+    // Text mode, the window forward, and line `index` of the verse pane
+    // scrolled to and selected.
+    void showVerseLine(std::int32_t index);
     // "Divide": digits and remainder of the number pane by the divisor field.
     void Button1Click(QObject* sender);
     // "Pelvun Series": the mirror series of the number pane's integers.
@@ -159,6 +173,8 @@ private:
     // nothing when it has not been opened yet.
     std::optional<Text> popupSelection() const;
 
+    void openStudyWindow(int tab);
+
     // The verse file's text, converted when it is UTF-8; keeps the summary.
     Text readVerseFile();
 
@@ -169,6 +185,7 @@ private:
     QString fontName_ = QStringLiteral("Arial");
     int fontSize_ = 16;
     codec::VerseFileSummary verseFileSummary_;
+    std::unique_ptr<StudyWindow> studyWindow_;
 };
 
 // The three windows of a run: the main window and two that stay hidden.

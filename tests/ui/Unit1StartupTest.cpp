@@ -184,10 +184,19 @@ TEST_F(StartUp, MainMenuHasWindowWithTwoItemsAndFontAsACommand)
     const TForm1& form = *windows.Form1;
 
     const QList<QAction*> bar = form.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 2);
+    ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("Window"));
     EXPECT_EQ(bar[0]->menu(), form.Window1);
     EXPECT_EQ(bar[1], form.Font1);
+    // The Study window's menu comes after the others.
+    EXPECT_EQ(bar[2]->text(), QStringLiteral("Study"));
+    EXPECT_EQ(bar[2]->menu(), form.Study1);
+    const QList<QAction*> study = form.Study1->actions();
+    ASSERT_EQ(study.size(), 2);
+    EXPECT_EQ(study[0], form.VerseTable1);
+    EXPECT_EQ(study[1], form.WordTable1);
+    EXPECT_EQ(form.VerseTable1->text(), QStringLiteral("Verse Table"));
+    EXPECT_EQ(form.WordTable1->text(), QStringLiteral("Word Table"));
     EXPECT_EQ(form.Font1->text(), QStringLiteral("Font"));
     EXPECT_EQ(form.Font1->menu(), nullptr);
 

@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTableView>
+
+#include <cstdlib>
+#include <memory>
+
+#include "Corpus.h"
+#include "WindowBench.h"
+#include "ui/Field.h"
+#include "ui/study/StudyModel.h"
+#include "ui/study/StudyWindow.h"
+#include "core/text/TextLines.h"
+
+namespace {
+
+using nuvrek::ui::StudyWindow;
+
+// A verse text of `times` the real text's size, as the verse pane's lines.
+nuvrek::TextLines versesOfSize(int times)
+{
+    nuvrek::bench::CorpusShape shape;
+    shape.lines *= static_cast<std::size_t>(times);
+    shape.words *= static_cast<std::size_t>(times);
+    nuvrek::TextLines lines;
+    lines.takeText(nuvrek::bench::generateCorpus(shape));
+    return lines;
+}
+
+std::unique_ptr<StudyWindow> studyWindowOn(const nuvrek::TextLines& lines)
+{
+    nuvrek::ui::StudyLinks links;
+    links.verses = [&lines]() -> const nuvrek::LineList& { return lines; };
+    links.showVerse = [](std::int32_t) {};
+    auto study = std::make_unique<StudyWindow>(std::move(links), nuvrek::bench::failOnError());
+    study->refresh();
+    return study;
+}
+
+std::unique_ptr<StudyWindow> shownStudyWindowOn(const nuvrek::TextLines& lines)
+{
+    auto study = studyWindowOn(lines);
+    study->show();
+    nuvrek::bench::waitUntilShown(*study);
+    return study;
+}
+
+// Opening: the window built, both tables read from the lines, and shown
+// with its first rows painted.
+void BM_OpenStudyWindow(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const auto study = shownStudyWindowOn(lines);
+        study->verseView->viewport()->repaint();
+        benchmark::DoNotOptimize(study->verseModel->rowCount());
+    }
+    state.counters["verses"] = static_cast<double>(lines.count());
+}
+BENCHMARK(BM_OpenStudyWindow)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// A click on the value column's header, either way in turn, up to the rows
+// repainted.
+void BM_SortByValue(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
+    const auto study = shownStudyWindowOn(lines);
+    bool ascending = true;
+    for (auto _ : state) {
+        study->verseView->sortByColumn(5, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        study->verseView->viewport()->repaint();
+        ascending = !ascending;
+    }
+}
+BENCHMARK(BM_SortByValue)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// One letter typed into "contains" and taken away again, in turn: both
+// tables filtered, the status line written, the rows repainted.
+void BM_FilterKeystroke(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
+    const auto study = shownStudyWindowOn(lines);
+    const std::string oneLetter = "\xE1";          // lam
+    const std::string twoLetters = "\xE1\xE5";     // lam heh
+    bool longer = true;
+    for (auto _ : state) {
+        study->contains->setBytes(longer ? twoLetters : oneLetter);
+        study->verseView->viewport()->repaint();
+        longer = !longer;
+    }
+    state.counters["rows"] = static_cast<double>(study->verseModel->rowCount());
+}
+BENCHMARK(BM_FilterKeystroke)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

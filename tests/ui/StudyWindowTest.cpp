@@ -1,0 +1,411 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTableView>
+#include <QLabel>
+#include <QPushButton>
+#include <QItemSelectionModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Arabic.h"
+#include "RunProcess.h"
+#include "WindowTestSupport.h"
+#include "ui/CodePage.h"
+#include "ui/Field.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
+#include "ui/study/StudyModel.h"
+#include "ui/study/StudyWindow.h"
+#include "core/study/Listings.h"
+#include "core/study/TextFigures.h"
+#include "core/study/ValueFilter.h"
+#include "core/text/TextLines.h"
+#include "tables/TsvWriter.h"
+
+namespace {
+
+using nuvrek::ui::StudyModel;
+using nuvrek::ui::StudyWindow;
+using nuvrek::ui::TForm1;
+
+// A verse file of `lines` verses of 1 to 6 words drawn from a small
+// vocabulary with vowel marks and tatweel, so that plain words merge; one
+// line in seven has no reference.
+std::string generatedVerses(int lines)
+{
+    using namespace arabic;
+    const std::vector<std::string> vocabulary = {
+        bism, allah, alef + lam + reh + hah + meem + noon, reh + beh, kaf + teh + alef + beh,
+        meem + fatha + noon, meem + noon, seen + tatweel + lam, seen + lam, heh + dal + yeh + alefMaksura,
+        alefHamzaAbove + noon + teh, waw + shadda + lam + yeh, ghain + yeh + reh, feh + yeh + heh};
+    std::uint32_t state = 19;
+    const auto next = [&](std::uint32_t below) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % below;
+    };
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+        if (i % 7 != 3)
+            text += std::to_string(i / 20 + 1) + ":" + std::to_string(i % 20 + 1) + " ";
+        const std::uint32_t words = 1 + next(6);
+        for (std::uint32_t w = 0; w < words; ++w) {
+            if (w)
+                text += ' ';
+            text += vocabulary[next(static_cast<std::uint32_t>(vocabulary.size()))];
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The model's rows as the TSV writer lays a table out: the texts the view
+// shows turned back into Windows-1256 bytes.
+std::string modelAsTsv(const StudyModel& model)
+{
+    std::string tsv;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        if (column)
+            tsv += '\t';
+        tsv += model.headerData(column, Qt::Horizontal).toString().toStdString();
+    }
+    tsv += "\n";
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (column)
+                tsv += '\t';
+            tsv += nuvrek::ui::encodeText(model.data(model.index(row, column)).toString(), nuvrek::ui::arabicCharset);
+        }
+        tsv += "\n";
+    }
+    return tsv;
+}
+
+std::vector<std::int64_t> columnNumbers(const StudyModel& model, int column)
+{
+    std::vector<std::int64_t> numbers;
+    for (int row = 0; row < model.rowCount(); ++row)
+        numbers.push_back(model.data(model.index(row, column)).toString().toLongLong());
+    return numbers;
+}
+
+std::string fileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+}
+
+class StudyWindowTest : public ::testing::Test {
+protected:
+    TForm1& start(const std::string& verses)
+    {
+        folder.writeVerseFile(verses);
+        nuvrek::ui::Seams seams = record.seams();
+        seams.chooseExportFile = [this](QWidget*) { return exportTo; };
+        form = std::make_unique<TForm1>(seams);
+        EXPECT_TRUE(record.errors.empty());
+        return *form;
+    }
+    StudyWindow& open(QAction* item)
+    {
+        item->trigger();
+        EXPECT_NE(form->studyWindow(), nullptr);
+        return *form->studyWindow();
+    }
+    // The window's keys reach it only while it is the active window.
+    static void activate(StudyWindow& study)
+    {
+        study.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&study));
+    }
+
+    uitest::WorkingFolder folder;
+    uitest::RecordingSeams record;
+    std::optional<nuvrek::ui::ExportTarget> exportTo;
+    std::unique_ptr<TForm1> form;
+};
+
+const std::string bismAllah = arabic::bism + " " + arabic::allah;
+const std::string smallVerses = "1:1 " + bismAllah + "\r\n1:2 " + arabic::allah + "\r\n1:3 " + arabic::bism + "\r\n";
+
+}  // namespace
+
+TEST_F(StudyWindowTest, TheModelsRowsAreTheTablesTheCommandLineWrites)
+{
+    const std::string verses = generatedVerses(200);
+    start(verses);
+    StudyWindow& study = open(form->VerseTable1);
+    nuvrek::TextLines lines;
+    lines.takeText(nuvrek::Text(verses));
+    using nuvrek::WordForm;
+    struct Case {
+        const char* name;
+        std::string contains;
+        std::string value;
+        std::string multipleOf;
+        WordForm form;
+    };
+    const Case cases[] = {
+        {"everything", "", "", "", WordForm::asWritten},
+        {"a selection", arabic::lam, "", "", WordForm::asWritten},
+        {"a selection across words", arabic::meem + " " + arabic::alef, "", "", WordForm::asWritten},
+        {"multiples", "", "", "7", WordForm::asWritten},
+        {"a value and a selection", arabic::beh, "95", "", WordForm::asWritten},
+        {"plain words", arabic::seen + arabic::lam, "", "", WordForm::plain},
+        {"a divisor below one keeps every row", "", "", "0", WordForm::plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        study.plainWords->setChecked(c.form == WordForm::plain);
+        study.contains->setBytes(c.contains);
+        study.valueIs->setBytes(c.value);
+        study.multipleOf->setBytes(c.multipleOf);
+
+        nuvrek::ValueFilter filter;
+        if (!c.value.empty())
+            filter.value = std::stoll(c.value);
+        if (!c.multipleOf.empty() && std::stoll(c.multipleOf) >= 1)
+            filter.multipleOf = std::stoll(c.multipleOf);
+        const nuvrek::StudyTables tables = nuvrek::buildStudyTables(lines, c.form);
+        const nuvrek::VerseSelection selected = nuvrek::selectVerses(tables.verses, c.contains);
+        std::vector<std::int32_t> verseRows = selected.rows;
+        nuvrek::filterByValue(verseRows, filter, [&](std::int32_t i) { return tables.verses.rows[i].figures.value; });
+        const nuvrek::VerseListing verseListing(tables.verses, selected, verseRows, nuvrek::Totals::without);
+        EXPECT_EQ(modelAsTsv(*study.verseModel), writeTsv(verseListing, nuvrek::tables::TsvText::windows1256));
+
+        std::vector<std::int32_t> wordRows = nuvrek::selectWords(tables.words, c.contains, c.form);
+        nuvrek::filterByValue(wordRows, filter, [&](std::int32_t i) { return tables.words.rows[i].figures.value; });
+        const nuvrek::WordListing wordListing(tables.words, wordRows, nuvrek::Totals::without);
+        EXPECT_EQ(modelAsTsv(*study.wordModel), writeTsv(wordListing, nuvrek::tables::TsvText::windows1256));
+    }
+}
+
+TEST_F(StudyWindowTest, TheModelsRowsAreWhatNuvrekReportWrites)
+{
+    start(generatedVerses(120));
+    StudyWindow& study = open(form->VerseTable1);
+    const std::string here = QDir::currentPath().toStdString();
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const StudyModel* model;
+    };
+    study.contains->setBytes(arabic::lam);
+    study.plainWords->setChecked(true);
+    study.multipleOf->setBytes("3");
+    const Case cases[] = {
+        {"verse table", {"verse-table", "--multiple-of", "3"}, study.verseModel},
+        {"word table", {"word-table", "--plain", "--multiple-of", "3"}, study.wordModel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult result = runProcess(NUVREK_REPORT, c.arguments, arabic::lam, here);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(modelAsTsv(*c.model), result.out);
+    }
+}
+
+TEST_F(StudyWindowTest, ColumnsSortAsNumbersAndAsTextsEitherWay)
+{
+    start(generatedVerses(300));
+    StudyWindow& study = open(form->VerseTable1);
+    StudyModel& model = *study.verseModel;
+    const int value = 5;
+    ASSERT_EQ(model.headerData(value, Qt::Horizontal).toString(), QStringLiteral("value"));
+    const std::vector<std::int64_t> unsorted = columnNumbers(model, value);
+
+    // The row the user selected stays selected wherever the sort puts it.
+    study.verseView->selectRow(3);
+    const QString selectedLine = model.data(model.index(3, 0)).toString();
+
+    model.sort(value, Qt::AscendingOrder);
+    const QModelIndexList selected = study.verseView->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(model.data(model.index(selected[0].row(), 0)).toString(), selectedLine);
+    EXPECT_NE(selected[0].row(), 3);
+    std::vector<std::int64_t> ascending = columnNumbers(model, value);
+    EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
+    // Values of two and of three digits: an order by their texts would differ.
+    ASSERT_LT(ascending.front(), 100);
+    ASSERT_GE(ascending.back(), 100);
+
+    model.sort(value, Qt::DescendingOrder);
+    std::vector<std::int64_t> descending = columnNumbers(model, value);
+    EXPECT_TRUE(std::is_sorted(descending.rbegin(), descending.rend()));
+    std::vector<std::int64_t> all = unsorted;
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(ascending, all);
+
+    // A filter keeps the sort.
+    study.contains->setBytes(arabic::beh);
+    descending = columnNumbers(model, value);
+    EXPECT_TRUE(std::is_sorted(descending.rbegin(), descending.rend()));
+    EXPECT_LT(descending.size(), unsorted.size());
+
+    // Equal values keep the line order; the references sort as texts, the
+    // lines without one first.
+    model.sort(1, Qt::AscendingOrder);
+    std::vector<std::string> references;
+    for (int row = 0; row < model.rowCount(); ++row)
+        references.push_back(model.data(model.index(row, 1)).toString().toStdString());
+    EXPECT_TRUE(std::is_sorted(references.begin(), references.end()));
+    EXPECT_EQ(references.front(), "");
+}
+
+TEST_F(StudyWindowTest, TheStatusLineGivesTheRowsShownAndTheTotals)
+{
+    start(smallVerses);
+    StudyWindow& study = open(form->VerseTable1);
+    const nuvrek::TextFigures bism = nuvrek::textFigures(arabic::bism);
+    const nuvrek::TextFigures allah = nuvrek::textFigures(arabic::allah);
+    const auto figures = [](std::int64_t letters, std::int64_t counted, std::int64_t value) {
+        return QStringLiteral(", letters %1, counted %2, value %3").arg(letters).arg(counted).arg(value);
+    };
+    struct Case {
+        const char* name;
+        std::string contains;
+        std::string value;
+        StudyWindow::Tab tab;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"every verse", "", "", StudyWindow::Tab::verses,
+         QStringLiteral("3 rows shown, words 4")
+             + figures(2 * (bism.letters + allah.letters), 2 * (bism.counted + allah.counted), 2 * (bism.value + allah.value))},
+        {"the verses holding a word, with their tokens", arabic::allah, "", StudyWindow::Tab::verses,
+         QStringLiteral("2 rows shown, words 3")
+             + figures(bism.letters + 2 * allah.letters, bism.counted + 2 * allah.counted, bism.value + 2 * allah.value)
+             + QStringLiteral(", tokens 2")},
+        {"a value no verse has", "", "1", StudyWindow::Tab::verses, QStringLiteral("0 rows shown")},
+        {"every word", "", "", StudyWindow::Tab::words,
+         QStringLiteral("2 rows shown, count 4, verses 4")
+             + figures(bism.letters + allah.letters, bism.counted + allah.counted, bism.value + allah.value)},
+        {"the words of one value", "", std::to_string(allah.value), StudyWindow::Tab::words,
+         QStringLiteral("1 rows shown, count 2, verses 2") + figures(allah.letters, allah.counted, allah.value)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        study.showTab(c.tab);
+        study.contains->setBytes(c.contains);
+        study.valueIs->setBytes(c.value);
+        EXPECT_EQ(study.status->text(), c.expected);
+    }
+}
+
+TEST_F(StudyWindowTest, TheMenuOpensOneWindowOnTheChosenTabWithTheVersePanesSelection)
+{
+    TForm1& main = start(smallVerses);
+    main.Memo1->lines().selectLine(1);
+    StudyWindow& study = open(main.VerseTable1);
+    EXPECT_TRUE(study.isVisible());
+    EXPECT_EQ(study.tabs->currentIndex(), 0);
+    EXPECT_EQ(study.tabs->tabText(0), QStringLiteral("Verses"));
+    EXPECT_EQ(study.tabs->tabText(1), QStringLiteral("Words"));
+    EXPECT_EQ(std::string(study.contains->bytes()), "1:2 " + arabic::allah);
+    EXPECT_EQ(study.verseModel->rowCount(), 1);
+
+    main.Memo1->lines().selectLine(2);
+    StudyWindow& again = open(main.WordTable1);
+    EXPECT_EQ(&again, &study);
+    EXPECT_EQ(study.tabs->currentIndex(), 1);
+    EXPECT_EQ(std::string(study.contains->bytes()), "1:3 " + arabic::bism);
+
+    // Closing it leaves the main window as it was.
+    study.close();
+    EXPECT_FALSE(study.isVisible());
+    EXPECT_EQ(main.Memo1->lines().text(), smallVerses);
+}
+
+TEST_F(StudyWindowTest, RefreshRereadsTheVersePaneAsItStands)
+{
+    TForm1& main = start(smallVerses);
+    StudyWindow& study = open(main.VerseTable1);
+    activate(study);
+    main.Memo1->lines().append("1:4 " + arabic::allah);
+    EXPECT_EQ(study.verseModel->rowCount(), 3);
+    QTest::keyClick(&study, Qt::Key_F5);
+    EXPECT_EQ(study.verseModel->rowCount(), 4);
+    main.Memo1->lines().append("1:5 " + arabic::bism);
+    study.refreshButton->click();
+    EXPECT_EQ(study.verseModel->rowCount(), 5);
+    EXPECT_EQ(study.wordModel->data(study.wordModel->index(0, 1)).toString(), QStringLiteral("3"));
+}
+
+TEST_F(StudyWindowTest, DoubleClickingAVerseSelectsItsLineInTheVersePaneInTextMode)
+{
+    TForm1& main = start(smallVerses);
+    StudyWindow& study = open(main.VerseTable1);
+    main.Divide1Click(&main);
+    // By value, highest first: the verse of both words comes first.
+    study.verseModel->sort(5, Qt::DescendingOrder);
+    // On the text column (no tokens column without a selection).
+    emit study.verseView->doubleClicked(study.verseModel->index(0, 6));
+    EXPECT_TRUE(main.Memo1->isVisibleTo(&main));
+    EXPECT_FALSE(main.Memo3->isVisibleTo(&main));
+    EXPECT_EQ(std::string(main.Memo1->lines().selectedText()), "1:1 " + bismAllah);
+
+    study.contains->setBytes(arabic::bism);
+    emit study.verseView->doubleClicked(study.verseModel->index(1, 0));
+    EXPECT_EQ(std::string(main.Memo1->lines().selectedText()), "1:3 " + arabic::bism);
+}
+
+TEST_F(StudyWindowTest, ExportWritesTheRowsShownInTheChosenFormat)
+{
+    start(smallVerses);
+    StudyWindow& study = open(form->VerseTable1);
+    activate(study);
+    study.contains->setBytes(arabic::allah);
+    study.verseModel->sort(0, Qt::DescendingOrder);
+    const nuvrek::TextFigures both = nuvrek::textFigures(bismAllah);
+    const nuvrek::TextFigures allah = nuvrek::textFigures(arabic::allah);
+    const auto row = [](const char* separator, const std::string& first, const nuvrek::TextFigures& f,
+                        const std::string& rest) {
+        return first + separator + std::to_string(f.letters) + separator + std::to_string(f.counted) + separator
+               + std::to_string(f.value) + separator + rest;
+    };
+    const std::string utf8Allah = "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87";
+    const std::string utf8Bism = "\xD8\xA8\xD8\xB3\xD9\x85";
+    struct Case {
+        const char* name;
+        nuvrek::tables::TableFormat format;
+        StudyWindow::Tab tab;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"CSV, UTF-8 with a byte-order mark", nuvrek::tables::TableFormat::csv, StudyWindow::Tab::verses,
+         "\xEF\xBB\xBFline,reference,words,letters,counted,value,tokens,text\r\n"
+             + row(",", "2,1:2,1", allah, "1," + utf8Allah + "\r\n")
+             + row(",", "1,1:1,2", both, "1," + utf8Bism + " " + utf8Allah + "\r\n")},
+        {"TSV in Windows-1256", nuvrek::tables::TableFormat::tsv, StudyWindow::Tab::verses,
+         "line\treference\twords\tletters\tcounted\tvalue\ttokens\ttext\n"
+             + row("\t", "2\t1:2\t1", allah, "1\t" + arabic::allah + "\n")
+             + row("\t", "1\t1:1\t2", both, "1\t" + bismAllah + "\n")},
+        {"JSON of the words tab", nuvrek::tables::TableFormat::json, StudyWindow::Tab::words,
+         "[\n{\"word\":\"" + utf8Allah + "\",\"count\":2,\"verses\":2,\"letters\":" + std::to_string(allah.letters)
+             + ",\"counted\":" + std::to_string(allah.counted) + ",\"value\":" + std::to_string(allah.value) + "}\n]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        study.showTab(c.tab);
+        exportTo = nuvrek::ui::ExportTarget{QDir::current().filePath(QStringLiteral("shown")), c.format};
+        QTest::keyClick(&study, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(fileBytes(exportTo->path), c.expected);
+    }
+
+    // A cancelled dialog writes nothing; a file that cannot be written is an error.
+    exportTo.reset();
+    study.exportButton->click();
+    exportTo = nuvrek::ui::ExportTarget{QStringLiteral("/nonexistent/shown.csv"), nuvrek::tables::TableFormat::csv};
+    study.exportButton->click();
+    ASSERT_EQ(record.errors.size(), 1u);
+    EXPECT_TRUE(record.errors[0].startsWith(QStringLiteral("Cannot write /nonexistent/shown.csv")));
+}

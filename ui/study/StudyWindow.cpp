@@ -1,0 +1,259 @@
+#include "ui/study/StudyWindow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <optional>
+
+#include "ui/CodePage.h"
+#include "ui/Field.h"
+#include "ui/WindowLook.h"
+#include "ui/study/ExportFile.h"
+#include "ui/study/StudyModel.h"
+#include "core/study/Listings.h"
+#include "core/study/ValueFilter.h"
+
+namespace nuvrek::ui {
+namespace {
+
+// Lays the Arabic cells out right to left, so that a verse reads from its
+// first word on the right whatever its punctuation.
+class RightToLeftCells final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(StudyModel::rightToLeftRole).toBool())
+            option->direction = Qt::RightToLeft;
+    }
+};
+
+// A whole number typed in a field; nothing when the field holds anything else.
+std::optional<std::int64_t> wholeNumberIn(const Field& field)
+{
+    const Text bytes = field.bytes();
+    const std::string_view text(bytes);
+    std::int64_t number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || stop != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+// A listing with what it reads from kept alive beside it.
+template <typename Listing, typename Kept>
+struct Holding {
+    Kept kept;
+    std::optional<Listing> listing;
+};
+
+}  // namespace
+
+StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links)), seams_(std::move(seams))
+{
+    if (!seams_.showError)
+        seams_.showError = [this](const QString& message) { showErrorBox(message, this); };
+    setWindowTitle(QStringLiteral("Study"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    contains = new Field(arabicCharset, this);
+    valueIs = new Field(defaultCharset, this);
+    multipleOf = new Field(defaultCharset, this);
+    plainWords = new QCheckBox(QStringLiteral("plain words"), this);
+
+    auto* filterBar = new QHBoxLayout;
+    filterBar->addWidget(new QLabel(QStringLiteral("contains"), this));
+    filterBar->addWidget(contains, 3);
+    filterBar->addWidget(new QLabel(QStringLiteral("value ="), this));
+    filterBar->addWidget(valueIs, 1);
+    filterBar->addWidget(new QLabel(QStringLiteral("multiple of"), this));
+    filterBar->addWidget(multipleOf, 1);
+    filterBar->addWidget(plainWords);
+
+    verseModel = new StudyModel(this);
+    wordModel = new StudyModel(this);
+    verseView = makeView(verseModel);
+    wordView = makeView(wordModel);
+    tabs = new QTabWidget(this);
+    tabs->addTab(verseView, QStringLiteral("Verses"));
+    tabs->addTab(wordView, QStringLiteral("Words"));
+
+    status = new QLabel(this);
+    refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
+    exportButton = new QPushButton(QStringLiteral("Export..."), this);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(status, 1);
+    bottom->addWidget(refreshButton);
+    bottom->addWidget(exportButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filterBar);
+    layout->addWidget(tabs, 1);
+    layout->addLayout(bottom);
+    resize(900, 600);
+
+    connect(contains, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
+    connect(valueIs, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
+    connect(multipleOf, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
+    connect(plainWords, &QCheckBox::toggled, this, [this](bool plain) {
+        runGuardedHere([this, plain] {
+            wordForm_ = plain ? WordForm::plain : WordForm::asWritten;
+            wordModel->setTable(nullptr);
+            wordTable_ = buildWordTable(verseTable_, wordForm_);
+            applyFilter();
+        });
+    });
+    connect(tabs, &QTabWidget::currentChanged, this, [this] { showStatus(); });
+    connect(refreshButton, &QPushButton::clicked, this, [this] { runGuardedHere([this] { refresh(); }); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { runGuardedHere([this] { exportShown(); }); });
+    auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(refreshKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { refresh(); }); });
+    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(exportKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { exportShown(); }); });
+    connect(verseView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        runGuardedHere([this, index] {
+            if (!index.isValid() || index.model() != verseModel)
+                return;
+            // The line column holds the line's number, from 1.
+            const Cell line = verseModel->shown().cell(static_cast<std::size_t>(index.row()), 0);
+            if (line.kind == Cell::Kind::number && links_.showVerse)
+                links_.showVerse(static_cast<std::int32_t>(line.number - 1));
+        });
+    });
+}
+
+StudyWindow::~StudyWindow() = default;
+
+QTableView* StudyWindow::makeView(StudyModel* model)
+{
+    auto* view = new QTableView(this);
+    view->setModel(model);
+    view->setItemDelegate(new RightToLeftCells(view));
+    view->setSortingEnabled(true);
+    // No sort until the user clicks a header: the table's own order first.
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    return view;
+}
+
+// The figures take the width of ten digits; the Arabic text takes the rest,
+// measured once for all rows rather than row by row.
+void StudyWindow::fitColumns(QTableView& view, const StudyModel& model)
+{
+    const int figureWidth = view.fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12;
+    QHeaderView& header = *view.horizontalHeader();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        if (model.isArabicColumn(column)) {
+            header.setSectionResizeMode(column, QHeaderView::Stretch);
+        } else {
+            header.setSectionResizeMode(column, QHeaderView::Interactive);
+            header.resizeSection(column, figureWidth);
+        }
+    }
+}
+
+void StudyWindow::runGuardedHere(const std::function<void()>& work)
+{
+    runGuarded(work, seams_.showError);
+}
+
+void StudyWindow::refresh()
+{
+    verseModel->setTable(nullptr);
+    wordModel->setTable(nullptr);
+    verseTable_ = {};
+    wordTable_ = {};
+    StudyTables tables = buildStudyTables(links_.verses(), wordForm_);
+    verseTable_ = std::move(tables.verses);
+    wordTable_ = std::move(tables.words);
+    applyFilter();
+}
+
+void StudyWindow::applyFilter()
+{
+    ValueFilter filter;
+    filter.value = wholeNumberIn(*valueIs);
+    if (const auto divisor = wholeNumberIn(*multipleOf); divisor && *divisor >= 1)
+        filter.multipleOf = divisor;
+    const Text selection = contains->bytes();
+
+    auto verses = std::make_shared<Holding<VerseListing, VerseSelection>>();
+    verses->kept = selectVerses(verseTable_, selection);
+    std::vector<std::int32_t> verseRows = verses->kept.rows;
+    filterByValue(verseRows, filter, [&](std::int32_t i) { return verseTable_.rows[static_cast<std::size_t>(i)].figures.value; });
+    verses->listing.emplace(verseTable_, verses->kept, std::move(verseRows), Totals::without);
+    verseModel->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
+
+    std::vector<std::int32_t> wordRows = selectWords(wordTable_, selection, wordForm_);
+    filterByValue(wordRows, filter, [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; });
+    wordModel->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows), Totals::without));
+    fitColumns(*verseView, *verseModel);
+    fitColumns(*wordView, *wordModel);
+    showStatus();
+}
+
+StudyModel* StudyWindow::currentModel() const
+{
+    return tabs->currentIndex() == static_cast<int>(Tab::words) ? wordModel : verseModel;
+}
+
+void StudyWindow::showStatus()
+{
+    const StudyModel& model = *currentModel();
+    QString line = QStringLiteral("%1 rows shown").arg(model.rowCount());
+    const auto totals = model.columnTotals();
+    const auto columns = model.shown().columns();
+    for (std::size_t column = 0; column < totals.size(); ++column) {
+        // The line numbers add up to nothing worth reading.
+        if (!totals[column] || columns[column] == "line")
+            continue;
+        line += QStringLiteral(", %1 %2").arg(QString::fromLatin1(columns[column].data(), static_cast<qsizetype>(columns[column].size())))
+                    .arg(*totals[column]);
+    }
+    status->setText(line);
+}
+
+void StudyWindow::showTab(Tab tab)
+{
+    tabs->setCurrentIndex(static_cast<int>(tab));
+}
+
+void StudyWindow::setArabicFont(const QString& name, int size)
+{
+    const QFont font = fontOf(name, size);
+    verseModel->setArabicFont(font);
+    wordModel->setArabicFont(font);
+    contains->setFont(font);
+    const int rowHeight = QFontMetrics(font).height() + 6;
+    for (QTableView* view : {verseView, wordView})
+        view->verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+void StudyWindow::exportShown()
+{
+    const std::optional<ExportTarget> target = seams_.chooseExportFile(this);
+    if (!target)
+        return;
+    const std::string bytes = exportBytes(currentModel()->shown(), target->format);
+    QSaveFile file(target->path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
+        || !file.commit())
+        throw std::runtime_error("Cannot write " + target->path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+}  // namespace nuvrek::ui
