@@ -62,7 +62,8 @@ void BM_concordanceReport(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         const nuvrek::Concordance concordance = nuvrek::buildConcordance(corpus(), letter);
-        const std::string tsv = nuvrek::tables::writeTsv(nuvrek::ConcordanceListing(concordance), nuvrek::tables::TsvText::windows1256);
+        const std::string tsv =
+            nuvrek::tables::writeTsv(nuvrek::ConcordanceListing(concordance), nuvrek::tables::TsvText::windows1256);
         bytes = tsv.size();
         benchmark::DoNotOptimize(tsv.data());
     }

@@ -38,8 +38,8 @@ Text generateCorpus(const CorpusShape& shape)
     const std::size_t extra = shape.words % shape.lines;
     std::size_t verse = 1, chapter = 1;
     for (std::size_t line = 0; line < shape.lines; ++line) {
-        text += decimalForm(static_cast<std::int64_t>(chapter)) + ":" + decimalForm(static_cast<std::int64_t>(verse))
-            + " ";
+        text +=
+            decimalForm(static_cast<std::int64_t>(chapter)) + ":" + decimalForm(static_cast<std::int64_t>(verse)) + " ";
         const std::size_t count = perLine + (line < extra ? 1 : 0);
         for (std::size_t k = 0; k < count; ++k) {
             if (k > 0)

@@ -29,18 +29,21 @@ int main(int argc, char** argv)
     if (kind == "verses") {
         // The real text's shape scaled: about 102 bytes a verse, 12.8 words.
         const std::size_t lines = size / 102 + 1;
-        bytes = nuvrek::bench::generateCorpus({.lines = lines, .words = lines * 128 / 10, .vocabulary = 15000, .seed = 19});
+        bytes =
+            nuvrek::bench::generateCorpus({.lines = lines, .words = lines * 128 / 10, .vocabulary = 15000, .seed = 19});
     } else if (kind == "tenfold") {
         // 10 gives the measure of the speed checks: 62,360 verses, 774,000 words, about 6.8 MB.
-        bytes = nuvrek::bench::generateCorpus({.lines = 6236 * size, .words = 77400 * size, .vocabulary = 15000, .seed = 19});
+        bytes = nuvrek::bench::generateCorpus(
+            {.lines = 6236 * size, .words = 77400 * size, .vocabulary = 15000, .seed = 19});
     } else if (kind == "flood-words" || kind == "random-words") {
-        bytes = flooding::joinWords(kind[0] == 'f' ? flooding::wordsOfOneStdHash(size, '\xC8')
-                                                   : flooding::randomWords(size, '\xC8'), 12);
+        bytes = flooding::joinWords(
+            kind[0] == 'f' ? flooding::wordsOfOneStdHash(size, '\xC8') : flooding::randomWords(size, '\xC8'), 12);
     } else if (kind == "flood-verses" || kind == "random-verses") {
-        bytes = flooding::joinWords(kind[0] == 'f' ? flooding::wordsOfOneStdHash(size, '\xC7')
-                                                   : flooding::randomWords(size, '\xC7'), 10);
+        bytes = flooding::joinWords(
+            kind[0] == 'f' ? flooding::wordsOfOneStdHash(size, '\xC7') : flooding::randomWords(size, '\xC7'), 10);
     } else if (kind == "flood-values" || kind == "random-values") {
-        bytes = flooding::joinValues(kind[0] == 'f' ? flooding::valuesInFirstSlots(size) : flooding::randomValues(size));
+        bytes =
+            flooding::joinValues(kind[0] == 'f' ? flooding::valuesInFirstSlots(size) : flooding::randomValues(size));
     } else if (kind == "line") {
         bytes = nuvrek::bench::verseLikeBytes(size);
         for (char& c : bytes)

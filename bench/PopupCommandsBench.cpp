@@ -2,32 +2,32 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "ui/CodePage.h"
-#include "ui/Pane.h"
-#include "ui/PopupMenu.h"
-#include "ui/Unit1.h"
 #include "WindowBench.h"
 #include "core/letters/LetterStats.h"
 #include "core/letters/LetterTable.h"
 #include "core/text/TextLines.h"
 #include "core/words/WordCount.h"
+#include "ui/CodePage.h"
+#include "ui/Pane.h"
+#include "ui/PopupMenu.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "ui/CodePage.h"
-#include "ui/Pane.h"
-#include "ui/Unit1.h"
 #include "WindowBench.h"
 #include "core/text/TextLines.h"
 #include "core/text/VerseFile.h"
+#include "ui/CodePage.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "Corpus.h"
 #include "WindowBench.h"
+#include "core/text/TextLines.h"
 #include "ui/Field.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/StudyWindow.h"
-#include "core/text/TextLines.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ void BM_FilterKeystroke(benchmark::State& state)
     nuvrek::bench::ensureApplication();
     const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
     const auto study = shownStudyWindowOn(lines);
-    const std::string oneLetter = "\xE1";          // lam
-    const std::string twoLetters = "\xE1\xE5";     // lam heh
+    const std::string oneLetter = "\xE1";       // lam
+    const std::string twoLetters = "\xE1\xE5";  // lam heh
     bool longer = true;
     for (auto _ : state) {
         study->contains->setBytes(longer ? twoLetters : oneLetter);

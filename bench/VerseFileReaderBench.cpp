@@ -23,9 +23,10 @@ std::string publishedUtf8Text(std::size_t size)
     std::mt19937 random(19);
     auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const std::u32string letters = U"\u0621\u0623\u0627\u0628\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632"
-                                   U"\u0633\u0634\u0635\u0636\u0637\u0638\u0639\u063A\u0641\u0642\u0643\u0644\u0645"
-                                   U"\u0646\u0647\u0648\u064A\u0629\u0649";
+    const std::u32string letters =
+        U"\u0621\u0623\u0627\u0628\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632"
+        U"\u0633\u0634\u0635\u0636\u0637\u0638\u0639\u063A\u0641\u0642\u0643\u0644\u0645"
+        U"\u0646\u0647\u0648\u064A\u0629\u0649";
     std::string text = "\xEF\xBB\xBF";
     for (int chapter = 1; text.size() < size; ++chapter) {
         for (int verse = 1; verse <= 200 && text.size() < size; ++verse) {
@@ -60,7 +61,8 @@ std::string publishedUtf8Text(std::size_t size)
 class TemporaryVerseFile {
 public:
     explicit TemporaryVerseFile(const std::string& bytes)
-        : path_(std::filesystem::temp_directory_path() / ("nuvrek-bench-verses-" + std::to_string(std::random_device()())))
+        : path_(std::filesystem::temp_directory_path()
+                / ("nuvrek-bench-verses-" + std::to_string(std::random_device()())))
     {
         std::ofstream(path_, std::ios::binary) << bytes;
     }
@@ -121,8 +123,8 @@ void BM_ConvertibleUtf8VerseFileThroughRulesTwice(benchmark::State& state)
 {
     const TemporaryVerseFile file(nuvrek::codec::windows1256ToUtf8(nuvrek::bench::generateCorpus()));
     for (auto _ : state)
-        benchmark::DoNotOptimize(nuvrek::verseTextFromBytes(
-            nuvrek::codec::utf8ToWindows1256(nuvrek::loadVerseFile(file.path()), "verses")));
+        benchmark::DoNotOptimize(
+            nuvrek::verseTextFromBytes(nuvrek::codec::utf8ToWindows1256(nuvrek::loadVerseFile(file.path()), "verses")));
 }
 BENCHMARK(BM_ConvertibleUtf8VerseFileThroughRulesTwice)->Unit(benchmark::kMillisecond);
 

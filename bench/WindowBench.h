@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 #include "Corpus.h"
-#include "ui/Seams.h"
 #include "core/text/Text.h"
+#include "ui/Seams.h"
 
 class QWidget;
 

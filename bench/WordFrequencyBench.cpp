@@ -78,13 +78,25 @@ void runReport(benchmark::State& state, const Text& selection, Report report)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * selection.size()));
 }
 
-void fast(std::string_view selection, nuvrek::LineList& pane) { nuvrek::wordfreq(selection, pane); }
-void stepByStep(std::string_view selection, nuvrek::LineList& pane) { stepByStepWordfreq(selection, pane); }
+void fast(std::string_view selection, nuvrek::LineList& pane)
+{
+    nuvrek::wordfreq(selection, pane);
+}
+void stepByStep(std::string_view selection, nuvrek::LineList& pane)
+{
+    stepByStepWordfreq(selection, pane);
+}
 
-void BM_Wordfreq_WholeText(benchmark::State& state) { runReport(state, wholeText(), fast); }
+void BM_Wordfreq_WholeText(benchmark::State& state)
+{
+    runReport(state, wholeText(), fast);
+}
 BENCHMARK(BM_Wordfreq_WholeText)->Unit(benchmark::kMillisecond);
 
-void BM_Wordfreq_TenTimesLarger(benchmark::State& state) { runReport(state, tenTimesLarger(), fast); }
+void BM_Wordfreq_TenTimesLarger(benchmark::State& state)
+{
+    runReport(state, tenTimesLarger(), fast);
+}
 BENCHMARK(BM_Wordfreq_TenTimesLarger)->Unit(benchmark::kMillisecond);
 
 // The two sizes in turn, each iteration timing both, and the best time of
@@ -112,10 +124,16 @@ void BM_Wordfreq_TenfoldRatio(benchmark::State& state)
 }
 BENCHMARK(BM_Wordfreq_TenfoldRatio)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-void BM_Wordfreq_First5000Words(benchmark::State& state) { runReport(state, first5000Words(), fast); }
+void BM_Wordfreq_First5000Words(benchmark::State& state)
+{
+    runReport(state, first5000Words(), fast);
+}
 BENCHMARK(BM_Wordfreq_First5000Words)->Unit(benchmark::kMillisecond);
 
-void BM_WordfreqStepByStep_First5000Words(benchmark::State& state) { runReport(state, first5000Words(), stepByStep); }
+void BM_WordfreqStepByStep_First5000Words(benchmark::State& state)
+{
+    runReport(state, first5000Words(), stepByStep);
+}
 BENCHMARK(BM_WordfreqStepByStep_First5000Words)->Unit(benchmark::kMillisecond);
 
 }  // namespace

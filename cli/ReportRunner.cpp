@@ -140,7 +140,8 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
             writeMessage(err, notice);
         return std::move(verses.text);
     };
-    const ReportContext context{options, loadVerses, readVerseFile, [&](std::string_view line) { writeMessage(err, line); }};
+    const ReportContext context{options, loadVerses, readVerseFile,
+                                [&](std::string_view line) { writeMessage(err, line); }};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.

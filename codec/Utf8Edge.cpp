@@ -66,12 +66,12 @@ std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
             throw ConversionError(std::string(source) + ": invalid UTF-8 byte " + byte + " at byte "
-                             + std::to_string(at + 1) + " (character " + std::to_string(position) + ")");
+                                  + std::to_string(at + 1) + " (character " + std::to_string(position) + ")");
         }
         const auto found = table.constFind(point);
         if (found == table.constEnd())
             throw ConversionError(std::string(source) + ": character " + hexCodePoint(point) + " at character "
-                             + std::to_string(position) + " has no Windows-1256 form");
+                                  + std::to_string(position) + " has no Windows-1256 form");
         out += static_cast<char>(found.value());
         at += length;
     }

@@ -12,7 +12,7 @@ bool isArabicPresentationForm(char32_t point)
 bool isInArabicBlocks(char32_t point)
 {
     return (point >= 0x0600 && point <= 0x06FF) || (point >= 0x0750 && point <= 0x077F)
-        || isArabicPresentationForm(point);
+           || isArabicPresentationForm(point);
 }
 
 DetectedEncoding detectVerseEncoding(std::string_view bytes, bool declaredUtf8)

@@ -129,8 +129,8 @@ std::string verseFileNotice(std::string_view fileName, const VerseFileSummary& s
 {
     const std::string name(fileName);
     if (summary.encoding == VerseEncoding::Utf8) {
-        std::string notice = name + ": read as UTF-8; " + counted(summary.leftOutCount(), "character", "characters")
-                             + " left out";
+        std::string notice =
+            name + ": read as UTF-8; " + counted(summary.leftOutCount(), "character", "characters") + " left out";
         if (summary.mappedCount() > 0)
             notice += ", " + withThousands(summary.mappedCount()) + " mapped";
         return notice + ", see nuvrek-report verse-file";

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a release build, the window's
-# once more on a virtual X display under a real window manager, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the core and command
-# line once more without the window, to prove that they need no widget; checks
-# the install and the Debian package; then every fuzz target for a short time
-# (scripts/fuzz.sh).
+# Sets up, checks that the sources are formatted, builds and runs every test:
+# once in a release build, the window's once more on a virtual X display under
+# a real window manager, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the core and command line once more without
+# the window, to prove that they need no widget; checks the install and the
+# Debian package; then every fuzz target for a short time (scripts/fuzz.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -18,6 +18,8 @@ build_and_test() {
      ctest --preset "$preset" -j "$jobs")
 }
 
+echo "== formatting"
+bash "$root/scripts/check-format.sh"
 echo "== release build"
 build_and_test release
 echo "== install and package"

@@ -18,9 +18,15 @@ std::string writeJson(const StudyTable& table)
             const Cell cell = table.cell(r, c);
             auto& value = object[std::string(columns[c])];
             switch (cell.kind) {
-            case Cell::Kind::number: value = cell.number; break;
-            case Cell::Kind::text: value = utf8Of(cell.text); break;
-            case Cell::Kind::none: value = nullptr; break;
+                case Cell::Kind::number:
+                    value = cell.number;
+                    break;
+                case Cell::Kind::text:
+                    value = utf8Of(cell.text);
+                    break;
+                case Cell::Kind::none:
+                    value = nullptr;
+                    break;
             }
         }
         out += r == 0 ? "\n" : ",\n";

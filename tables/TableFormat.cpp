@@ -19,9 +19,12 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name)
 std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText)
 {
     switch (format) {
-    case TableFormat::csv: return writeCsv(table);
-    case TableFormat::json: return writeJson(table);
-    case TableFormat::tsv: break;
+        case TableFormat::csv:
+            return writeCsv(table);
+        case TableFormat::json:
+            return writeJson(table);
+        case TableFormat::tsv:
+            break;
     }
     return writeTsv(table, tsvText);
 }

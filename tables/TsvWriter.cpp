@@ -11,15 +11,23 @@ void appendEscaped(std::string& out, std::string_view field)
 {
     for (const char c : field) {
         switch (c) {
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
-        default:
-            if constexpr (toUtf8)
-                appendUtf8Of(out, static_cast<unsigned char>(c));
-            else
-                out += c;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                if constexpr (toUtf8)
+                    appendUtf8Of(out, static_cast<unsigned char>(c));
+                else
+                    out += c;
         }
     }
 }

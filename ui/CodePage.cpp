@@ -35,12 +35,12 @@ Converters& convertersFor(int charset)
     static Converters turkish(codePageName(turkishCharset));
     static Converters western(codePageName(defaultCharset));
     switch (charset) {
-    case arabicCharset:
-        return arabic;
-    case turkishCharset:
-        return turkish;
-    default:
-        return western;
+        case arabicCharset:
+            return arabic;
+        case turkishCharset:
+            return turkish;
+        default:
+            return western;
     }
 }
 
@@ -49,12 +49,12 @@ Converters& convertersFor(int charset)
 const char* codePageName(int charset)
 {
     switch (charset) {
-    case arabicCharset:
-        return "windows-1256";
-    case turkishCharset:
-        return "windows-1254";
-    default:
-        return "windows-1252";
+        case arabicCharset:
+            return "windows-1256";
+        case turkishCharset:
+            return "windows-1254";
+        default:
+            return "windows-1252";
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include <exception>
 
-#include "ui/CodePage.h"
 #include "core/errors.h"
+#include "ui/CodePage.h"
 
 namespace nuvrek::ui {
 

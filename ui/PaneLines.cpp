@@ -5,8 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "ui/CodePage.h"
 #include "core/errors.h"
+#include "ui/CodePage.h"
 
 namespace nuvrek::ui {
 namespace {

@@ -28,8 +28,8 @@ bool PopupMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ContextMenu)
         return QMenu::eventFilter(watched, event);
-    const auto found = std::find_if(watched_.begin(), watched_.end(),
-                                    [watched](const auto& entry) { return entry.first == watched; });
+    const auto found =
+        std::find_if(watched_.begin(), watched_.end(), [watched](const auto& entry) { return entry.first == watched; });
     if (found == watched_.end())
         return QMenu::eventFilter(watched, event);
     openOn(*found->second, static_cast<const QContextMenuEvent&>(*event));

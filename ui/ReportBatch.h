@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/PaneLines.h"
 #include "core/text/TextLines.h"
+#include "ui/PaneLines.h"
 
 namespace nuvrek::ui {
 

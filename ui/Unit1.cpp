@@ -11,6 +11,15 @@
 
 #include <algorithm>
 
+#include "codec/VerseFileReader.h"
+#include "core/letters/Cleaning.h"
+#include "core/letters/LetterTable.h"
+#include "core/letters/LetterValue.h"
+#include "core/numbers/Divide.h"
+#include "core/numbers/MirrorSeries.h"
+#include "core/numbers/Round.h"
+#include "core/words/WordCount.h"
+#include "core/words/WordFrequency.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
@@ -21,15 +30,6 @@
 #include "ui/Unit3.h"
 #include "ui/WindowLook.h"
 #include "ui/study/StudyWindow.h"
-#include "codec/VerseFileReader.h"
-#include "core/letters/Cleaning.h"
-#include "core/letters/LetterTable.h"
-#include "core/letters/LetterValue.h"
-#include "core/numbers/Divide.h"
-#include "core/numbers/MirrorSeries.h"
-#include "core/numbers/Round.h"
-#include "core/words/WordFrequency.h"
-#include "core/words/WordCount.h"
 
 namespace nuvrek::ui {
 namespace {

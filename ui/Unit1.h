@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QStyle>
 #include <QString>
+#include <QStyle>
 
 #include <array>
 #include <cstdint>
@@ -12,13 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "ui/FontDialog.h"
-#include "ui/Seams.h"
-#include "ui/WindowLook.h"
 #include "codec/VerseFileSummary.h"
 #include "core/letters/LetterStats.h"
 #include "core/text/Text.h"
 #include "core/words/SplitWords.h"
+#include "ui/FontDialog.h"
+#include "ui/Seams.h"
+#include "ui/WindowLook.h"
 
 class QAction;
 class QLabel;
@@ -54,29 +54,29 @@ public:
     Pane* Memo1 = nullptr;                   // the verse pane
     Pane* Memo2 = nullptr;                   // the report pane
     // Number-tools mode.
-    Pane* Memo3 = nullptr;                   // the number pane
-    Pane* Memo4 = nullptr;                   // the results pane
-    Field* Edit2 = nullptr;                  // the divisor field
-    QLabel* Label1 = nullptr;                // "Divide to", the divisor field's caption
-    QPushButton* Button1 = nullptr;          // "Divide"
-    QPushButton* Button2 = nullptr;          // "Pelvun Series"
-    QPushButton* Button3 = nullptr;          // "Clear"
+    Pane* Memo3 = nullptr;           // the number pane
+    Pane* Memo4 = nullptr;           // the results pane
+    Field* Edit2 = nullptr;          // the divisor field
+    QLabel* Label1 = nullptr;        // "Divide to", the divisor field's caption
+    QPushButton* Button1 = nullptr;  // "Divide"
+    QPushButton* Button2 = nullptr;  // "Pelvun Series"
+    QPushButton* Button3 = nullptr;  // "Clear"
 
-    QMenu* Window1 = nullptr;                // the "Window" menu
-    QAction* Statistics1 = nullptr;          // "Statistics": text mode
-    QAction* Divide1 = nullptr;              // "Divide": number-tools mode
-    QAction* Font1 = nullptr;                // the "Font" command
-    FontDialog FontDialog1;                  // the font chooser of the Font command
-    QMenu* Study1 = nullptr;                 // the "Study" menu
-    QAction* VerseTable1 = nullptr;          // "Verse Table"
-    QAction* WordTable1 = nullptr;           // "Word Table"
+    QMenu* Window1 = nullptr;        // the "Window" menu
+    QAction* Statistics1 = nullptr;  // "Statistics": text mode
+    QAction* Divide1 = nullptr;      // "Divide": number-tools mode
+    QAction* Font1 = nullptr;        // the "Font" command
+    FontDialog FontDialog1;          // the font chooser of the Font command
+    QMenu* Study1 = nullptr;         // the "Study" menu
+    QAction* VerseTable1 = nullptr;  // "Verse Table"
+    QAction* WordTable1 = nullptr;   // "Word Table"
 
     // The popup menu of the verse pane, the report pane and the entry line.
     PopupMenu* PopupMenu1 = nullptr;
-    QAction* Nuvrek2 = nullptr;              // "Nuvrek"
-    QAction* Letters1 = nullptr;             // "Letters"
-    QAction* Words1 = nullptr;               // "Word Count"
-    QAction* Wordfreq1 = nullptr;            // "Word Frequency"
+    QAction* Nuvrek2 = nullptr;    // "Nuvrek"
+    QAction* Letters1 = nullptr;   // "Letters"
+    QAction* Words1 = nullptr;     // "Word Count"
+    QAction* Wordfreq1 = nullptr;  // "Word Frequency"
 
     // Hides the number tools, gives the panes their fonts and loads the verse file.
     void FormCreate(QObject* sender);

@@ -1,8 +1,8 @@
 #include "ui/Unit2.h"
 
-#include <QWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "ui/CodePage.h"
 #include "ui/Pane.h"

@@ -6,11 +6,10 @@ namespace nuvrek {
 namespace {
 
 constexpr std::array<char, letterTableSize> entries = {
-    '\xC1', '\xC2', '\xC3', '\xC4', '\xC5', '\xC6', '\xC7', '\xC8', '\xC9', '\xCA',
-    '\xCB', '\xCC', '\xCD', '\xCE', '\xCF', '\xD0', '\xD1', '\xD2', '\xD3', '\xD4',
-    '\xD5', '\xD6', '\xD8', '\xD9', '\xDA', '\xDB', '\xDC', '\xDD', '\xDE', '\xDF',
-    '\xE1', '\xE3', '\xE4', '\xE5', '\xE6', '\xEC', '\xED',
-    '\xF0', '\xF1', '\xF2', '\xF3', '\xF5', '\xF6', '\xF8', '\xFA',
+    '\xC1', '\xC2', '\xC3', '\xC4', '\xC5', '\xC6', '\xC7', '\xC8', '\xC9', '\xCA', '\xCB', '\xCC',
+    '\xCD', '\xCE', '\xCF', '\xD0', '\xD1', '\xD2', '\xD3', '\xD4', '\xD5', '\xD6', '\xD8', '\xD9',
+    '\xDA', '\xDB', '\xDC', '\xDD', '\xDE', '\xDF', '\xE1', '\xE3', '\xE4', '\xE5', '\xE6', '\xEC',
+    '\xED', '\xF0', '\xF1', '\xF2', '\xF3', '\xF5', '\xF6', '\xF8', '\xFA',
 };
 
 constexpr std::array<std::int8_t, 256> buildCountedIndex()

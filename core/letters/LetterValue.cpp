@@ -12,12 +12,12 @@ namespace nuvrek {
 namespace {
 
 constexpr std::array<std::int32_t, countedLetterCount> letterValues = {
-    1, 1, 1, 1, 1, 1, 1,          // hamza and the letters carrying hamza or madda, alef
-    2, 400, 400, 500, 3, 8, 600,  // beh, teh marbuta, teh, theh, jeem, hah, khah
-    4, 700, 200, 7, 60, 300, 90,  // dal, thal, reh, zain, seen, sheen, sad
-    800, 9, 900, 70, 1000, 0,     // dad, tah, zah, ain, ghain, tatweel
-    80, 100, 20, 30, 40, 50, 5,   // feh, qaf, kaf, lam, meem, noon, heh
-    6, 10, 10,                    // waw, alef maksura, yeh
+    1,   1,   1,   1,   1,    1,   1,    // hamza and the letters carrying hamza or madda, alef
+    2,   400, 400, 500, 3,    8,   600,  // beh, teh marbuta, teh, theh, jeem, hah, khah
+    4,   700, 200, 7,   60,   300, 90,   // dal, thal, reh, zain, seen, sheen, sad
+    800, 9,   900, 70,  1000, 0,         // dad, tah, zah, ain, ghain, tatweel
+    80,  100, 20,  30,  40,   50,  5,    // feh, qaf, kaf, lam, meem, noon, heh
+    6,   10,  10,                        // waw, alef maksura, yeh
 };
 
 std::array<std::int32_t, 256> buildByteValues()

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/errors.h"
-#include "core/text/DecimalForm.h"
 #include "core/numbers/IntegerConversion.h"
+#include "core/text/DecimalForm.h"
 
 namespace nuvrek {
 namespace {

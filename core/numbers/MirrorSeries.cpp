@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/text/DecimalForm.h"
 #include "core/numbers/IntegerConversion.h"
 #include "core/numbers/Round.h"
 #include "core/numbers/ValueSet.h"
+#include "core/text/DecimalForm.h"
 #include "core/words/SplitWords.h"
 
 namespace nuvrek {

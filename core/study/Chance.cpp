@@ -136,7 +136,8 @@ double drawShareAtLeast(std::int64_t k, std::int64_t drawSize, std::int64_t tabl
         // 53 random bits, as the standard fixes them whatever the library.
         const double u = static_cast<double>(generator() >> 11) * 0x1p-53 * total;
         const auto index = std::upper_bound(cumulative.begin(), cumulative.end(), u) - cumulative.begin();
-        const std::int64_t multiples = low + std::min<std::int64_t>(index, static_cast<std::int64_t>(cumulative.size()) - 1);
+        const std::int64_t multiples =
+            low + std::min<std::int64_t>(index, static_cast<std::int64_t>(cumulative.size()) - 1);
         if (multiples >= k)
             ++atLeast;
     }
@@ -146,19 +147,19 @@ double drawShareAtLeast(std::int64_t k, std::int64_t drawSize, std::int64_t tabl
 std::string chanceLine(const ChanceCounts& counts)
 {
     const double expected = static_cast<double>(counts.rows) / static_cast<double>(counts.divisor);
-    return std::to_string(counts.multiples) + " of " + std::to_string(counts.rows) + " rows are multiples of " +
-           std::to_string(counts.divisor) + "; expected by chance " + std::to_string(counts.rows) + "/" +
-           std::to_string(counts.divisor) + " = " + formatted("%.2f", expected) + "; P(at least " +
-           std::to_string(counts.multiples) +
-           ") = " + probabilityText(logBinomialTailAtLeast(counts.multiples, counts.rows, counts.divisor));
+    return std::to_string(counts.multiples) + " of " + std::to_string(counts.rows) + " rows are multiples of "
+           + std::to_string(counts.divisor) + "; expected by chance " + std::to_string(counts.rows) + "/"
+           + std::to_string(counts.divisor) + " = " + formatted("%.2f", expected) + "; P(at least "
+           + std::to_string(counts.multiples)
+           + ") = " + probabilityText(logBinomialTailAtLeast(counts.multiples, counts.rows, counts.divisor));
 }
 
 std::string drawsLine(const ChanceCounts& counts)
 {
     const double share = drawShareAtLeast(counts.multiples, counts.rows, counts.tableMultiples, counts.tableRows);
-    return "1000 draws of " + std::to_string(counts.rows) + " rows from all " + std::to_string(counts.tableRows) +
-           " rows: share with at least " + std::to_string(counts.multiples) + " multiples = " +
-           formatted("%.3f", share);
+    return "1000 draws of " + std::to_string(counts.rows) + " rows from all " + std::to_string(counts.tableRows)
+           + " rows: share with at least " + std::to_string(counts.multiples)
+           + " multiples = " + formatted("%.3f", share);
 }
 
 }  // namespace nuvrek

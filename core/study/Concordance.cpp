@@ -101,8 +101,8 @@ Concordance buildConcordance(const LineList& verses, std::string_view selection,
             joined += reference.verse;
             referenceText = joined;
         }
-        addVerse(concordance, finder, i + 1, referenceText, std::string_view(kept).substr(reference.textStart, text.size()),
-                 found, context);
+        addVerse(concordance, finder, i + 1, referenceText,
+                 std::string_view(kept).substr(reference.textStart, text.size()), found, context);
     }
     return concordance;
 }
@@ -139,18 +139,22 @@ void sortConcordance(Concordance& concordance, ConcordanceSort order)
     };
     auto& rows = concordance.rows;
     switch (order) {
-    case ConcordanceSort::line: std::stable_sort(rows.begin(), rows.end(), inLineOrder); return;
-    case ConcordanceSort::before:
-        // The words before the match, read from the nearest outward.
-        std::stable_sort(rows.begin(), rows.end(),
-                         byWords([](const ConcordanceRow& row) { return std::size_t{row.beforeEnd - row.beforeFirst}; },
-                                 [](const ConcordanceRow& row, std::size_t k) { return row.beforeEnd - 1 - k; }));
-        return;
-    case ConcordanceSort::after:
-        std::stable_sort(rows.begin(), rows.end(),
-                         byWords([](const ConcordanceRow& row) { return std::size_t{row.afterEnd - row.afterFirst}; },
-                                 [](const ConcordanceRow& row, std::size_t k) { return row.afterFirst + k; }));
-        return;
+        case ConcordanceSort::line:
+            std::stable_sort(rows.begin(), rows.end(), inLineOrder);
+            return;
+        case ConcordanceSort::before:
+            // The words before the match, read from the nearest outward.
+            std::stable_sort(
+                rows.begin(), rows.end(),
+                byWords([](const ConcordanceRow& row) { return std::size_t{row.beforeEnd - row.beforeFirst}; },
+                        [](const ConcordanceRow& row, std::size_t k) { return row.beforeEnd - 1 - k; }));
+            return;
+        case ConcordanceSort::after:
+            std::stable_sort(
+                rows.begin(), rows.end(),
+                byWords([](const ConcordanceRow& row) { return std::size_t{row.afterEnd - row.afterFirst}; },
+                        [](const ConcordanceRow& row, std::size_t k) { return row.afterFirst + k; }));
+            return;
     }
 }
 
@@ -168,11 +172,16 @@ Cell ConcordanceListing::cell(std::size_t row, std::size_t column) const
 {
     const ConcordanceRow& entry = concordance_.rows[row];
     switch (column) {
-    case 0: return Cell::of(static_cast<std::int64_t>(entry.line));
-    case 1: return entry.reference.empty() ? Cell::empty() : Cell::of(entry.reference);
-    case 2: return Cell::of(entry.before);
-    case 3: return Cell::of(entry.match);
-    default: return Cell::of(entry.after);
+        case 0:
+            return Cell::of(static_cast<std::int64_t>(entry.line));
+        case 1:
+            return entry.reference.empty() ? Cell::empty() : Cell::of(entry.reference);
+        case 2:
+            return Cell::of(entry.before);
+        case 3:
+            return Cell::of(entry.match);
+        default:
+            return Cell::of(entry.after);
     }
 }
 

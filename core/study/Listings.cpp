@@ -5,8 +5,8 @@ namespace {
 
 constexpr std::string_view totalName = "total";
 
-constexpr std::array<std::string_view, 8> verseColumnsWithTokens = {
-    "line", "reference", "words", "letters", "counted", "value", "tokens", "text"};
+constexpr std::array<std::string_view, 8> verseColumnsWithTokens = {"line",    "reference", "words",  "letters",
+                                                                    "counted", "value",     "tokens", "text"};
 constexpr std::array<std::string_view, 7> verseColumns = {"line",    "reference", "words", "letters",
                                                           "counted", "value",     "text"};
 constexpr std::array<std::string_view, 7> chapterColumnsWithTokens = {"chapter", "verses", "words", "letters",
@@ -17,9 +17,12 @@ constexpr std::array<std::string_view, 6> wordColumns = {"word", "count", "verse
 std::int64_t figure(const TextFigures& figures, std::size_t index)
 {
     switch (index) {
-    case 0: return figures.letters;
-    case 1: return figures.counted;
-    default: return figures.value;
+        case 0:
+            return figures.letters;
+        case 1:
+            return figures.counted;
+        default:
+            return figures.value;
     }
 }
 
@@ -71,11 +74,16 @@ Cell VerseListing::cell(std::size_t row, std::size_t column) const
     if (isText)
         return Cell::of(verse.text());
     switch (column) {
-    case 0: return Cell::of(static_cast<std::int64_t>(index) + 1);
-    case 1: return verse.reference.empty() ? Cell::empty() : Cell::of(std::string_view(verse.reference));
-    case 2: return Cell::of(verse.words);
-    case 6: return Cell::of(selection_.tokens[index]);
-    default: return Cell::of(figure(verse.figures, column - 3));
+        case 0:
+            return Cell::of(static_cast<std::int64_t>(index) + 1);
+        case 1:
+            return verse.reference.empty() ? Cell::empty() : Cell::of(std::string_view(verse.reference));
+        case 2:
+            return Cell::of(verse.words);
+        case 6:
+            return Cell::of(selection_.tokens[index]);
+        default:
+            return Cell::of(figure(verse.figures, column - 3));
     }
 }
 
@@ -110,11 +118,16 @@ Cell ChapterListing::cell(std::size_t row, std::size_t column) const
         return column == 0 ? Cell::of(totalName) : Cell::of(sums_[column - 1]);
     const ChapterRow& chapter = chapters_[static_cast<std::size_t>(rows_[row])];
     switch (column) {
-    case 0: return Cell::of(std::string_view(chapter.chapter));
-    case 1: return Cell::of(chapter.verses);
-    case 2: return Cell::of(chapter.words);
-    case 6: return Cell::of(chapter.tokens);
-    default: return Cell::of(figure(chapter.figures, column - 3));
+        case 0:
+            return Cell::of(std::string_view(chapter.chapter));
+        case 1:
+            return Cell::of(chapter.verses);
+        case 2:
+            return Cell::of(chapter.words);
+        case 6:
+            return Cell::of(chapter.tokens);
+        default:
+            return Cell::of(figure(chapter.figures, column - 3));
     }
 }
 
@@ -148,10 +161,14 @@ Cell WordListing::cell(std::size_t row, std::size_t column) const
         return column == 0 ? Cell::of(totalName) : Cell::of(sums_[column - 1]);
     const WordRow& word = table_.rows[static_cast<std::size_t>(rows_[row])];
     switch (column) {
-    case 0: return Cell::of(std::string_view(word.word));
-    case 1: return Cell::of(word.count);
-    case 2: return Cell::of(word.verses);
-    default: return Cell::of(figure(word.figures, column - 3));
+        case 0:
+            return Cell::of(std::string_view(word.word));
+        case 1:
+            return Cell::of(word.count);
+        case 2:
+            return Cell::of(word.verses);
+        default:
+            return Cell::of(figure(word.figures, column - 3));
     }
 }
 

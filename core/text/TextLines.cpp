@@ -46,7 +46,7 @@ bool TextLines::mayHold(std::string_view text) const
     // Anywhere in the text's room: clearing keeps it, appending writes over it.
     const std::less<const char*> before;
     return !text.empty() && !before(text.data(), text_.data())
-        && before(text.data(), text_.data() + text_.capacity() + 1);
+           && before(text.data(), text_.data() + text_.capacity() + 1);
 }
 
 void TextLines::makeRoom(std::size_t needed)
@@ -170,8 +170,8 @@ std::string_view TextLines::fullLine(std::int32_t i) const
         throw EStringListError::indexOutOfBounds(i);
     const std::size_t start = lineStarts_[static_cast<std::size_t>(i)];
     std::size_t end = static_cast<std::size_t>(i) + 1 < lineStarts_.size()
-        ? lineStarts_[static_cast<std::size_t>(i) + 1] - 2
-        : text_.size();
+                          ? lineStarts_[static_cast<std::size_t>(i) + 1] - 2
+                          : text_.size();
     if (end == text_.size() && endsWithBreak())
         end -= 2;
     return std::string_view(text_).substr(start, end - start);

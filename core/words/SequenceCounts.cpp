@@ -213,7 +213,8 @@ SequenceCounts countWords(std::size_t textSize, ForEachWord&& forEachCleanedWord
             words.repeatsBit[i >> 6] |= std::uint64_t{1} << (i & 63);
     }
     for (std::size_t length = 2; length <= SequenceCounts::longest && length <= n; ++length)
-        counts.levels_[length - 1] = countLonger(length, counts.levels_[length - 2], wordAt, wordCount.size(), counts.firsts_);
+        counts.levels_[length - 1] =
+            countLonger(length, counts.levels_[length - 2], wordAt, wordCount.size(), counts.firsts_);
     return counts;
 }
 

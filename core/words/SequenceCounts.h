@@ -59,8 +59,8 @@ private:
     template <typename ForEachWord>
     friend SequenceCounts countWords(std::size_t textSize, ForEachWord&& forEachWord);
 
-    std::vector<std::int32_t> wordAt_;  // each position's word number, in order of first occurrence
-    std::string spelling_;              // every distinct word once, back to back
+    std::vector<std::int32_t> wordAt_;          // each position's word number, in order of first occurrence
+    std::string spelling_;                      // every distinct word once, back to back
     std::vector<std::uint32_t> spellingStart_;  // where word number w starts in spelling_; one more at the end
     std::array<Level, longest> levels_;         // by length - 1
     std::vector<std::uint8_t> firsts_;          // firstsAt for each position

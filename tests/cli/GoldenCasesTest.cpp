@@ -45,14 +45,15 @@ class GoldenCase : public ::testing::TestWithParam<std::string> {};
 TEST_P(GoldenCase, OutputMatchesByteForByte)
 {
     const fs::path folder = fs::path(NUVREK_GOLDEN_DIR) / GetParam();
-    const auto result = runProcess(NUVREK_REPORT, lines(readFileBytes(folder / "args")),
-                                   fs::exists(folder / "stdin") ? readFileBytes(folder / "stdin") : std::string(),
-                                   folder.string());
+    const auto result =
+        runProcess(NUVREK_REPORT, lines(readFileBytes(folder / "args")),
+                   fs::exists(folder / "stdin") ? readFileBytes(folder / "stdin") : std::string(), folder.string());
     EXPECT_EQ(result.out, readFileBytes(folder / "expected.out"));
     if (fs::exists(folder / "expected.err")) {
         EXPECT_EQ(result.err, readFileBytes(folder / "expected.err"));
     }
-    const int status = fs::exists(folder / "expected.status") ? std::stoi(readFileBytes(folder / "expected.status")) : 0;
+    const int status =
+        fs::exists(folder / "expected.status") ? std::stoi(readFileBytes(folder / "expected.status")) : 0;
     EXPECT_EQ(result.status, status) << result.err;
 }
 

@@ -112,7 +112,8 @@ TEST(ReportCommand, AnOptionsValueMayFollowAnEqualsSign)
     }
     const auto result = report({"word-count", "--verses=" + folder + "/verses-eq.txt"}, "ab");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "Verses which have the word = ab\r\nab cd\r\nTotal Verses = 1\r\nFrequency of Word = ab\r\nab:1\r\n");
+    EXPECT_EQ(result.out,
+              "Verses which have the word = ab\r\nab cd\r\nTotal Verses = 1\r\nFrequency of Word = ab\r\nab:1\r\n");
 
     const auto flag = report({"nuvrek", "--utf8=yes"}, "x");
     EXPECT_EQ(flag.status, 2);
@@ -203,8 +204,7 @@ TEST(ReportCommand, RunningOutOfMemoryLeavesThePaneAsItStoodAndOneLine)
     }
     const auto full = report({"word-frequency"}, selection);
     ASSERT_EQ(full.status, 0);
-    const auto limited =
-        runProcess(NUVREK_REPORT, {"word-frequency"}, selection, withMemoryLimit(base + (80u << 20)));
+    const auto limited = runProcess(NUVREK_REPORT, {"word-frequency"}, selection, withMemoryLimit(base + (80u << 20)));
     EXPECT_EQ(limited.status, 1);
     EXPECT_EQ(limited.err, "Out of memory\n");
     // The pane as it stood is what the report had written of its lines.

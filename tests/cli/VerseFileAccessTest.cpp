@@ -22,8 +22,8 @@ protected:
     void SetUp() override
     {
         folder_ = fs::temp_directory_path()
-            / ("nuvrek-access-" + std::to_string(getpid()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  / ("nuvrek-access-" + std::to_string(getpid()) + "-"
+                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder_);
         fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
                                      | fs::perms::others_read | fs::perms::others_exec);
@@ -86,7 +86,9 @@ TEST_F(VerseFileAccess, ReadingTheFileChangesNeitherItsBytesNorItsTime)
         std::vector<std::string> arguments;
     };
     // A UTF-8 file is converted in memory, never on disk.
-    const std::string utf8 = "\xEF\xBB\xBF" "1:1 \xD9\xB1\xD9\x84\xD9\x84\xD9\x87\xD9\xB0\n";
+    const std::string utf8 =
+        "\xEF\xBB\xBF"
+        "1:1 \xD9\xB1\xD9\x84\xD9\x84\xD9\x87\xD9\xB0\n";
     const Case cases[] = {
         {"windows-1256, word-count", "1:1 ab\r\n1:2 xab\n", {"word-count"}},
         {"utf-8, word-count", utf8, {"word-count"}},

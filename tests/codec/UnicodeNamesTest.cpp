@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "codec/Utf8Edge.h"
 #include "codec/UnicodeNames.h"
+#include "codec/Utf8Edge.h"
 
 TEST(UnicodeNames, NamedAndUnnamedCharacters)
 {
@@ -19,9 +19,9 @@ TEST(UnicodeNames, NamedAndUnnamedCharacters)
         // Control characters have no name, only an alias.
         {0x0085, ""},
         {0x0000, ""},
-        {0xE000, ""},   // private use
-        {0x0378, ""},   // unassigned
-        {0x10FFFF, ""}, // noncharacter
+        {0xE000, ""},    // private use
+        {0x0378, ""},    // unassigned
+        {0x10FFFF, ""},  // noncharacter
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(nuvrek::codec::hexCodePoint(c.point));

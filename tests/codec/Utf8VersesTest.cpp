@@ -60,7 +60,11 @@ TEST(Utf8Verses, CharactersWithABytePassAsThatByteUncounted)
     const Case cases[] = {
         {"ascii, digits and line breaks", U"1:1 ab\r\nc\nd\re", "1:1 ab\r\nc\nd\re", {}},
         {"letters", U"\u0628\u0633\u0645 \u0627\u0644\u0644\u0647", bism + " " + allah, {}},
-        {"no-break space has its own byte", U"a\u00A0b", "a\xA0" "b", {}},
+        {"no-break space has its own byte",
+         U"a\u00A0b",
+         "a\xA0"
+         "b",
+         {}},
         // Full NFC would move the fatha before the shadda; the text keeps the
         // order it was written in, as Windows-1256 texts do.
         {"shadda then fatha keep their order", U"\u0628\u0651\u064E", beh + shadda + fatha, {}},
@@ -81,7 +85,9 @@ TEST(Utf8Verses, ALetterAndTheCombiningMarkDirectlyAfterItBecomeOneLetter)
         {"alef hamza below", U"\u0627\u0655", alefHamzaBelow, {mapped(U"\u0627\u0655", alefHamzaBelow)}},
         {"waw hamza", U"\u0648\u0654", wawHamza, {mapped(U"\u0648\u0654", wawHamza)}},
         {"yeh hamza", U"\u064A\u0654", yehHamza, {mapped(U"\u064A\u0654", yehHamza)}},
-        {"counted once for each pair", U"\u0627\u0654 \u0627\u0654", alefHamzaAbove + " " + alefHamzaAbove,
+        {"counted once for each pair",
+         U"\u0627\u0654 \u0627\u0654",
+         alefHamzaAbove + " " + alefHamzaAbove,
          {mapped(U"\u0627\u0654", alefHamzaAbove, 2)}},
         {"a mark between: the hamza is left out", U"\u0627\u064E\u0654", alef + fatha, {leftOut(0x0654)}},
         {"a letter without that composition", U"\u0628\u0654", beh, {leftOut(0x0654)}},
@@ -110,10 +116,16 @@ TEST(Utf8Verses, PresentationFormsWaslaAndSpacesAreMappedTheRestLeftOut)
         {"alef wasla", U"\u0671\u0644", alef + lam, {mapped(U"\u0671", alef)}},
         {"thin and ideographic spaces", U"a\u2009b\u3000c", "a b c", {mapped(U"\u2009", " "), mapped(U"\u3000", " ")}},
         {"superscript alef", U"\u0647\u0670\u0630", heh + "\xD0", {leftOut(0x0670)}},
-        {"small high marks", U"\u06D6\u06DA\u06DC\u06E1\u06ED\u06DC", "",
+        {"small high marks",
+         U"\u06D6\u06DA\u06DC\u06E1\u06ED\u06DC",
+         "",
          {leftOut(0x06D6), leftOut(0x06DA), leftOut(0x06DC, 2), leftOut(0x06E1), leftOut(0x06ED)}},
         {"zero width space", U"a\u200Bb", "ab", {leftOut(0x200B)}},
-        {"zero width joiner has its own byte", U"a\u200Db", "a\x9E" "b", {}},
+        {"zero width joiner has its own byte",
+         U"a\u200Db",
+         "a\x9E"
+         "b",
+         {}},
         {"a character beyond the first plane", U"a\U0001F600b", "ab", {leftOut(0x1F600)}},
         {"mapped first, then left out, each by code point",
          U"\u0670\u0671\u06DC\uFEFB\u0671\u0627\u0654",
@@ -134,10 +146,19 @@ TEST(Utf8Verses, BytesThatAreNotUtf8AreLeftOutAndCounted)
         std::uint64_t invalid;
     };
     const Bad cases[] = {
-        {"a stray byte", "a\xFF" "b", "ab", 1},
+        {"a stray byte",
+         "a\xFF"
+         "b",
+         "ab", 1},
         {"a truncated sequence at the end", "a\xD8", "a", 1},
-        {"a surrogate", "a\xED\xA0\x80" "b", "ab", 3},
-        {"an overlong slash", "\xC0\xAF" "a", "a", 2},
+        {"a surrogate",
+         "a\xED\xA0\x80"
+         "b",
+         "ab", 3},
+        {"an overlong slash",
+         "\xC0\xAF"
+         "a",
+         "a", 2},
         {"a letter after a bad byte", "\xFF\xD8\xA8", "\xC8", 1},
     };
     for (const Bad& c : cases) {

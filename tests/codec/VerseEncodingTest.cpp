@@ -40,8 +40,16 @@ TEST(VerseEncoding, Utf8WhenItStartsWithTheMarkOrIsValidAndHoldsArabic)
         {"ascii only", "1:1 abc\r\n", codePage, false, {}},
         {"arabic letters", utf8(U"1:1 \u0628\u0633\u0645\r\n"), utf8Encoding, false, {}},
         {"byte-order mark alone", "\xEF\xBB\xBF", utf8Encoding, true, {}},
-        {"byte-order mark and ascii", "\xEF\xBB\xBF" "abc", utf8Encoding, true, {}},
-        {"byte-order mark, then bytes that are not utf-8", "\xEF\xBB\xBF" "a\xC8", utf8Encoding, true, 4},
+        {"byte-order mark and ascii",
+         "\xEF\xBB\xBF"
+         "abc",
+         utf8Encoding,
+         true,
+         {}},
+        {"byte-order mark, then bytes that are not utf-8",
+         "\xEF\xBB\xBF"
+         "a\xC8",
+         utf8Encoding, true, 4},
         {"valid, but latin letters only", utf8(U"caf\u00E9"), codePage, false, {}},
         {"arabic after a thousand latin letters", std::string(1000, 'a') + utf8(U"\u0627"), utf8Encoding, false, {}},
         {"arabic, then a bad byte", utf8(U"\u0628\u0633\u0645 ") + "\xC8", codePage, false, 7},
@@ -59,10 +67,9 @@ TEST(VerseEncoding, EachArabicBlockCountsAndItsNeighboursDoNot)
         bool arabic;
     };
     const Block points[] = {
-        {0x05FF, false}, {0x0600, true}, {0x06FF, true}, {0x0700, false},
-        {0x074F, false}, {0x0750, true}, {0x077F, true}, {0x0780, false},
-        {0xFB4F, false}, {0xFB50, true}, {0xFDFF, true}, {0xFE00, false},
-        {0xFE6F, false}, {0xFE70, true}, {0xFEFF, true}, {0xFF00, false},
+        {0x05FF, false}, {0x0600, true},  {0x06FF, true},  {0x0700, false}, {0x074F, false}, {0x0750, true},
+        {0x077F, true},  {0x0780, false}, {0xFB4F, false}, {0xFB50, true},  {0xFDFF, true},  {0xFE00, false},
+        {0xFE6F, false}, {0xFE70, true},  {0xFEFF, true},  {0xFF00, false},
     };
     for (const Block& b : points) {
         SCOPED_TRACE(std::to_string(b.point));

@@ -112,12 +112,26 @@ TEST(VerseFileReader, Utf8IsConvertedThenGetsTheLoadersRulesOnce)
         std::vector<CharacterChange> changes;
     };
     const Case cases[] = {
-        {"breaks of every kind after the mark", "\xEF\xBB\xBF" "a\nb\rc\r\n\n\r", false, "a\r\nb\r\nc\r\n\r\n\r\n", 5, {}},
+        {"breaks of every kind after the mark",
+         "\xEF\xBB\xBF"
+         "a\nb\rc\r\n\n\r",
+         false,
+         "a\r\nb\r\nc\r\n\r\n\r\n",
+         5,
+         {}},
         // What follows the zero byte is not text: neither counted nor read.
-        {"nothing counted after a zero byte", utf8(U"\u0671\u0644\n") + std::string(1, '\0') + utf8(U"\u0670\n"), false,
-         alef + lam + "\r\n", 1, {{U"\u0671", alef, 1}}},
-        {"letters on three lines", utf8(U"\u0628\u0633\u0645\n\u0627\u0644\u0644\u0647\n\u0647\u0670"), false,
-         bism + "\r\n" + allah + "\r\n" + heh, 3, {{U"\u0670", "", 1}}},
+        {"nothing counted after a zero byte",
+         utf8(U"\u0671\u0644\n") + std::string(1, '\0') + utf8(U"\u0670\n"),
+         false,
+         alef + lam + "\r\n",
+         1,
+         {{U"\u0671", alef, 1}}},
+        {"letters on three lines",
+         utf8(U"\u0628\u0633\u0645\n\u0627\u0644\u0644\u0647\n\u0647\u0670"),
+         false,
+         bism + "\r\n" + allah + "\r\n" + heh,
+         3,
+         {{U"\u0670", "", 1}}},
         {"declared: valid utf-8 without arabic", utf8(U"caf\u00E9\n"), true, "caf\xE9\r\n", 1, {}},
     };
     for (const Case& c : cases) {

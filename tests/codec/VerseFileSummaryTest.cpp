@@ -21,11 +21,8 @@ VerseFileSummary publishedText()
     summary.bytesLoaded = 752911;
     summary.lines = 6236;
     summary.changes = {
-        {U"\u0627\u0654", "\xC3", 2},
-        {U"\u0671", "\xC7", 13000},
-        {U"\uFEFB", "\xE1\xC7", 1},
-        {U"\u0670", "", 9700},
-        {U"\u06DC", "", 37000},
+        {U"\u0627\u0654", "\xC3", 2}, {U"\u0671", "\xC7", 13000}, {U"\uFEFB", "\xE1\xC7", 1},
+        {U"\u0670", "", 9700},        {U"\u06DC", "", 37000},
     };
     return summary;
 }
@@ -48,8 +45,14 @@ TEST(VerseFileSummary, NumbersAreWrittenWithThousandsSeparators)
         std::uint64_t number;
         const char* text;
     };
-    const Case cases[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {6236, "6,236"},
-                          {100000, "100,000"}, {1234567, "1,234,567"}, {18446744073709551615u, "18,446,744,073,709,551,615"}};
+    const Case cases[] = {{0, "0"},
+                          {7, "7"},
+                          {999, "999"},
+                          {1000, "1,000"},
+                          {6236, "6,236"},
+                          {100000, "100,000"},
+                          {1234567, "1,234,567"},
+                          {18446744073709551615u, "18,446,744,073,709,551,615"}};
     for (const Case& c : cases)
         EXPECT_EQ(nuvrek::codec::withThousands(c.number), c.text);
 }
@@ -67,12 +70,9 @@ TEST(VerseFileSummary, ReportLinesGiveTheTotalsThenEveryChange)
     summary.byteOrderMark = false;
     summary.invalidBytes = 3;
     Lines expected = {
-        "Encoding = UTF-8",
-        "Lines = 6,236",
-        "Bytes read = 1,402,113",
-        "Bytes loaded = 752,911",
-        "Characters mapped = 13,003",
-        "Characters left out = 46,703",
+        "Encoding = UTF-8",           "Lines = 6,236",
+        "Bytes read = 1,402,113",     "Bytes loaded = 752,911",
+        "Characters mapped = 13,003", "Characters left out = 46,703",
     };
     expected.insert(expected.end(), publishedChangeLines.begin(), publishedChangeLines.end());
     expected.push_back("left out: 3 bytes that are not UTF-8");
@@ -95,7 +95,8 @@ TEST(VerseFileSummary, AWindows1256FileHasNoChangesAndSaysWhereItIsNotUtf8)
         "Characters left out = 0",
     };
     EXPECT_EQ(nuvrek::codec::verseFileReportLines(summary), expected);
-    EXPECT_EQ(nuvrek::codec::startUpSummaryLines("arabic.txt", summary), Lines{"arabic.txt read as Windows-1256: 1 line"});
+    EXPECT_EQ(nuvrek::codec::startUpSummaryLines("arabic.txt", summary),
+              Lines{"arabic.txt read as Windows-1256: 1 line"});
 }
 
 TEST(VerseFileSummary, TheNoticeSaysHowTheFileWasRead)
@@ -117,10 +118,13 @@ TEST(VerseFileSummary, TheNoticeSaysHowTheFileWasRead)
     const Case cases[] = {
         {"published text", publishedText(), false,
          "verses.txt: read as UTF-8; 46,700 characters left out, 13,003 mapped, see nuvrek-report verse-file"},
-        {"nothing changed", nothingChanged, false, "verses.txt: read as UTF-8; 0 characters left out, see nuvrek-report verse-file"},
-        {"one left out", oneLeftOut, true, "verses.txt: read as UTF-8; 1 character left out, see nuvrek-report verse-file"},
+        {"nothing changed", nothingChanged, false,
+         "verses.txt: read as UTF-8; 0 characters left out, see nuvrek-report verse-file"},
+        {"one left out", oneLeftOut, true,
+         "verses.txt: read as UTF-8; 1 character left out, see nuvrek-report verse-file"},
         {"windows-1256, as expected", windows1256, false, ""},
-        {"windows-1256, said to be utf-8", windows1256, true, "verses.txt: not UTF-8 from byte 1, read as Windows-1256"},
+        {"windows-1256, said to be utf-8", windows1256, true,
+         "verses.txt: not UTF-8 from byte 1, read as Windows-1256"},
         {"ascii without a declaration", ascii, false, ""},
     };
     for (const Case& c : cases) {

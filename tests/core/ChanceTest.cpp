@@ -120,7 +120,8 @@ TEST(Chance, DrawsFollowTheWholeTable)
 
 TEST(Chance, LinesSayBothBaselines)
 {
-    const nuvrek::ChanceCounts counts{.rows = 100, .multiples = 10, .divisor = 19, .tableRows = 400, .tableMultiples = 21};
+    const nuvrek::ChanceCounts counts{
+        .rows = 100, .multiples = 10, .divisor = 19, .tableRows = 400, .tableMultiples = 21};
     EXPECT_EQ(nuvrek::chanceLine(counts),
               "10 of 100 rows are multiples of 19; expected by chance 100/19 = 5.26; P(at least 10) = 0.0380");
     // The table's own share, 21/400, gives a tail of 0.0375 exactly.

@@ -15,8 +15,8 @@ std::vector<ChapterSums> sums(const std::vector<nuvrek::ChapterRow>& rows)
 {
     std::vector<ChapterSums> out;
     for (const auto& row : rows)
-        out.push_back({row.chapter, row.verses, row.words, row.figures.letters, row.figures.counted,
-                       row.figures.value, row.tokens});
+        out.push_back({row.chapter, row.verses, row.words, row.figures.letters, row.figures.counted, row.figures.value,
+                       row.tokens});
     return out;
 }
 
@@ -25,8 +25,8 @@ std::vector<ChapterSums> sums(const std::vector<nuvrek::ChapterRow>& rows)
 TEST(ChapterRows, SumTheSelectedVersesOfEachChapterInOrderOfFirstAppearance)
 {
     // Latin letters are letters worth nothing, so only the counts move.
-    const nuvrek::VerseTable table = nuvrek::buildVerseTable(nuvrek::TextLines(
-        "2:1 ab c\r\n1:1 ab\r\nno reference ab\r\n2|2|abc\r\n02:3 ab\r\n1:2 x"));
+    const nuvrek::VerseTable table = nuvrek::buildVerseTable(
+        nuvrek::TextLines("2:1 ab c\r\n1:1 ab\r\nno reference ab\r\n2|2|abc\r\n02:3 ab\r\n1:2 x"));
     struct Case {
         const char* name;
         std::string selection;
@@ -35,10 +35,7 @@ TEST(ChapterRows, SumTheSelectedVersesOfEachChapterInOrderOfFirstAppearance)
     const Case cases[] = {
         {"every verse",
          "",
-         {{"2", 2, 3, 6, 0, 0, 0},
-          {"1", 2, 2, 3, 0, 0, 0},
-          {"", 1, 3, 13, 0, 0, 0},
-          {"02", 1, 1, 2, 0, 0, 0}}},
+         {{"2", 2, 3, 6, 0, 0, 0}, {"1", 2, 2, 3, 0, 0, 0}, {"", 1, 3, 13, 0, 0, 0}, {"02", 1, 1, 2, 0, 0, 0}}},
         {"the verses holding a selection",
          "ab",
          {{"2", 2, 3, 6, 0, 0, 2}, {"1", 1, 1, 2, 0, 0, 1}, {"", 1, 3, 13, 0, 0, 1}, {"02", 1, 1, 2, 0, 0, 1}}},

@@ -98,9 +98,13 @@ TEST(Divide, EdgeCases)
         {"divisor 1", "1", "5", {"Number of Digits = 1\r\n", "EInvalidOp: Invalid floating point operation"}},
         {"divisor 0", "0", "5", {"Number of Digits = 1\r\n", "EZeroDivide: Floating point division by zero"}},
         {"negative divisor", "-7", "5", {"Number of Digits = 1\r\n", "EConvertError: '-7' is not a valid divisor"}},
-        {"negative divisor named as typed", " $FFFFFFF9", "12",
+        {"negative divisor named as typed",
+         " $FFFFFFF9",
+         "12",
          {"Number of Digits = 2\r\n", "EConvertError: ' $FFFFFFF9' is not a valid divisor"}},
-        {"smallest divisor", "-2147483648", "1",
+        {"smallest divisor",
+         "-2147483648",
+         "1",
          {"Number of Digits = 1\r\n", "EConvertError: '-2147483648' is not a valid divisor"}},
         {"divisor abc", "abc", "12345", {"", "EConvertError: 'abc' is not a valid integer value"}},
         {"empty divisor", "", "12345", {"", "EConvertError: '' is not a valid integer value"}},
@@ -112,7 +116,11 @@ TEST(Divide, EdgeCases)
         {"divisor 0x13", "0x13", "12345678901234567890123", {lines(23, 13), ""}},
         {"divisor +19", "+19", "12345678901234567890123", {lines(23, 13), ""}},
         {"largest divisor", "2147483647", "2147483648", {lines(10, 1), ""}},
-        {"every byte but digits is skipped", "19", std::string("\x01\xFF\xD9\xA1 ,.+\r\n\t9\0" "9", 14),
+        {"every byte but digits is skipped",
+         "19",
+         std::string("\x01\xFF\xD9\xA1 ,.+\r\n\t9\0"
+                     "9",
+                     14),
          {lines(2, 4), ""}},
     };
     for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "core/errors.h"
-#include "core/text/DecimalForm.h"
 #include "core/numbers/IntegerConversion.h"
+#include "core/text/DecimalForm.h"
 
 using nuvrek::convertInteger;
 using nuvrek::tryConvertInteger;

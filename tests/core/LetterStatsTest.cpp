@@ -48,13 +48,13 @@ TEST(Letters, FiveLinesByteForByte)
     const std::string heading = "Selected Text = \r\n";
     const Case cases[] = {
         {"the example", bism + " " + allah,
-         heading + bism + " " + allah + "\r\nNumber of Letters = 7\r\nFrequency of Letters = \r\n" + alef + ":1,"
-             + beh + ":1," + seen + ":1," + lam + ":2," + meem + ":1," + heh + ":1,\r\n"},
+         heading + bism + " " + allah + "\r\nNumber of Letters = 7\r\nFrequency of Letters = \r\n" + alef + ":1," + beh
+             + ":1," + seen + ":1," + lam + ":2," + meem + ":1," + heh + ":1,\r\n"},
         {"empty selection", "", heading + "\r\nNumber of Letters = 0\r\nFrequency of Letters = \r\n\r\n"},
         {"marks, full stops and latin letters only", fatha + shadda + "..AB",
          heading + fatha + shadda + "..AB\r\nNumber of Letters = 6\r\nFrequency of Letters = \r\n\r\n"},
-        {"variants counted apart", alef + alefHamzaAbove + alefHamzaBelow + alefMadda + teh + tehMarbuta + teh + yeh
-             + alefMaksura + alef,
+        {"variants counted apart",
+         alef + alefHamzaAbove + alefHamzaBelow + alefMadda + teh + tehMarbuta + teh + yeh + alefMaksura + alef,
          heading + alef + alefHamzaAbove + alefHamzaBelow + alefMadda + teh + tehMarbuta + teh + yeh + alefMaksura
              + alef + "\r\nNumber of Letters = 10\r\nFrequency of Letters = \r\n" + alefMadda + ":1," + alefHamzaAbove
              + ":1," + alefHamzaBelow + ":1," + alef + ":2," + tehMarbuta + ":1," + teh + ":2," + alefMaksura + ":1,"

@@ -101,11 +101,10 @@ TEST(ValueReport, EmptyAndWhollyRemovableSelections)
 TEST(ValueReport, MarksAndOtherSignsShowWithZero)
 {
     EXPECT_EQ(valueReport(beh), "Selected Text = " + beh + "\r\nNuvrek = 2 = " + beh + ":2\r\n");
-    EXPECT_EQ(valueReport(beh + fatha + seen),
-              "Selected Text = " + beh + fatha + seen + "\r\nNuvrek = 62 = " + seen + ":60 + " + fatha + ":0 + " + beh
-                  + ":2\r\n");
-    EXPECT_EQ(valueReport(tatweel + "A."), "Selected Text = " + tatweel + "A.\r\nNuvrek = 0 = .:0 + A:0 + " + tatweel
-                                               + ":0\r\n");
+    EXPECT_EQ(valueReport(beh + fatha + seen), "Selected Text = " + beh + fatha + seen + "\r\nNuvrek = 62 = " + seen
+                                                   + ":60 + " + fatha + ":0 + " + beh + ":2\r\n");
+    EXPECT_EQ(valueReport(tatweel + "A."),
+              "Selected Text = " + tatweel + "A.\r\nNuvrek = 0 = .:0 + A:0 + " + tatweel + ":0\r\n");
 }
 
 TEST(ValueReport, AMultiLineSelectionRunsOverSeveralLines)

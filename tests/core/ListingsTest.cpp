@@ -20,13 +20,17 @@ std::string shown(const nuvrek::StudyTable& table)
         for (std::size_t c = 0; c < table.columns().size(); ++c) {
             const Cell cell = table.cell(r, c);
             switch (cell.kind) {
-            case Cell::Kind::number: out += std::to_string(cell.number); break;
-            case Cell::Kind::text:
-                out += '\'';
-                out += cell.text;
-                out += '\'';
-                break;
-            case Cell::Kind::none: out += "-"; break;
+                case Cell::Kind::number:
+                    out += std::to_string(cell.number);
+                    break;
+                case Cell::Kind::text:
+                    out += '\'';
+                    out += cell.text;
+                    out += '\'';
+                    break;
+                case Cell::Kind::none:
+                    out += "-";
+                    break;
             }
             out += "|";
         }

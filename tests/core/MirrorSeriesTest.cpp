@@ -6,8 +6,8 @@
 
 #include "PaneRun.h"
 #include "StepByStepMirrorSeries.h"
-#include "core/text/DecimalForm.h"
 #include "core/numbers/MirrorSeries.h"
+#include "core/text/DecimalForm.h"
 
 namespace {
 
@@ -51,8 +51,7 @@ TEST(MirrorSeries, EdgeCases)
         {"a repeated value repeats its entry", "3 3 8", {"Center Number = 4\r\n1.Step = 0-5-5-\r\n", ""}},
         {"one item", "7", {"Center Number = 7\r\n1.Step = \r\n", ""}},
         {"reflections all present", "-3 5", {"Center Number = 1\r\n1.Step = \r\n", ""}},
-        {"negative two-character reflection", "20 25",
-         {"Center Number = 12\r\n1.Step = -1-4-\r\n", invalid("-")}},
+        {"negative two-character reflection", "20 25", {"Center Number = 12\r\n1.Step = -1-4-\r\n", invalid("-")}},
         {"empty", "", {"", "EStringListError: List index out of bounds (0)"}},
         {"spaces and line breaks only", "  \r\n \n\r  ", {"", "EStringListError: List index out of bounds (0)"}},
         {"start-up text", "Enter the number", {"", invalid("Enter")}},
@@ -70,13 +69,16 @@ TEST(MirrorSeries, EdgeCases)
         {"reflection wraps", "2147483647 2147483647", {"Center Number = -1\r\n1.Step = \r\n", ""}},
         {"smallest and largest", "-2147483648 2147483647", {"Center Number = 1073741824\r\n1.Step = 1-0-\r\n", ""}},
         // The digit string.
-        {"digit string of zeros", "0 90 80 70 60 100",
+        {"digit string of zeros",
+         "0 90 80 70 60 100",
          {"Center Number = 50\r\n1.Step = 40-30-20-10-\r\n2.Step = 0000 -10 612\r\n", ""}},
-        {"leading zeros do not count against the digit string", "0 85 90 90 90 90 90 90 90 90 90 90 90 100",
+        {"leading zeros do not count against the digit string",
+         "0 85 90 90 90 90 90 90 90 90 90 90 90 100",
          {"Center Number = 50\r\n1.Step = 10-10-10-10-10-10-10-10-10-10-10-15-\r\n"
           "2.Step = 000000000005 -12 610\r\n",
           ""}},
-        {"digit string too large", "0 11 11 11 11 11 11 11 11 11 11 100",
+        {"digit string too large",
+         "0 11 11 11 11 11 11 11 11 11 11 100",
          {"Center Number = 50\r\n1.Step = 89-89-89-89-89-89-89-89-89-89-\r\n", invalid("9999999999")}},
         {"negative v", "9 -20 -11", {"Center Number = -1\r\n1.Step = 18-\r\n2.Step = 8 -1 621\r\n", ""}},
     };

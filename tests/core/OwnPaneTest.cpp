@@ -44,7 +44,7 @@ std::string arabicText()
     std::string text;
     for (int verse = 1; verse <= 40; ++verse)
         text += "1:" + std::to_string(verse) + " " + bism + " " + allah + " " + alef + lam + reh + hah + meem + noon
-            + " " + allah + "\r\n";
+                + " " + allah + "\r\n";
     return text;
 }
 

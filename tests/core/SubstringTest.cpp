@@ -81,7 +81,8 @@ TEST(SubstringFinder, FindsTheOccurrencesThatDoNotOverlap)
         nuvrek::SubstringFinder finder(pattern);
         std::size_t expected = std::string_view(text).find(pattern);
         std::size_t found = finder.findIn(text);
-        for (; expected != std::string_view::npos; expected = std::string_view(text).find(pattern, expected + pattern.size())) {
+        for (; expected != std::string_view::npos;
+             expected = std::string_view(text).find(pattern, expected + pattern.size())) {
             ASSERT_EQ(found, expected);
             found = finder.findIn(text, found + pattern.size());
         }

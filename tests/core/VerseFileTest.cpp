@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         folder_ = std::filesystem::temp_directory_path()
-            / ("nuvrek-verse-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  / ("nuvrek-verse-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
@@ -41,12 +41,9 @@ TEST_F(VerseFileTest, EveryKindOfBreakBecomesCrLf)
         std::string text;
     };
     const Case cases[] = {
-        {"crlf", "a\r\nb\r\n", "a\r\nb\r\n"},
-        {"lone lf", "a\nb", "a\r\nb"},
-        {"lone cr", "a\rb\r", "a\r\nb\r\n"},
-        {"lf then cr is two breaks", "a\n\rb", "a\r\n\r\nb"},
-        {"mixed", "a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd"},
-        {"empty", "", ""},
+        {"crlf", "a\r\nb\r\n", "a\r\nb\r\n"},          {"lone lf", "a\nb", "a\r\nb"},
+        {"lone cr", "a\rb\r", "a\r\nb\r\n"},           {"lf then cr is two breaks", "a\n\rb", "a\r\n\r\nb"},
+        {"mixed", "a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd"}, {"empty", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,8 +25,8 @@ VerseTable tableOf(std::string_view text)
 // digit, so none has a reference.
 std::string generatedVerses(std::mt19937& random, int lines)
 {
-    static const std::string pieces[] = {alef, lam, beh,   meem, kaf,  teh, heh, fatha, shadda, tatweel,
-                                         "\"", "'", "1",   ":",  "(",  ")", ".", alef + lam, beh + seen};
+    static const std::string pieces[] = {alef, lam, beh, meem, kaf, teh, heh, fatha,      shadda,    tatweel,
+                                         "\"", "'", "1", ":",  "(", ")", ".", alef + lam, beh + seen};
     std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> wordCount(0, 12);
     std::uniform_int_distribution<int> wordLength(1, 6);
@@ -114,8 +114,8 @@ TEST(VerseTable, AgreesWithTheReportsOnGeneratedVerseFiles)
 
 TEST(VerseTable, FiguresAreOfTheTextWithoutItsReference)
 {
-    const VerseTable table = tableOf("2:255 " + bism + " " + allah + "\r\n" + "2|256|" + allah + "\r\n" + "\r\n"
-                                     + "7 " + bism + "\r\n");
+    const VerseTable table =
+        tableOf("2:255 " + bism + " " + allah + "\r\n" + "2|256|" + allah + "\r\n" + "\r\n" + "7 " + bism + "\r\n");
     struct Expected {
         std::string reference;
         std::string_view chapter;

@@ -68,10 +68,12 @@ TEST(Words, AVerseIsReadThroughItsFirst4096Bytes)
     const std::string head(4093, 'x');
     const std::string verses = head + " abc tail\r\nabc";
     const std::string cut = head + " ab";
-    EXPECT_EQ(wordReport("ab", verses), "Verses which have the word = ab\r\n" + cut
-                                            + "\r\nabc\r\nTotal Verses = 2\r\nFrequency of Word = ab\r\nab:1\r\nabc:1\r\n");
-    EXPECT_EQ(wordReport("tail", verses), "Verses which have the word = tail\r\nTotal Verses = 0\r\n"
-                                          "Frequency of Word = tail\r\n");
+    EXPECT_EQ(wordReport("ab", verses),
+              "Verses which have the word = ab\r\n" + cut
+                  + "\r\nabc\r\nTotal Verses = 2\r\nFrequency of Word = ab\r\nab:1\r\nabc:1\r\n");
+    EXPECT_EQ(wordReport("tail", verses),
+              "Verses which have the word = tail\r\nTotal Verses = 0\r\n"
+              "Frequency of Word = tail\r\n");
 }
 
 TEST(Words, LongTokensAreShownCutButCountedInFull)
@@ -89,8 +91,9 @@ TEST(Words, SelectionTakenFromTheReportPaneIsSearchedAsItWas)
     const TextLines verses("ab kd\r\nxy");
     TextLines pane("ab\r\n");
     nuvrek::words(std::string_view(pane.bytes()).substr(0, 2), verses, pane);
-    EXPECT_EQ(pane.bytes(), "Verses which have the word = ab\r\nab kd\r\nTotal Verses = 1\r\n"
-                            "Frequency of Word = ab\r\nab:1\r\n");
+    EXPECT_EQ(pane.bytes(),
+              "Verses which have the word = ab\r\nab kd\r\nTotal Verses = 1\r\n"
+              "Frequency of Word = ab\r\nab:1\r\n");
 }
 
 namespace {
@@ -124,21 +127,21 @@ public:
     std::string selection(const std::string& text)
     {
         switch (pick(0, 5)) {
-        case 0:
-            return "";
-        case 1:
-        case 2: {
-            if (text.empty())
-                return "a";
-            const auto start = static_cast<std::size_t>(pick(0, static_cast<int>(text.size()) - 1));
-            return text.substr(start, static_cast<std::size_t>(pick(1, 6)));
-        }
-        case 3:
-            return token();
-        case 4:
-            return token() + " ";
-        default:
-            return std::string(static_cast<std::size_t>(pick(1, 2)), "ab"[pick(0, 1)]);
+            case 0:
+                return "";
+            case 1:
+            case 2: {
+                if (text.empty())
+                    return "a";
+                const auto start = static_cast<std::size_t>(pick(0, static_cast<int>(text.size()) - 1));
+                return text.substr(start, static_cast<std::size_t>(pick(1, 6)));
+            }
+            case 3:
+                return token();
+            case 4:
+                return token() + " ";
+            default:
+                return std::string(static_cast<std::size_t>(pick(1, 2)), "ab"[pick(0, 1)]);
         }
     }
 
@@ -169,7 +172,8 @@ TEST(Words, EqualsTheStepByStepReportOnGeneratedVerses)
         const TextLines verses(generate.verseText());
         for (int s = 0; s < 6; ++s) {
             const std::string selection = generate.selection(verses.bytes());
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", selection " << ::testing::PrintToString(selection));
+            SCOPED_TRACE(::testing::Message()
+                         << "seed " << seed << ", selection " << ::testing::PrintToString(selection));
             TextLines fast, slow;
             nuvrek::words(selection, verses, fast);
             stepByStepWords(selection, verses, slow);

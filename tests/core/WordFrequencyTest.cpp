@@ -31,7 +31,8 @@ std::string stepByStepReport(const std::string& selection)
 // The pane after a report on `selection` (written with CR LF breaks only).
 std::string expectedPane(const std::string& selection, int words, const std::vector<std::string>& records)
 {
-    std::string pane = "Selected Text = \r\n" + selection + "\r\nFrequency of " + std::to_string(words) + " Words = \r\n";
+    std::string pane =
+        "Selected Text = \r\n" + selection + "\r\nFrequency of " + std::to_string(words) + " Words = \r\n";
     for (const std::string& record : records)
         pane += record + "\r\n";
     return pane;
@@ -76,10 +77,14 @@ TEST(WordFrequency, RecordLines)
         {"highest count first, ties in collection order", "c b a b a", 5, {"2:b", "2:b a", "2:a", "1:c"}},
         {"three equal words", "a a a", 3, {"3:a", "2:a a"}},
         {"five equal words", "a a a a a", 5, {"5:a", "4:a a", "3:a a a", "2:a a a a"}},
-        {"verse number between two words", bism + " 2 " + allah + " " + bism + " 17 " + allah, 4,
+        {"verse number between two words",
+         bism + " 2 " + allah + " " + bism + " 17 " + allah,
+         4,
          {"2:" + bism, "2:" + bism + " " + allah, "2:" + allah}},
         {"number or colon attached to a word", allah + ": " + allah + "12", 2, {"2:" + allah}},
-        {"pair across a verse boundary", "1:1 a b\r\n1:2 c a b\r\n1:3 c", 6,
+        {"pair across a verse boundary",
+         "1:1 a b\r\n1:2 c a b\r\n1:3 c",
+         6,
          {"2:a", "2:a b", "2:a b c", "2:b", "2:b c", "2:c"}},
         {"joined with single spaces", "a   b\r\n\r\na b", 4, {"2:a", "2:a b", "2:b"}},
         {"latin case", "Ab ab AB ab", 4, {"2:ab", "1:Ab", "1:AB"}},

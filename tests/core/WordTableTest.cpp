@@ -22,7 +22,12 @@ std::vector<WordSums> sums(const nuvrek::WordTable& table)
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const auto& row = table.rows[r];
         const auto verses = table.versesOf(r);
-        out.push_back({row.word, row.count, row.verses, row.figures.letters, row.figures.counted, row.figures.value,
+        out.push_back({row.word,
+                       row.count,
+                       row.verses,
+                       row.figures.letters,
+                       row.figures.counted,
+                       row.figures.value,
                        {verses.begin(), verses.end()}});
     }
     return out;
@@ -41,7 +46,7 @@ TEST(WordTable, CountsEveryDistinctWordMostFrequentFirst)
     const std::string bismStretched = beh + tatweel + seen + meem;
     const std::string verses = "1:1 " + allah + " " + bism + " " + allah + "\r\n"  //
                                + "1:2 " + bismMarked + " " + fatha + "\r\n"        //
-                               + "\r\n"                                             //
+                               + "\r\n"                                            //
                                + bismStretched + " " + bism + " " + allah + "\r\n";
     struct Case {
         const char* name;

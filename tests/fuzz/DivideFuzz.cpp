@@ -6,8 +6,8 @@
 
 #include "FuzzCheck.h"
 #include "core/errors.h"
-#include "core/text/DecimalForm.h"
 #include "core/numbers/Divide.h"
+#include "core/text/DecimalForm.h"
 #include "core/text/TextLines.h"
 
 namespace {
@@ -31,11 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::uint64_t remainder = 0, digits = 0;
         for (const char c : rest)
             if (c >= '0' && c <= '9')
-                remainder = (remainder * 10 + static_cast<std::uint64_t>(c - '0')) % static_cast<std::uint64_t>(divisor),
+                remainder =
+                    (remainder * 10 + static_cast<std::uint64_t>(c - '0')) % static_cast<std::uint64_t>(divisor),
                 ++digits;
         nuvrek::Divide(nuvrek::decimalForm(divisor), rest, pane);
-        FUZZ_CHECK(pane.bytes() == "Number of Digits = " + std::to_string(digits) + "\r\nRemainer = "
-                                       + std::to_string(remainder) + "\r\n");
+        FUZZ_CHECK(pane.bytes()
+                   == "Number of Digits = " + std::to_string(digits) + "\r\nRemainer = " + std::to_string(remainder)
+                          + "\r\n");
         return 0;
     }
 

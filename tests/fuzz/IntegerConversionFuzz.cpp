@@ -5,8 +5,8 @@
 
 #include "FuzzCheck.h"
 #include "core/errors.h"
-#include "core/text/DecimalForm.h"
 #include "core/numbers/IntegerConversion.h"
+#include "core/text/DecimalForm.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -75,7 +75,7 @@ void checkLetterReport(std::string_view selection)
         sum += counts[static_cast<std::size_t>(k)];
         if (counts[static_cast<std::size_t>(k)] != 0)
             frequencies += std::string(nuvrek::letterTableEntry(k)) + ":"
-                + std::to_string(counts[static_cast<std::size_t>(k)]) + ",";
+                           + std::to_string(counts[static_cast<std::size_t>(k)]) + ",";
     }
     FUZZ_CHECK(sum <= static_cast<std::int64_t>(cleaned.size()));
     const std::int32_t n = pane.count();

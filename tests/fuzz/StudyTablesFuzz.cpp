@@ -62,16 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!selected.withTokens)
                 continue;
             std::int64_t tokens = 0;
-            forEachWord(spaceSeparators(), row.text(), [&](std::string_view word) {
-                tokens += containsSubstring(word, selection) ? 1 : 0;
-            });
+            forEachWord(spaceSeparators(), row.text(),
+                        [&](std::string_view word) { tokens += containsSubstring(word, selection) ? 1 : 0; });
             FUZZ_CHECK(tokens == selected.tokens[static_cast<std::size_t>(i)]);
         }
 
         const VerseListing verseListing(verses, selected, selected.rows, Totals::with);
         const WordListing wordListing(tables.words, selectWords(tables.words, selection, form), Totals::with);
-        for (const StudyTable* table : {static_cast<const StudyTable*>(&verseListing),
-                                        static_cast<const StudyTable*>(&wordListing)}) {
+        for (const StudyTable* table :
+             {static_cast<const StudyTable*>(&verseListing), static_cast<const StudyTable*>(&wordListing)}) {
             const auto lineCount = [](const std::string& text, std::string_view end) {
                 std::size_t count = 0;
                 for (std::size_t at = text.find(end); at != std::string::npos; at = text.find(end, at + end.size()))

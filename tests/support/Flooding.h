@@ -134,7 +134,8 @@ inline unsigned oldValueSetBits(std::size_t count)
 
 inline std::size_t oldValueSetSlot(std::int32_t value, unsigned bits)
 {
-    return static_cast<std::size_t>((static_cast<std::uint32_t>(value) * std::uint64_t{0x9E3779B97F4A7C15}) >> (64 - bits));
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(value) * std::uint64_t{0x9E3779B97F4A7C15})
+                                    >> (64 - bits));
 }
 
 // `count` distinct values that the old value set put into its first 64

@@ -9,7 +9,10 @@
 namespace {
 
 template <typename Row>
-    requires requires(const Row& row, std::ostream& out) { out << row.name; }
+requires requires(const Row& row, std::ostream& out)
+{
+    out << row.name;
+}
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << row.name;

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "core/errors.h"
-#include "core/text/DecimalForm.h"
 #include "core/numbers/IntegerConversion.h"
 #include "core/numbers/Round.h"
+#include "core/text/DecimalForm.h"
 #include "core/words/SplitWords.h"
 
 namespace {

@@ -16,9 +16,8 @@ TEST(WriteCsv, QuotesOnlyWhereNeededAndEndsRecordsWithCrLf)
     };
     const Case cases[] = {
         {"header only", CellTable({"a", "b"}, {}), ByteOrderMark::without, "a,b\r\n"},
-        {"plain fields",
-         CellTable({"n", "t", "e"}, {{Cell::of(5), Cell::of("x y"), Cell::empty()}}), ByteOrderMark::without,
-         "n,t,e\r\n5,x y,\r\n"},
+        {"plain fields", CellTable({"n", "t", "e"}, {{Cell::of(5), Cell::of("x y"), Cell::empty()}}),
+         ByteOrderMark::without, "n,t,e\r\n5,x y,\r\n"},
         {"comma, quote and line breaks quoted",
          CellTable({"t"}, {{Cell::of("a,b")}, {Cell::of("say \"x\"")}, {Cell::of("l\r\nm")}, {Cell::of("\n")}}),
          ByteOrderMark::without, "t\r\n\"a,b\"\r\n\"say \"\"x\"\"\"\r\n\"l\r\nm\"\r\n\"\n\"\r\n"},

@@ -15,11 +15,12 @@ TEST(WriteJson, WritesOneArrayOfObjectsInColumnOrder)
     const Case cases[] = {
         {"no rows", CellTable({"a"}, {}), "[\n]\n"},
         {"keys in column order, numbers as numbers, empty as null",
-         CellTable({"z", "a", "m"}, {{Cell::of(3), Cell::of("t"), Cell::empty()}, {Cell::of(-1), Cell::of(""), Cell::of(0)}}),
+         CellTable({"z", "a", "m"},
+                   {{Cell::of(3), Cell::of("t"), Cell::empty()}, {Cell::of(-1), Cell::of(""), Cell::of(0)}}),
          "[\n{\"z\":3,\"a\":\"t\",\"m\":null},\n{\"z\":-1,\"a\":\"\",\"m\":0}\n]\n"},
-        {"texts escaped", CellTable({"t"}, {{Cell::of("q\"b\\\t\x01")}}),
-         "[\n{\"t\":\"q\\\"b\\\\\\t\\u0001\"}\n]\n"},
-        {"Arabic in UTF-8", CellTable({"w"}, {{Cell::of(alefLam)}}), "[\n{\"w\":\"" + std::string(alefLamUtf8) + "\"}\n]\n"},
+        {"texts escaped", CellTable({"t"}, {{Cell::of("q\"b\\\t\x01")}}), "[\n{\"t\":\"q\\\"b\\\\\\t\\u0001\"}\n]\n"},
+        {"Arabic in UTF-8", CellTable({"w"}, {{Cell::of(alefLam)}}),
+         "[\n{\"w\":\"" + std::string(alefLamUtf8) + "\"}\n]\n"},
         {"the largest numbers", CellTable({"n"}, {{Cell::of(INT64_MAX)}}), "[\n{\"n\":9223372036854775807}\n]\n"},
     };
     for (const Case& c : cases) {

@@ -15,12 +15,12 @@
 #include <functional>
 #include <string>
 
+#include "NamedRows.h"
+#include "WindowTestSupport.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "NamedRows.h"
-#include "WindowTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/ErrorHandler.h"
 #include "NamedRows.h"
-#include "ui/Unit1.h"
 #include "WindowTestSupport.h"
 #include "core/errors.h"
+#include "ui/ErrorHandler.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -45,9 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"cut_at_the_first_stop", "/home/u/My.Tool.bin", "My"},
                       TitleCase{"stop_in_the_folder_does_not_count", "/tmp/a.b/PROGRAM", "Program"},
                       TitleCase{"no_folder", "StartUp", "Startup"},
-                      TitleCase{"non_ascii_letters_lowered", "/x/\xC3\x87""AY.EXE", "\xC3\x87""ay"},
-                      TitleCase{"one_letter", "/x/Q.exe", "Q"},
-                      TitleCase{"starts_with_a_stop", "/x/.hidden", ""}),
+                      TitleCase{"non_ascii_letters_lowered",
+                                "/x/\xC3\x87"
+                                "AY.EXE",
+                                "\xC3\x87"
+                                "ay"},
+                      TitleCase{"one_letter", "/x/Q.exe", "Q"}, TitleCase{"starts_with_a_stop", "/x/.hidden", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StopCase {
@@ -63,18 +66,17 @@ TEST_P(ClosingStop, IsAddedWhenTheLastCharacterSortsAfterTheStop)
     EXPECT_EQ(withClosingStop(GetParam().message), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rule, ClosingStop,
-    ::testing::Values(StopCase{"letter", "Cannot open file arabic.txt", "Cannot open file arabic.txt."},
-                      StopCase{"digit", "Divide to 19", "Divide to 19."},
-                      StopCase{"slash_sorts_after_the_stop", "path a/", "path a/."},
-                      StopCase{"arabic_byte", "\xC7", "\xC7."},
-                      StopCase{"closing_parenthesis_sorts_before", "List index out of bounds (5)",
-                               "List index out of bounds (5)"},
-                      StopCase{"dash_sorts_before", "a -", "a -"},
-                      StopCase{"stop_already_there", "Done.", "Done."},
-                      StopCase{"empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rule, ClosingStop,
+                         ::testing::Values(StopCase{"letter", "Cannot open file arabic.txt",
+                                                    "Cannot open file arabic.txt."},
+                                           StopCase{"digit", "Divide to 19", "Divide to 19."},
+                                           StopCase{"slash_sorts_after_the_stop", "path a/", "path a/."},
+                                           StopCase{"arabic_byte", "\xC7", "\xC7."},
+                                           StopCase{"closing_parenthesis_sorts_before", "List index out of bounds (5)",
+                                                    "List index out of bounds (5)"},
+                                           StopCase{"dash_sorts_before", "a -", "a -"},
+                                           StopCase{"stop_already_there", "Done.", "Done."}, StopCase{"empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct GuardCase {
     const char* name;
@@ -95,14 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, Guard,
     ::testing::Values(
         GuardCase{"no_error", [] {}, {}},
-        GuardCase{"missing_file", [] { throw nuvrek::EFOpenError::cannotOpen("arabic.txt"); },
+        GuardCase{"missing_file",
+                  [] { throw nuvrek::EFOpenError::cannotOpen("arabic.txt"); },
                   {QStringLiteral("Cannot open file arabic.txt.")}},
-        GuardCase{"index_error_keeps_its_parenthesis", [] { throw nuvrek::EStringListError::indexOutOfBounds(0); },
+        GuardCase{"index_error_keeps_its_parenthesis",
+                  [] { throw nuvrek::EStringListError::indexOutOfBounds(0); },
                   {QStringLiteral("List index out of bounds (0)")}},
         // The message's bytes show in the system's code page.
-        GuardCase{"quoted_bytes", [] { throw nuvrek::EConvertError::invalidInteger("\xC7"); },
+        GuardCase{"quoted_bytes",
+                  [] { throw nuvrek::EConvertError::invalidInteger("\xC7"); },
                   {QString::fromUtf8("'\xC3\x87' is not a valid integer value.")}},
-        GuardCase{"quoted_nul_keeps_the_rest", [] { throw nuvrek::EConvertError::invalidInteger(std::string("1\0x", 3)); },
+        GuardCase{"quoted_nul_keeps_the_rest",
+                  [] { throw nuvrek::EConvertError::invalidInteger(std::string("1\0x", 3)); },
                   {QStringLiteral("'1") + QChar(u'\0') + QStringLiteral("x' is not a valid integer value.")}},
         GuardCase{"standard_error", [] { throw std::runtime_error("out of room"); }, {QStringLiteral("out of room.")}},
         GuardCase{"anything_else", [] { throw 42; }, {QStringLiteral("Unknown error.")}}),

@@ -7,10 +7,10 @@
 #include <ostream>
 
 #include "Arabic.h"
-#include "ui/CodePage.h"
-#include "ui/Field.h"
 #include "NamedRows.h"
 #include "WindowTestSupport.h"
+#include "ui/CodePage.h"
+#include "ui/Field.h"
 
 namespace {
 

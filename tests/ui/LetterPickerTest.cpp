@@ -11,13 +11,13 @@
 #include <string>
 
 #include "Arabic.h"
+#include "NamedRows.h"
+#include "WindowTestSupport.h"
+#include "core/letters/LetterTable.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Unit1.h"
-#include "NamedRows.h"
-#include "WindowTestSupport.h"
-#include "core/letters/LetterTable.h"
 
 namespace {
 

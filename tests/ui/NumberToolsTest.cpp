@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "WindowTestSupport.h"
 #include "ui/Field.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
-#include "WindowTestSupport.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTest>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "Arabic.h"
-#include "ui/CodePage.h"
-#include "ui/Pane.h"
 #include "NamedRows.h"
-#include "ui/Unit1.h"
 #include "WindowTestSupport.h"
 #include "core/errors.h"
 #include "core/text/TextLines.h"
+#include "ui/CodePage.h"
+#include "ui/Pane.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -49,15 +49,15 @@ void run(const std::vector<Step>& steps, nuvrek::LineList& lines, auto setText)
 {
     for (const Step& step : steps) {
         switch (step.kind) {
-        case Step::Clear:
-            lines.clear();
-            break;
-        case Step::Append:
-            lines.append(step.bytes);
-            break;
-        case Step::SetText:
-            setText(step.bytes);
-            break;
+            case Step::Clear:
+                lines.clear();
+                break;
+            case Step::Append:
+                lines.append(step.bytes);
+                break;
+            case Step::SetText:
+                setText(step.bytes);
+                break;
         }
     }
 }
@@ -89,17 +89,18 @@ const std::string allah = arabic::allah;
 INSTANTIATE_TEST_SUITE_P(
     LineList, PaneMatchesModel,
     ::testing::Values(
-        ModelCase{"empty_pane", {}},
-        ModelCase{"appended_lines", {{Step::Append, bism}, {Step::Append, allah}}},
+        ModelCase{"empty_pane", {}}, ModelCase{"appended_lines", {{Step::Append, bism}, {Step::Append, allah}}},
         ModelCase{"one_empty_line", {{Step::Append, ""}}},
-        ModelCase{"empty_lines_between", {{Step::Append, bism}, {Step::Append, ""}, {Step::Append, ""}, {Step::Append, allah}}},
+        ModelCase{"empty_lines_between",
+                  {{Step::Append, bism}, {Step::Append, ""}, {Step::Append, ""}, {Step::Append, allah}}},
         ModelCase{"append_after_text_without_final_break", {{Step::SetText, bism}, {Step::Append, allah}}},
         ModelCase{"append_after_final_break", {{Step::SetText, bism + "\r\n"}, {Step::Append, allah}}},
         ModelCase{"breaks_inside_an_appended_line", {{Step::Append, "a\r\nb\nc\rd"}, {Step::Append, "e"}}},
         ModelCase{"mixed_breaks_in_a_text", {{Step::SetText, "a\r\nb\nc\rd\n\re"}}},
         ModelCase{"text_of_one_break", {{Step::SetText, "\r\n"}}},
         ModelCase{"text_of_breaks_only", {{Step::SetText, "\r\n\n\r"}}},
-        ModelCase{"clear_then_append", {{Step::SetText, bism + "\r\n" + allah}, {Step::Clear, ""}, {Step::Append, allah}}},
+        ModelCase{"clear_then_append",
+                  {{Step::SetText, bism + "\r\n" + allah}, {Step::Clear, ""}, {Step::Append, allah}}},
         ModelCase{"cleared", {{Step::Append, bism}, {Step::Clear, ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -323,29 +324,34 @@ TEST(VersePane, ReferenceLeftOfTheArabicAtStartAndAfterAFontChange)
 
 INSTANTIATE_TEST_SUITE_P(
     Filled, EveryLineLeftToRight,
-    ::testing::Values(
-        DirectionCase{"set_text", [](Pane& pane) { pane.lines().setText("1:1 " + bism + "\r\n1:2 " + bism); }},
-        DirectionCase{"appended", [](Pane& pane) {
-                          pane.lines().append("1:1 " + bism);
-                          pane.lines().append("1:2 " + bism);
-                      }},
-        DirectionCase{"typed_after_enter", [](Pane& pane) {
-                          pane.lines().setText("1:1 " + bism);
-                          pane.moveCursor(QTextCursor::End);
-                          QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-                          QCoreApplication::sendEvent(&pane, &enter);
-                          pane.insertPlainText(nuvrek::ui::decodeBytes("1:2 " + bism, arabicCharset));
-                      }},
-        DirectionCase{"pasted", [](Pane& pane) {
-                          QApplication::clipboard()->setText(
-                              nuvrek::ui::decodeBytes("1:1 " + bism + "\n1:2 " + bism, arabicCharset));
-                          pane.paste();
-                      }},
-        DirectionCase{"after_a_new_charset", [](Pane& pane) {
-                          pane.setCharset(turkishCharset);
-                          pane.lines().setText("1:1 " + bism + "\r\n1:2 " + bism);
-                          pane.setCharset(arabicCharset);
-                      }}),
+    ::testing::Values(DirectionCase{"set_text",
+                                    [](Pane& pane) { pane.lines().setText("1:1 " + bism + "\r\n1:2 " + bism); }},
+                      DirectionCase{"appended",
+                                    [](Pane& pane) {
+                                        pane.lines().append("1:1 " + bism);
+                                        pane.lines().append("1:2 " + bism);
+                                    }},
+                      DirectionCase{"typed_after_enter",
+                                    [](Pane& pane) {
+                                        pane.lines().setText("1:1 " + bism);
+                                        pane.moveCursor(QTextCursor::End);
+                                        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                                        QStringLiteral("\r"));
+                                        QCoreApplication::sendEvent(&pane, &enter);
+                                        pane.insertPlainText(nuvrek::ui::decodeBytes("1:2 " + bism, arabicCharset));
+                                    }},
+                      DirectionCase{"pasted",
+                                    [](Pane& pane) {
+                                        QApplication::clipboard()->setText(
+                                            nuvrek::ui::decodeBytes("1:1 " + bism + "\n1:2 " + bism, arabicCharset));
+                                        pane.paste();
+                                    }},
+                      DirectionCase{"after_a_new_charset",
+                                    [](Pane& pane) {
+                                        pane.setCharset(turkishCharset);
+                                        pane.lines().setText("1:1 " + bism + "\r\n1:2 " + bism);
+                                        pane.setCharset(arabicCharset);
+                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pane, ShiftEnterStartsANewLine)

@@ -18,18 +18,18 @@
 #include <vector>
 
 #include "Arabic.h"
-#include "ui/Field.h"
-#include "ui/OwnerDrawComboBox.h"
-#include "ui/Pane.h"
-#include "ui/PopupMenu.h"
-#include "ui/Unit1.h"
 #include "NamedRows.h"
 #include "WindowTestSupport.h"
 #include "core/letters/LetterStats.h"
 #include "core/letters/LetterValue.h"
 #include "core/text/TextLines.h"
-#include "core/words/WordFrequency.h"
 #include "core/words/WordCount.h"
+#include "core/words/WordFrequency.h"
+#include "ui/Field.h"
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/Pane.h"
+#include "ui/PopupMenu.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ struct Snapshot {
 void PrintTo(const Snapshot& s, std::ostream* out)
 {
     *out << "verse pane " << ::testing::PrintToString(s.verseText) << " [" << s.verseStart << ", " << s.verseEnd
-         << "), report pane " << ::testing::PrintToString(s.reportText) << " [" << s.reportStart << ", "
-         << s.reportEnd << "), entry line " << ::testing::PrintToString(s.entryText) << " from " << s.entryStart
-         << " length " << s.entryLength;
+         << "), report pane " << ::testing::PrintToString(s.reportText) << " [" << s.reportStart << ", " << s.reportEnd
+         << "), entry line " << ::testing::PrintToString(s.entryText) << " from " << s.entryStart << " length "
+         << s.entryLength;
 }
 
 class PopupCommands : public ::testing::Test {
@@ -190,11 +190,11 @@ TEST_P(NothingSelectedInTheVersePane, ReportsTheEmptyText)
     EXPECT_EQ(form->Memo2->lines().text(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, NothingSelectedInTheVersePane,
-    ::testing::Values(EmptyCase{"nuvrek", "Nuvrek", "Selected Text = \r\nNuvrek = 0 = \r\n"},
-                      EmptyCase{"word_frequency", "Word Frequency", "Selected Text = \r\n\r\nFrequency of 0 Words = \r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, NothingSelectedInTheVersePane,
+                         ::testing::Values(EmptyCase{"nuvrek", "Nuvrek", "Selected Text = \r\nNuvrek = 0 = \r\n"},
+                                           EmptyCase{"word_frequency", "Word Frequency",
+                                                     "Selected Text = \r\n\r\nFrequency of 0 Words = \r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupCommands, TheReportPanesOwnSelectionIsReportedAfterThePaneIsCleared)
 {
@@ -330,11 +330,10 @@ TEST_P(WordFrequencyElsewhere, ChangesNothing)
     EXPECT_EQ(snapshot(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, WordFrequencyElsewhere,
-    ::testing::Values(ElsewhereCase{"report_pane", [](TForm1& f) -> QWidget* { return f.Memo2; }},
-                      ElsewhereCase{"entry_line", [](TForm1& f) -> QWidget* { return f.Edit1; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, WordFrequencyElsewhere,
+                         ::testing::Values(ElsewhereCase{"report_pane", [](TForm1& f) -> QWidget* { return f.Memo2; }},
+                                           ElsewhereCase{"entry_line", [](TForm1& f) -> QWidget* { return f.Edit1; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyboardCase {
     const char* name;
@@ -356,12 +355,11 @@ TEST_P(ContextMenuKey, OpensTheMenuAtTheControlsTopLeftCorner)
     EXPECT_EQ(form->PopupMenu1->popupComponent(), &control);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ContextMenuKey,
-    ::testing::Values(KeyboardCase{"verse_pane", [](TForm1& f) -> QWidget* { return f.Memo1; }},
-                      KeyboardCase{"report_pane", [](TForm1& f) -> QWidget* { return f.Memo2; }},
-                      KeyboardCase{"entry_line", [](TForm1& f) -> QWidget* { return f.Edit1; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, ContextMenuKey,
+                         ::testing::Values(KeyboardCase{"verse_pane", [](TForm1& f) -> QWidget* { return f.Memo1; }},
+                                           KeyboardCase{"report_pane", [](TForm1& f) -> QWidget* { return f.Memo2; }},
+                                           KeyboardCase{"entry_line", [](TForm1& f) -> QWidget* { return f.Edit1; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupCommands, TheEntryLineReachedByTabReportsItsWholeText)
 {

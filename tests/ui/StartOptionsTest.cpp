@@ -46,8 +46,8 @@ TEST(StartOptions, ArgumentsNameTheVerseFileOrAskForHelpOrVersion)
 
 TEST(StartOptions, UnknownOptionsAndSecondFilesAreRefused)
 {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"--colour"}, {"a.txt", "b.txt"}, {""}}) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--colour"}, {"a.txt", "b.txt"}, {""}}) {
         SCOPED_TRACE(arguments.front());
         EXPECT_THROW(parseStartOptions(arguments), StartOptionsError);
     }

@@ -2,11 +2,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QTabWidget>
-#include <QTableView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QItemSelectionModel>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,17 +19,17 @@
 #include "Arabic.h"
 #include "RunProcess.h"
 #include "WindowTestSupport.h"
+#include "core/study/Listings.h"
+#include "core/study/TextFigures.h"
+#include "core/study/ValueFilter.h"
+#include "core/text/TextLines.h"
+#include "tables/TsvWriter.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/StudyWindow.h"
-#include "core/study/Listings.h"
-#include "core/study/TextFigures.h"
-#include "core/study/ValueFilter.h"
-#include "core/text/TextLines.h"
-#include "tables/TsvWriter.h"
 
 namespace {
 
@@ -43,10 +43,20 @@ using nuvrek::ui::TForm1;
 std::string generatedVerses(int lines)
 {
     using namespace arabic;
-    const std::vector<std::string> vocabulary = {
-        bism, allah, alef + lam + reh + hah + meem + noon, reh + beh, kaf + teh + alef + beh,
-        meem + fatha + noon, meem + noon, seen + tatweel + lam, seen + lam, heh + dal + yeh + alefMaksura,
-        alefHamzaAbove + noon + teh, waw + shadda + lam + yeh, ghain + yeh + reh, feh + yeh + heh};
+    const std::vector<std::string> vocabulary = {bism,
+                                                 allah,
+                                                 alef + lam + reh + hah + meem + noon,
+                                                 reh + beh,
+                                                 kaf + teh + alef + beh,
+                                                 meem + fatha + noon,
+                                                 meem + noon,
+                                                 seen + tatweel + lam,
+                                                 seen + lam,
+                                                 heh + dal + yeh + alefMaksura,
+                                                 alefHamzaAbove + noon + teh,
+                                                 waw + shadda + lam + yeh,
+                                                 ghain + yeh + reh,
+                                                 feh + yeh + heh};
     std::uint32_t state = 19;
     const auto next = [&](std::uint32_t below) {
         state = state * 1103515245u + 12345u;
@@ -280,7 +290,8 @@ TEST_F(StudyWindowTest, TheStatusLineGivesTheRowsShownAndTheTotals)
     const Case cases[] = {
         {"every verse", "", "", StudyWindow::Tab::verses,
          QStringLiteral("3 rows shown, words 4")
-             + figures(2 * (bism.letters + allah.letters), 2 * (bism.counted + allah.counted), 2 * (bism.value + allah.value))},
+             + figures(2 * (bism.letters + allah.letters), 2 * (bism.counted + allah.counted),
+                       2 * (bism.value + allah.value))},
         {"the verses holding a word, with their tokens", arabic::allah, "", StudyWindow::Tab::verses,
          QStringLiteral("2 rows shown, words 3")
              + figures(bism.letters + 2 * allah.letters, bism.counted + 2 * allah.counted, bism.value + 2 * allah.value)
@@ -391,7 +402,8 @@ TEST_F(StudyWindowTest, ExportWritesTheRowsShownInTheChosenFormat)
              + row("\t", "1\t1:1\t2", both, "1\t" + bismAllah + "\n")},
         {"JSON of the words tab", nuvrek::tables::TableFormat::json, StudyWindow::Tab::words,
          "[\n{\"word\":\"" + utf8Allah + "\",\"count\":2,\"verses\":2,\"letters\":" + std::to_string(allah.letters)
-             + ",\"counted\":" + std::to_string(allah.counted) + ",\"value\":" + std::to_string(allah.value) + "}\n]\n"},
+             + ",\"counted\":" + std::to_string(allah.counted) + ",\"value\":" + std::to_string(allah.value)
+             + "}\n]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,11 +10,11 @@
 #include <ostream>
 #include <string>
 
+#include "NamedRows.h"
+#include "WindowTestSupport.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/Pane.h"
-#include "NamedRows.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -103,24 +103,47 @@ TEST_P(RefusesWhatItsCodePageCannotHold, WhenComposedByAnInputMethod)
     EXPECT_EQ(control.bytes(), GetParam().held);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, RefusesWhatItsCodePageCannotHold,
-    ::testing::Values(
-        // Cyrillic and CJK are in no Windows-1256 byte; e acute and the euro sign are.
-        HoldCase{"entry_line_arabic", [] { return makeField(arabicCharset); }, "a\xD0\xB6\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD" "b",
-                 "a\xE9\x80" "b"},
-        HoldCase{"verse_and_report_pane_arabic", [] { return makePane(arabicCharset); },
-                 "a\xD0\xB6\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD" "b", "a\xE9\x80" "b"},
-        // Beh is Arabic; g breve is Windows-1254's F0.
-        HoldCase{"number_pane_turkish", [] { return makePane(turkishCharset); }, "1\xD8\xA8\xC4\x9F" "2", "1\xF0" "2"},
-        HoldCase{"results_pane_western", [] { return makePane(defaultCharset); }, "1\xD8\xA8\xC3\xA9" "2", "1\xE9" "2"},
-        HoldCase{"divisor_field_western", [] { return makeField(defaultCharset); }, "1\xD0\xB6" "9", "19"},
-        // A character outside the 16-bit range: both its halves stay out.
-        HoldCase{"pane_emoji", [] { return makePane(arabicCharset); }, "a\xF0\x9F\x98\x80" "b", "ab"},
-        HoldCase{"field_emoji", [] { return makeField(arabicCharset); }, "a\xF0\x9F\x98\x80" "b", "ab"},
-        // Line breaks pass in a pane.
-        HoldCase{"pane_line_break", [] { return makePane(arabicCharset); }, "a\xD0\xB6\nb", "a\r\nb"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, RefusesWhatItsCodePageCannotHold,
+                         ::testing::Values(
+                             // Cyrillic and CJK are in no Windows-1256 byte; e acute and the euro sign are.
+                             HoldCase{"entry_line_arabic", [] { return makeField(arabicCharset); },
+                                      "a\xD0\xB6\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD"
+                                      "b",
+                                      "a\xE9\x80"
+                                      "b"},
+                             HoldCase{"verse_and_report_pane_arabic", [] { return makePane(arabicCharset); },
+                                      "a\xD0\xB6\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD"
+                                      "b",
+                                      "a\xE9\x80"
+                                      "b"},
+                             // Beh is Arabic; g breve is Windows-1254's F0.
+                             HoldCase{"number_pane_turkish", [] { return makePane(turkishCharset); },
+                                      "1\xD8\xA8\xC4\x9F"
+                                      "2",
+                                      "1\xF0"
+                                      "2"},
+                             HoldCase{"results_pane_western", [] { return makePane(defaultCharset); },
+                                      "1\xD8\xA8\xC3\xA9"
+                                      "2",
+                                      "1\xE9"
+                                      "2"},
+                             HoldCase{"divisor_field_western", [] { return makeField(defaultCharset); },
+                                      "1\xD0\xB6"
+                                      "9",
+                                      "19"},
+                             // A character outside the 16-bit range: both its halves stay out.
+                             HoldCase{"pane_emoji", [] { return makePane(arabicCharset); },
+                                      "a\xF0\x9F\x98\x80"
+                                      "b",
+                                      "ab"},
+                             HoldCase{"field_emoji", [] { return makeField(arabicCharset); },
+                                      "a\xF0\x9F\x98\x80"
+                                      "b",
+                                      "ab"},
+                             // Line breaks pass in a pane.
+                             HoldCase{"pane_line_break", [] { return makePane(arabicCharset); }, "a\xD0\xB6\nb",
+                                      "a\r\nb"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Field, PasteInTheMiddleKeepsTheCaretAfterWhatWentIn)
 {
@@ -151,12 +174,14 @@ TEST_P(AltWithALetter, TypesNothing)
     EXPECT_EQ(control.bytes(), "ab");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, AltWithALetter,
-    ::testing::Values(AltCase{"pane_alt", [] { return makePane(arabicCharset); }, Qt::AltModifier},
-                      AltCase{"pane_alt_shift", [] { return makePane(arabicCharset); }, Qt::AltModifier | Qt::ShiftModifier},
-                      AltCase{"field_alt", [] { return makeField(arabicCharset); }, Qt::AltModifier},
-                      AltCase{"field_alt_shift", [] { return makeField(defaultCharset); }, Qt::AltModifier | Qt::ShiftModifier}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, AltWithALetter,
+                         ::testing::Values(AltCase{"pane_alt", [] { return makePane(arabicCharset); }, Qt::AltModifier},
+                                           AltCase{"pane_alt_shift", [] { return makePane(arabicCharset); },
+                                                   Qt::AltModifier | Qt::ShiftModifier},
+                                           AltCase{"field_alt", [] { return makeField(arabicCharset); },
+                                                   Qt::AltModifier},
+                                           AltCase{"field_alt_shift", [] { return makeField(defaultCharset); },
+                                                   Qt::AltModifier | Qt::ShiftModifier}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

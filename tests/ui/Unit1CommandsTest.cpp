@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "Arabic.h"
+#include "NamedRows.h"
+#include "WindowTestSupport.h"
+#include "core/letters/Cleaning.h"
+#include "core/letters/LetterValue.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
-#include "core/letters/Cleaning.h"
-#include "core/letters/LetterValue.h"
-#include "NamedRows.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
 
     std::vector<QWidget*> controls() const
     {
-        return {form->Memo1, form->Memo2, form->Edit1,   form->ComboBox1, form->Memo3, form->Memo4,
+        return {form->Memo1, form->Memo2,  form->Edit1,   form->ComboBox1, form->Memo3,  form->Memo4,
                 form->Edit2, form->Label1, form->Button1, form->Button2,   form->Button3};
     }
 

@@ -7,13 +7,13 @@
 
 #include <memory>
 
+#include "NamedRows.h"
+#include "WindowTestSupport.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
 #include "ui/WindowLook.h"
-#include "NamedRows.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -65,14 +65,13 @@ TEST_P(LayoutForHeight, PlacesEveryControl)
     EXPECT_TRUE(record.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OuterHeights, LayoutForHeight,
-    ::testing::Values(HeightCase{"designed_366", 366, 133, 183, 133, 108, 168, 133},
-                      // 133.5 goes to 134, and 108.5 to 108
-                      HeightCase{"halves_367", 367, 134, 184, 133, 108, 168, 133},
-                      // 134.5 goes to 134, and 109.5 to 110
-                      HeightCase{"halves_369", 369, 134, 184, 135, 110, 170, 135}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OuterHeights, LayoutForHeight,
+                         ::testing::Values(HeightCase{"designed_366", 366, 133, 183, 133, 108, 168, 133},
+                                           // 133.5 goes to 134, and 108.5 to 108
+                                           HeightCase{"halves_367", 367, 134, 184, 133, 108, 168, 133},
+                                           // 134.5 goes to 134, and 109.5 to 110
+                                           HeightCase{"halves_369", 369, 134, 184, 135, 110, 170, 135}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Layout, WidthFollowsTheOuterWidth)
 {

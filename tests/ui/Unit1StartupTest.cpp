@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "Arabic.h"
+#include "WindowTestSupport.h"
+#include "core/letters/LetterTable.h"
+#include "core/text/VerseFile.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
@@ -20,9 +23,6 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/WindowLook.h"
-#include "WindowTestSupport.h"
-#include "core/letters/LetterTable.h"
-#include "core/text/VerseFile.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST_F(StartUp, LoadsTheVerseFileAndGivesTheFontSettingsToThePanesAndNumberTools
     const TForm1& form = *windows.Form1;
 
     EXPECT_TRUE(record.errors.empty());
-    EXPECT_EQ(form.Memo1->lines().text(), "1:1 " + arabic::bism + "\r\n1:2 " + arabic::allah + "\r\n1:3\r\n1:4\r\n\r\n1:5");
+    EXPECT_EQ(form.Memo1->lines().text(),
+              "1:1 " + arabic::bism + "\r\n1:2 " + arabic::allah + "\r\n1:3\r\n1:4\r\n\r\n1:5");
     EXPECT_EQ(form.Memo1->lines().count(), 6);
     EXPECT_EQ(form.Memo1->lines().line(4), "");
     expectTextMode(form);
@@ -172,8 +173,8 @@ TEST_F(StartUp, ControlsHoldTheirDesignedContents)
             << "entry " << i;
     EXPECT_EQ(form.ComboBox1->currentIndex(), 0);
     EXPECT_FALSE(form.ComboBox1->isEditable());
-    for (const QWidget* control : {static_cast<QWidget*>(form.Memo1), static_cast<QWidget*>(form.Memo2),
-                                   static_cast<QWidget*>(form.Edit1)})
+    for (const QWidget* control :
+         {static_cast<QWidget*>(form.Memo1), static_cast<QWidget*>(form.Memo2), static_cast<QWidget*>(form.Edit1)})
         EXPECT_EQ(control->layoutDirection(), Qt::LeftToRight);
 }
 

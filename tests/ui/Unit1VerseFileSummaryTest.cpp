@@ -7,9 +7,9 @@
 
 #include "Arabic.h"
 #include "Utf8Text.h"
+#include "WindowTestSupport.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
-#include "WindowTestSupport.h"
 
 namespace {
 
@@ -17,8 +17,9 @@ using nuvrek::ui::TForm1;
 
 // A verse file as texts are published today: byte-order mark, alef wasla,
 // superscript alef, a small high mark and a presentation form.
-const std::string publishedVerses = utf8(U"\uFEFF1:1 \u0628\u0633\u0645 \u0671\u0644\u0644\u0647\n"
-                                         U"1:2 \u0630\u0670\u0644\u0643 \u06DA \uFEFB\n");
+const std::string publishedVerses = utf8(
+    U"\uFEFF1:1 \u0628\u0633\u0645 \u0671\u0644\u0644\u0647\n"
+    U"1:2 \u0630\u0670\u0644\u0643 \u06DA \uFEFB\n");
 const std::string convertedVerses = "1:1 " + arabic::bism + " " + arabic::allah + "\r\n1:2 \xD0" + arabic::lam
                                     + arabic::kaf + "  " + arabic::lam + arabic::alef + "\r\n";
 

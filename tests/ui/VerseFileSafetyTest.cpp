@@ -11,9 +11,9 @@
 
 #include "Arabic.h"
 #include "FileBytes.h"
+#include "WindowTestSupport.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
-#include "WindowTestSupport.h"
 
 namespace fs = std::filesystem;
 

@@ -8,11 +8,11 @@
 #include <ostream>
 #include <string>
 
+#include "WindowTestSupport.h"
 #include "ui/Field.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
 #include "ui/WindowLook.h"
-#include "WindowTestSupport.h"
 
 // Lets GoogleTest print rectangles in its failure messages.
 QT_BEGIN_NAMESPACE

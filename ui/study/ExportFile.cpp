@@ -13,9 +13,9 @@ std::optional<ExportTarget> chooseExportFileWithDialog(QWidget* parent)
     const QString tsv = QStringLiteral("TSV (*.tsv)");
     const QString json = QStringLiteral("JSON (*.json)");
     QString chosenType = csv;
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export"), QString(),
-                                                      csv + QStringLiteral(";;") + tsv + QStringLiteral(";;") + json,
-                                                      &chosenType);
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Export"), QString(),
+                                     csv + QStringLiteral(";;") + tsv + QStringLiteral(";;") + json, &chosenType);
     if (path.isEmpty())
         return std::nullopt;
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -58,7 +58,8 @@ void StudyModel::setArabicFont(const QFont& font)
 
 bool StudyModel::isArabicColumn(int column) const
 {
-    return column >= 0 && column < static_cast<int>(arabicColumns_.size()) && arabicColumns_[static_cast<std::size_t>(column)];
+    return column >= 0 && column < static_cast<int>(arabicColumns_.size())
+           && arabicColumns_[static_cast<std::size_t>(column)];
 }
 
 std::vector<std::optional<std::int64_t>> StudyModel::columnTotals() const
@@ -91,30 +92,30 @@ QVariant StudyModel::data(const QModelIndex& index, int role) const
     const Cell cell = shown_.cell(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column()));
     const bool arabic = isArabicColumn(index.column());
     switch (role) {
-    case Qt::ToolTipRole:
-        // A verse too long for its column is read whole here.
-        if (!arabic)
+        case Qt::ToolTipRole:
+            // A verse too long for its column is read whole here.
+            if (!arabic)
+                return {};
+            [[fallthrough]];
+        case Qt::DisplayRole:
+            if (cell.kind == Cell::Kind::number)
+                return QString::number(cell.number);
+            if (cell.kind == Cell::Kind::text)
+                return decodeBytes(cell.text, arabicCharset);
+            return QString();
+        case Qt::TextAlignmentRole:
+            // Absolute: a right-to-left cell would otherwise mirror it.
+            if (cell.kind == Cell::Kind::number || arabic)
+                return QVariant::fromValue(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (arabic)
+                return arabicFont_;
             return {};
-        [[fallthrough]];
-    case Qt::DisplayRole:
-        if (cell.kind == Cell::Kind::number)
-            return QString::number(cell.number);
-        if (cell.kind == Cell::Kind::text)
-            return decodeBytes(cell.text, arabicCharset);
-        return QString();
-    case Qt::TextAlignmentRole:
-        // Absolute: a right-to-left cell would otherwise mirror it.
-        if (cell.kind == Cell::Kind::number || arabic)
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-    case Qt::FontRole:
-        if (arabic)
-            return arabicFont_;
-        return {};
-    case rightToLeftRole:
-        return arabic;
-    default:
-        return {};
+        case rightToLeftRole:
+            return arabic;
+        default:
+            return {};
     }
 }
 
@@ -150,7 +151,8 @@ void StudyModel::sort(int column, Qt::SortOrder order)
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
-        after.push_back(index(shownAt[static_cast<std::size_t>(tableRows[static_cast<std::size_t>(i)])], before[i].column()));
+        after.push_back(
+            index(shownAt[static_cast<std::size_t>(tableRows[static_cast<std::size_t>(i)])], before[i].column()));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -167,11 +169,13 @@ void StudyModel::orderRows()
     // Stable, so that equal cells keep the table's order either way.
     if (sortOrder_ == Qt::AscendingOrder)
         std::stable_sort(rows.begin(), rows.end(), [&](std::int32_t a, std::int32_t b) {
-            return cellBefore(table.cell(static_cast<std::size_t>(a), column), table.cell(static_cast<std::size_t>(b), column));
+            return cellBefore(table.cell(static_cast<std::size_t>(a), column),
+                              table.cell(static_cast<std::size_t>(b), column));
         });
     else
         std::stable_sort(rows.begin(), rows.end(), [&](std::int32_t a, std::int32_t b) {
-            return cellBefore(table.cell(static_cast<std::size_t>(b), column), table.cell(static_cast<std::size_t>(a), column));
+            return cellBefore(table.cell(static_cast<std::size_t>(b), column),
+                              table.cell(static_cast<std::size_t>(a), column));
         });
 }
 

@@ -15,13 +15,13 @@
 #include <charconv>
 #include <optional>
 
+#include "core/study/Listings.h"
+#include "core/study/ValueFilter.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/WindowLook.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/StudyModel.h"
-#include "core/study/Listings.h"
-#include "core/study/ValueFilter.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -195,12 +195,14 @@ void StudyWindow::applyFilter()
     auto verses = std::make_shared<Holding<VerseListing, VerseSelection>>();
     verses->kept = selectVerses(verseTable_, selection);
     std::vector<std::int32_t> verseRows = verses->kept.rows;
-    filterByValue(verseRows, filter, [&](std::int32_t i) { return verseTable_.rows[static_cast<std::size_t>(i)].figures.value; });
+    filterByValue(verseRows, filter,
+                  [&](std::int32_t i) { return verseTable_.rows[static_cast<std::size_t>(i)].figures.value; });
     verses->listing.emplace(verseTable_, verses->kept, std::move(verseRows), Totals::without);
     verseModel->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
     std::vector<std::int32_t> wordRows = selectWords(wordTable_, selection, wordForm_);
-    filterByValue(wordRows, filter, [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; });
+    filterByValue(wordRows, filter,
+                  [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; });
     wordModel->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows), Totals::without));
     fitColumns(*verseView, *verseModel);
     fitColumns(*wordView, *wordModel);
@@ -222,7 +224,8 @@ void StudyWindow::showStatus()
         // The line numbers add up to nothing worth reading.
         if (!totals[column] || columns[column] == "line")
             continue;
-        line += QStringLiteral(", %1 %2").arg(QString::fromLatin1(columns[column].data(), static_cast<qsizetype>(columns[column].size())))
+        line += QStringLiteral(", %1 %2")
+                    .arg(QString::fromLatin1(columns[column].data(), static_cast<qsizetype>(columns[column].size())))
                     .arg(*totals[column]);
     }
     status->setText(line);
@@ -251,9 +254,11 @@ void StudyWindow::exportShown()
         return;
     const std::string bytes = exportBytes(currentModel()->shown(), target->format);
     QSaveFile file(target->path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
         || !file.commit())
-        throw std::runtime_error("Cannot write " + target->path.toStdString() + ": " + file.errorString().toStdString());
+        throw std::runtime_error("Cannot write " + target->path.toStdString() + ": "
+                                 + file.errorString().toStdString());
 }
 
 }  // namespace nuvrek::ui

@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "ui/Seams.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/LineList.h"
+#include "ui/Seams.h"
 
 class QCheckBox;
 class QLabel;
@@ -39,16 +39,16 @@ public:
     StudyWindow(StudyLinks links, Seams seams);
     ~StudyWindow() override;
 
-    Field* contains = nullptr;     // "contains", in the Arabic code page
-    Field* valueIs = nullptr;      // "value ="
-    Field* multipleOf = nullptr;   // "multiple of"
+    Field* contains = nullptr;    // "contains", in the Arabic code page
+    Field* valueIs = nullptr;     // "value ="
+    Field* multipleOf = nullptr;  // "multiple of"
     QCheckBox* plainWords = nullptr;
     QTabWidget* tabs = nullptr;
     QTableView* verseView = nullptr;
     QTableView* wordView = nullptr;
     StudyModel* verseModel = nullptr;
     StudyModel* wordModel = nullptr;
-    QLabel* status = nullptr;      // rows shown and the totals of the numeric columns
+    QLabel* status = nullptr;  // rows shown and the totals of the numeric columns
     QPushButton* refreshButton = nullptr;
     QPushButton* exportButton = nullptr;
 
