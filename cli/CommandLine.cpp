@@ -143,9 +143,9 @@ Options parseCommandLine(const std::vector<std::string>& arguments)
         } else if (argument == "--sort") {
             options.sort = value();
         } else if (argument == "--totals") {
-            options.totals = true;
+            options.totals = flag();
         } else if (argument == "--plain") {
-            options.plain = true;
+            options.plain = flag();
         } else if (argument.size() > 1 && argument[0] == '-' && argument != "-") {
             throw UsageError("unknown option " + argument);
         } else if (haveReport) {

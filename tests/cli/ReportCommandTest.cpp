@@ -22,6 +22,8 @@ TEST(ReportCommand, UsageErrorsExitWith2AndWriteNothingToStdout)
         {"unknown report", {"sum"}},
         {"unknown option", {"nuvrek", "--colour"}},
         {"option without value", {"nuvrek", "--divisor"}},
+        {"value on a flag", {"verse-table", "--totals=1"}},
+        {"value on plain", {"word-table", "--plain=yes"}},
         {"two reports", {"nuvrek", "letters"}},
     };
     for (const Case& c : cases) {
