@@ -1,44 +1,51 @@
 #include "codec/Utf8Edge.h"
 
-#include <QHash>
-#include <QString>
-#include <QStringDecoder>
+#include <unicode/ucnv.h>
+
+#include <absl/container/flat_hash_map.h>
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 namespace nuvrek::codec {
 namespace {
 
-constexpr const char* codePage = "windows-1256";
-
-// Code point -> byte, built from Qt's own decoder so that both directions use
-// one mapping.
-const QHash<char32_t, unsigned char>& byteOfCodePoint()
+// Byte -> code point, read once from ICU's converter for the code page (the
+// converter Qt's own codec uses too). Every byte of the code page stands for
+// one character.
+const std::array<char32_t, 256>& codePointOfByte()
 {
-    static const QHash<char32_t, unsigned char> table = [] {
-        QHash<char32_t, unsigned char> built;
+    static const std::array<char32_t, 256> table = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open("windows-1256", &status),
+                                                                           &ucnv_close);
+        if (U_FAILURE(status))
+            throw std::runtime_error(std::string("The Windows-1256 code page is missing: ") + u_errorName(status));
+        std::array<char32_t, 256> built{};
         for (int b = 0; b < 256; ++b) {
-            QStringDecoder decoder(codePage);
             const char byte = static_cast<char>(b);
-            const QString decoded = decoder(QByteArray(&byte, 1));
-            const QList<uint> points = decoded.toUcs4();
-            if (points.size() == 1)
-                built.insert(points.front(), static_cast<unsigned char>(b));
+            const char* from = &byte;
+            ucnv_resetToUnicode(converter.get());
+            status = U_ZERO_ERROR;
+            built[static_cast<std::size_t>(b)] =
+                static_cast<char32_t>(ucnv_getNextUChar(converter.get(), &from, &byte + 1, &status));
+            if (U_FAILURE(status))
+                throw std::runtime_error("The Windows-1256 code page has no character for a byte");
         }
         return built;
     }();
     return table;
 }
 
-// Byte -> code point, from the same decoder.
-const std::array<char32_t, 256>& codePointOfByte()
+// Code point -> byte, the same mapping read the other way.
+const absl::flat_hash_map<char32_t, unsigned char>& byteOfCodePoint()
 {
-    static const std::array<char32_t, 256> table = [] {
-        std::array<char32_t, 256> built{};
-        const auto& bytes = byteOfCodePoint();
-        for (auto it = bytes.constBegin(); it != bytes.constEnd(); ++it)
-            built[it.value()] = it.key();
+    static const absl::flat_hash_map<char32_t, unsigned char> table = [] {
+        absl::flat_hash_map<char32_t, unsigned char> built;
+        const auto& points = codePointOfByte();
+        for (int b = 0; b < 256; ++b)
+            built.emplace(points[static_cast<std::size_t>(b)], static_cast<unsigned char>(b));
         return built;
     }();
     return table;
@@ -68,11 +75,11 @@ std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
             throw ConversionError(std::string(source) + ": invalid UTF-8 byte " + byte + " at byte "
                                   + std::to_string(at + 1) + " (character " + std::to_string(position) + ")");
         }
-        const auto found = table.constFind(point);
-        if (found == table.constEnd())
+        const auto found = table.find(point);
+        if (found == table.end())
             throw ConversionError(std::string(source) + ": character " + hexCodePoint(point) + " at character "
                                   + std::to_string(position) + " has no Windows-1256 form");
-        out += static_cast<char>(found.value());
+        out += static_cast<char>(found->second);
         at += length;
     }
     return out;
@@ -80,19 +87,21 @@ std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
 
 std::string windows1256ToUtf8(std::string_view bytes)
 {
-    QStringDecoder decoder(codePage);
-    const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    const QByteArray utf8 = text.toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const auto& points = codePointOfByte();
+    std::string utf8;
+    utf8.reserve(bytes.size() * 2);
+    for (const char byte : bytes)
+        appendUtf8(utf8, points[static_cast<unsigned char>(byte)]);
+    return utf8;
 }
 
 std::optional<unsigned char> windows1256ByteOf(char32_t point)
 {
     const auto& table = byteOfCodePoint();
-    const auto found = table.constFind(point);
-    if (found == table.constEnd())
+    const auto found = table.find(point);
+    if (found == table.end())
         return std::nullopt;
-    return found.value();
+    return found->second;
 }
 
 char32_t codePointOfWindows1256Byte(unsigned char byte)

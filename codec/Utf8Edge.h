@@ -23,8 +23,8 @@ std::string utf8ToWindows1256(std::string_view utf8, std::string_view source);
 // Turns Windows-1256 bytes into UTF-8; every byte has a character.
 std::string windows1256ToUtf8(std::string_view bytes);
 
-// The Windows-1256 byte of a code point, by Qt's codec; nothing when the code
-// page has no byte for it.
+// The Windows-1256 byte of a code point, by ICU's converter; nothing when the
+// code page has no byte for it.
 std::optional<unsigned char> windows1256ByteOf(char32_t point);
 
 // The code point a Windows-1256 byte stands for.
@@ -62,6 +62,26 @@ inline std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& p
     if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
         return 0;
     return length;
+}
+
+// Appends the UTF-8 form of the scalar value `point` to `out`.
+inline void appendUtf8(std::string& out, char32_t point)
+{
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (point >> 18));
+        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
 }
 
 // "U+0670": the code point as people write it.

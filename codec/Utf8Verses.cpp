@@ -1,8 +1,8 @@
 #include "codec/Utf8Verses.h"
 
-#include <QChar>
-#include <QList>
-#include <QString>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <absl/container/flat_hash_map.h>
 
@@ -50,7 +50,7 @@ std::string bytesOfPlainCharacter(char32_t point)
         return std::string(1, static_cast<char>(*byte));
     if (point == alefWasla)
         return std::string(1, byteOf(alef));
-    if (QChar::category(point) == QChar::Separator_Space)
+    if (u_charType(static_cast<UChar32>(point)) == U_SPACE_SEPARATOR)
         return " ";
     return {};
 }
@@ -59,10 +59,16 @@ std::string bytesOfCharacter(char32_t point)
 {
     if (!isArabicPresentationForm(point))
         return bytesOfPlainCharacter(point);
-    const QString decomposed = QString::fromUcs4(&point, 1).normalized(QString::NormalizationForm_KC);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("Unicode normalization is missing: ") + u_errorName(status));
+    const icu::UnicodeString decomposed = nfkc->normalize(icu::UnicodeString(static_cast<UChar32>(point)), status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("Unicode normalization failed: ") + u_errorName(status));
     std::string bytes;
-    for (const char32_t part : decomposed.toUcs4())
-        bytes += bytesOfPlainCharacter(part);
+    for (std::int32_t at = 0; at < decomposed.length(); at = decomposed.moveIndex32(at, 1))
+        bytes += bytesOfPlainCharacter(static_cast<char32_t>(decomposed.char32At(at)));
     return bytes;
 }
 
