@@ -27,6 +27,13 @@ void LineList::appendWritten(std::size_t size, const std::function<void(char*)>&
     append(line);
 }
 
+void LineList::appendLinesOf(const LineList& source, std::span<const std::int32_t> lines)
+{
+    Text scratch;
+    for (const std::int32_t i : lines)
+        append(source.lineView(i, scratch));
+}
+
 void LineList::reserveMore(std::size_t, std::size_t) {}
 
 bool LineList::mayHold(std::string_view text) const

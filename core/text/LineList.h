@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "core/text/Text.h"
@@ -42,6 +43,9 @@ public:
     // Adds a line of exactly `size` bytes that `write` writes at the pointer
     // it is given: append of those bytes, built where the pane keeps them.
     virtual void appendWritten(std::size_t size, const std::function<void(char*)>& write);
+    // Adds line i of `source` as line(i) gives it, for each i of `lines` in
+    // order, as append would.
+    virtual void appendLinesOf(const LineList& source, std::span<const std::int32_t> lines);
     // Makes room for `bytes` more bytes of text in `lines` more lines;
     // nothing changes but how often the pane grows.
     virtual void reserveMore(std::size_t bytes, std::size_t lines);

@@ -124,6 +124,26 @@ void TextLines::appendWritten(std::size_t size, const std::function<void(char*)>
     indexFrom(start);
 }
 
+void TextLines::appendLinesOf(const LineList& source, std::span<const std::int32_t> lines)
+{
+    const auto* from = dynamic_cast<const TextLines*>(&source);
+    // The lines of a text whose every break is CR LF hold no break, so they
+    // need neither the break rule nor a search for the next line's start.
+    // Copying from this very text or after a line without its break takes
+    // the general way.
+    if (!from || from == this || (!text_.empty() && !endsWithBreak())) {
+        LineList::appendLinesOf(source, lines);
+        return;
+    }
+    for (const std::int32_t i : lines) {
+        const std::string_view line = from->fullLine(i).substr(0, maxLineBytes);
+        makeRoom(text_.size() + line.size() + 2);
+        lineStarts_.push_back(text_.size());
+        text_ += line;
+        text_ += "\r\n";
+    }
+}
+
 std::string_view TextLines::lineView(std::int32_t i, Text&) const
 {
     return fullLine(i).substr(0, maxLineBytes);

@@ -22,6 +22,7 @@ public:
     std::string_view lineView(std::int32_t i, Text& scratch) const override;
     void appendJoined(std::initializer_list<std::string_view> pieces) override;
     void appendWritten(std::size_t size, const std::function<void(char*)>& write) override;
+    void appendLinesOf(const LineList& source, std::span<const std::int32_t> lines) override;
     void reserveMore(std::size_t bytes, std::size_t lines) override;
     bool mayHold(std::string_view text) const override;
 

@@ -4,10 +4,11 @@ namespace nuvrek {
 
 SeparatorSet::SeparatorSet(std::initializer_list<char> separators)
 {
-    // A quote character groups text and never separates, even when named.
+    kinds_['\r'] = kinds_['\n'] = Kind::separator;
     for (const char c : separators)
-        if (c != '"' && c != '\'')
-            bytes_.set(static_cast<unsigned char>(c));
+        kinds_[static_cast<unsigned char>(c)] = Kind::separator;
+    // A quote character groups text and never separates, even when named.
+    kinds_['"'] = kinds_['\''] = Kind::quote;
 }
 
 const SeparatorSet& spaceSeparators()

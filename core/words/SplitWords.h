@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bitset>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -14,11 +14,15 @@ namespace nuvrek {
 // separate whatever the set holds; the double quote and the apostrophe never do.
 class SeparatorSet {
 public:
+    // What a byte does to the word around it.
+    enum class Kind : unsigned char { letter, separator, quote };
+
     SeparatorSet(std::initializer_list<char> separators);
-    bool contains(unsigned char byte) const { return bytes_.test(byte); }
+    // One look-up a byte: splitting reads every byte of a text.
+    Kind kindOf(unsigned char byte) const { return kinds_[byte]; }
 
 private:
-    std::bitset<256> bytes_;
+    std::array<Kind, 256> kinds_{};
 };
 
 // Space, carriage return and line feed: the set of every caller.

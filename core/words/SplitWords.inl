@@ -9,31 +9,29 @@ void forEachWord(const SeparatorSet& separators, std::string_view text, OnWord&&
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
-    auto isSeparator = [&](unsigned char c) { return c == '\r' || c == '\n' || separators.contains(c); };
-    auto isQuote = [](unsigned char c) { return c == '"' || c == '\''; };
+    using Kind = SeparatorSet::Kind;
+    auto kindAt = [&](std::size_t at) { return separators.kindOf(bytes[at]); };
 
     std::size_t at = 0;
     while (at < size) {
-        while (at < size && isSeparator(bytes[at]))
+        while (at < size && kindAt(at) == Kind::separator)
             ++at;
         const std::size_t start = at;
         unsigned char awaited = 0;  // 0: no quote open
         for (;;) {
-            if (awaited != 0) {
-                while (at < size && !isQuote(bytes[at]))
+            if (awaited == 0) {
+                while (at < size && kindAt(at) == Kind::letter)
+                    ++at;
+            } else {
+                while (at < size && kindAt(at) != Kind::quote)
                     ++at;
             }
             if (at >= size)
                 break;
-            const unsigned char c = bytes[at];
-            if (isQuote(c)) {
-                awaited = (awaited == c) ? 0 : c;
-                ++at;
-            } else if (awaited == 0 && isSeparator(c)) {
-                break;
-            } else {
-                ++at;
-            }
+            if (kindAt(at) != Kind::quote)
+                break;  // a separator outside a quote
+            awaited = (awaited == bytes[at]) ? 0 : bytes[at];
+            ++at;
         }
         if (at > start)
             onWord(text.substr(start, at - start));

@@ -109,8 +109,7 @@ void words(std::string_view selectionView, const LineList& versesList, LineList&
     report.reserveMore(reportBytes, found.size() + tallyLines + 3);
 
     report.appendJoined({verseHeading, selection});
-    for (const std::int32_t i : found)
-        report.append(verses.lineView(i, scratch));
+    report.appendLinesOf(verses, found);
     report.append(totalLine);
     report.appendJoined({wordHeading, selection});
     Text line;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/text/TextLines.h"
@@ -148,6 +149,25 @@ TEST(TextLines, TheFasterCallsLeaveWhatTheirDefaultsLeave)
             list.appendWritten(5, [](char* out) { std::copy_n("xy\nz\r", 5, out); });
             list.appendWritten(0, [](char*) {});
             list.appendWritten(3, [](char* out) { std::copy_n("abc", 3, out); });
+        });
+    }
+}
+
+TEST(TextLines, AppendingLinesOfAnotherListLeavesWhatItsDefaultLeaves)
+{
+    // Lines cut at 4096 bytes, empty lines, a last line without its break.
+    const TextLines source("first\r\n\r\n" + std::string(5000, 'x') + "\r\nlast");
+    const std::vector<std::int32_t> lines = {3, 0, 1, 2, 1, 3};
+    for (const std::string start : {"", "ab\r\n", "ab", "ab\r\ncd"}) {
+        SCOPED_TRACE(start);
+        expectTheSameBytes(start, [&](nuvrek::LineList& list) {
+            list.appendLinesOf(source, lines);
+            list.appendLinesOf(source, {});
+            list.append("between");
+            list.appendLinesOf(source, lines);
+            // A list's own lines, read as they were before the first is added.
+            const std::vector<std::int32_t> own = {0, 0, 1};
+            list.appendLinesOf(list, own);
         });
     }
 }
