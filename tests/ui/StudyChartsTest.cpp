@@ -146,12 +146,17 @@ protected:
         EXPECT_NE(form->studyWindow(), nullptr);
         return *form->studyWindow();
     }
-    // A click on spread bar `bar`, as the chart reports it.
+    // A click of the mouse halfway up spread bar `bar`.
     static void clickBar(StudyWindow& study, int bar)
     {
-        QBarSet* bars = onlyBarSet(*study.spreadTab->chartView);
+        QChartView& view = *study.spreadTab->chartView;
+        QBarSet* bars = onlyBarSet(view);
         ASSERT_NE(bars, nullptr);
-        emit study.spreadTab->series->clicked(bar, bars);
+        ASSERT_GT(bars->at(bar), 0);
+        const QPointF inScene = view.chart()->mapToScene(
+            view.chart()->mapToPosition(QPointF(bar, bars->at(bar) / 2), study.spreadTab->series));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(inScene));
+        uitest::processEvents();
     }
 
     uitest::WorkingFolder folder;

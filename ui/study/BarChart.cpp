@@ -7,6 +7,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace nuvrek::ui {
 
@@ -33,9 +34,23 @@ BarChart makeBarChart(QAbstractAxis* barAxis, const QString& countTitle, QWidget
     return made;
 }
 
-double roomAbove(std::int64_t highest)
+void setCountRange(QValueAxis& axis, std::int64_t highest)
 {
-    return static_cast<double>(std::max<std::int64_t>(highest, 1)) * 1.18;
+    // Room above the highest bar for its label, and four or five steps of a
+    // round size up to it: the toolkit's own rounding may double the axis.
+    const double top = static_cast<double>(std::max<std::int64_t>(highest, 1)) * 1.18;
+    const double power = std::pow(10.0, std::floor(std::log10(top / 4)));
+    double step = power;
+    for (const double times : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        step = power * times;
+        if (top / step <= 5)
+            break;
+    }
+    // Counts are whole: no step below one.
+    step = std::max(step, 1.0);
+    const double steps = std::max(1.0, std::ceil(top / step));
+    axis.setRange(0, steps * step);
+    axis.setTickCount(static_cast<int>(steps) + 1);
 }
 
 }  // namespace nuvrek::ui

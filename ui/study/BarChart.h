@@ -25,8 +25,7 @@ struct BarChart {
 
 BarChart makeBarChart(QAbstractAxis* barAxis, const QString& countTitle, QWidget* parent);
 
-// The top of a count axis: room above the highest bar for its label, and a
-// visible axis when every bar is zero.
-double roomAbove(std::int64_t highest);
+// A count axis from 0 up past `highest`; a visible one when every bar is zero.
+void setCountRange(QValueAxis& axis, std::int64_t highest);
 
 }  // namespace nuvrek::ui

@@ -25,6 +25,9 @@ LetterChartTab::LetterChartTab(QWidget* parent) : QWidget(parent)
 
     letterAxis_ = new QBarCategoryAxis;
     letterAxis_->append(letters);
+    // The axis measures a letter with its font's wide side bearings and
+    // would elide most of them, though they fit under their bars.
+    letterAxis_->setTruncateLabels(false);
     const BarChart bars = makeBarChart(letterAxis_, QStringLiteral("count"), this);
     series_ = bars.series;
     countAxis_ = bars.countAxis;
@@ -50,7 +53,7 @@ LetterChartTab::LetterChartTab(QWidget* parent) : QWidget(parent)
     }
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table->setFixedWidth(table->fontMetrics().horizontalAdvance(QStringLiteral("letter 00000000")) + 48);
+    table->setFixedWidth(table->fontMetrics().horizontalAdvance(QStringLiteral("letter 0000000")) + 36);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -73,14 +76,18 @@ void LetterChartTab::showCounts(const LetterCounts& counts)
     series_->clear();
     series_->append(bars);
     const std::int32_t highest = *std::max_element(counts.begin(), counts.end());
-    countAxis_->setRange(0, roomAbove(highest));
+    setCountRange(*countAxis_, highest);
     for (int k = 0; k < countedLetterCount; ++k)
         table->item(k, 1)->setText(QString::number(counts[static_cast<std::size_t>(k)]));
 }
 
 void LetterChartTab::setArabicFont(const QFont& font)
 {
-    letterAxis_->setLabelsFont(font);
+    // Under a bar a letter has a 37th of the chart's width, and the axis
+    // elides a wider one: the panes' font at their size would not fit.
+    QFont axisFont = font;
+    axisFont.setPointSize(std::min(font.pointSize() > 0 ? font.pointSize() : 9, 9));
+    letterAxis_->setLabelsFont(axisFont);
     for (int k = 0; k < countedLetterCount; ++k)
         table->item(k, 0)->setFont(font);
     table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);

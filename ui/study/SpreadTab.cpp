@@ -62,10 +62,15 @@ SpreadTab::SpreadTab(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chartView);
-    connect(series, &QBarSeries::clicked, this, [this](int bar, QBarSet*) {
-        if (barClicked)
-            barClicked(bar);
-    });
+    // Queued: a click redraws the bars, and the set that reports it must
+    // not be deleted while it does.
+    connect(
+        series, &QBarSeries::clicked, this,
+        [this](int bar, QBarSet*) {
+            if (barClicked)
+                barClicked(bar);
+        },
+        Qt::QueuedConnection);
 }
 
 void SpreadTab::setLayout(const SpreadLayout& layout)
@@ -91,7 +96,7 @@ void SpreadTab::showBars(const std::vector<std::int64_t>& heights, bool selected
     series->clear();
     if (!selected) {
         chart_->setTitle(QStringLiteral("Type a text in \u201Ccontains\u201D to see where it occurs."));
-        countAxis_->setRange(0, roomAbove(0));
+        setCountRange(*countAxis_, 0);
         return;
     }
     chart_->setTitle(
@@ -108,7 +113,7 @@ void SpreadTab::showBars(const std::vector<std::int64_t>& heights, bool selected
     if (chosen)
         bars->selectBar(*chosen);
     const std::int64_t highest = heights.empty() ? 0 : *std::max_element(heights.begin(), heights.end());
-    countAxis_->setRange(0, roomAbove(highest));
+    setCountRange(*countAxis_, highest);
 }
 
 }  // namespace nuvrek::ui
