@@ -346,7 +346,9 @@ TEST_F(StudyChartsTest, TheChartTabsExportTheirChartAsPngOrSvg)
         study.showTab(c.tab);
         const QString path = QDir::current().filePath(QStringLiteral("chart"));
         pictureTo = nuvrek::ui::PictureTarget{path, c.format};
-        QTest::keyClick(&study, Qt::Key_E, Qt::ControlModifier);
+        // Typing in "contains" leaves the focus there.
+        study.contains->setFocus();
+        QTest::keyClick(study.contains, Qt::Key_E, Qt::ControlModifier);
         const std::string bytes = readFileBytes(path.toStdString());
         QChartView& view =
             c.tab == StudyWindow::Tab::letters ? *study.letterTab->chartView : *study.spreadTab->chartView;
@@ -360,6 +362,11 @@ TEST_F(StudyChartsTest, TheChartTabsExportTheirChartAsPngOrSvg)
             EXPECT_EQ(bytes.substr(0, 5), "<?xml");
             EXPECT_NE(bytes.find("<svg"), std::string::npos);
             EXPECT_NE(bytes.find("</svg>"), std::string::npos);
+            // The letters stay text in the drawing, under the bars.
+            if (c.tab == StudyWindow::Tab::letters)
+                EXPECT_NE(bytes.find(">" + nuvrek::ui::decodeBytes(arabic::beh, nuvrek::ui::arabicCharset).toStdString()
+                                     + "</text>"),
+                          std::string::npos);
         }
         ASSERT_TRUE(QFile::remove(path));
     }

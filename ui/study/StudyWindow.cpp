@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -43,6 +44,26 @@ protected:
         if (index.data(StudyModel::rightToLeftRole).toBool())
             option->direction = Qt::RightToLeft;
     }
+};
+
+// A line edit under X11 takes Ctrl+E for "end of line" before a window
+// shortcut sees it: in the filter bar the window's own key must win.
+class LeavesKeyToWindow final : public QObject {
+public:
+    LeavesKeyToWindow(QKeySequence key, QObject* parent) : QObject(parent), key_(std::move(key)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride
+            || QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) != key_)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QKeySequence key_;
 };
 
 // A whole number typed in a field; nothing when the field holds anything else.
@@ -142,6 +163,9 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refreshKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { refresh(); }); });
     auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    auto* leavesExportKey = new LeavesKeyToWindow(exportKey->key(), this);
+    for (Field* field : {contains, valueIs, multipleOf})
+        field->installEventFilter(leavesExportKey);
     connect(exportKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { exportShown(); }); });
     connect(verseView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] {
