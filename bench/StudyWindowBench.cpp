@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QChartView>
 #include <QCoreApplication>
 #include <QTableView>
 
@@ -10,6 +11,8 @@
 #include "WindowBench.h"
 #include "core/text/TextLines.h"
 #include "ui/Field.h"
+#include "ui/study/LetterChartTab.h"
+#include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/StudyWindow.h"
 
@@ -95,5 +98,35 @@ void BM_FilterKeystroke(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(study->verseModel->rowCount());
 }
 BENCHMARK(BM_FilterKeystroke)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The same keystroke with a chart tab shown: the chart's figures counted
+// again, its bars replaced, laid out and painted.
+void BM_FilterKeystrokeOnChart(benchmark::State& state, StudyWindow::Tab tab)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
+    const auto study = shownStudyWindowOn(lines);
+    study->showTab(tab);
+    QChartView& chart = tab == StudyWindow::Tab::letters ? *study->letterTab->chartView : *study->spreadTab->chartView;
+    const std::string oneLetter = "\xE1";       // lam
+    const std::string twoLetters = "\xE1\xE5";  // lam heh
+    bool longer = true;
+    for (auto _ : state) {
+        study->contains->setBytes(longer ? twoLetters : oneLetter);
+        // The chart lays itself out on posted events.
+        QCoreApplication::processEvents();
+        chart.viewport()->repaint();
+        longer = !longer;
+    }
+    state.counters["rows"] = static_cast<double>(study->verseModel->rowCount());
+}
+BENCHMARK_CAPTURE(BM_FilterKeystrokeOnChart, letters, StudyWindow::Tab::letters)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystrokeOnChart, spread, StudyWindow::Tab::spread)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

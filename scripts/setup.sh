@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
+  # Qt Charts finds Qt OpenGL at configure time, but its package does not
+  # pull that in.
+  libqt6opengl6-dev
   libabsl-dev nlohmann-json3-dev libicu-dev
   libjemalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev

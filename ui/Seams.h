@@ -3,6 +3,7 @@
 #include "ui/ErrorHandler.h"
 #include "ui/FontDialog.h"
 #include "ui/PopupMenu.h"
+#include "ui/study/ChartExport.h"
 #include "ui/study/ExportFile.h"
 
 namespace nuvrek::ui {
@@ -15,6 +16,7 @@ struct Seams {
     FontChooser chooseFont = chooseFontWithDialog;
     PopupShower showPopup = showPopupMenu;
     ExportFileChooser chooseExportFile = chooseExportFileWithDialog;
+    PictureFileChooser choosePictureFile = choosePictureFileWithDialog;
 };
 
 }  // namespace nuvrek::ui

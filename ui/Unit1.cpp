@@ -124,6 +124,8 @@ void TForm1::buildMenus()
     Study1 = menuBar()->addMenu(QStringLiteral("Study"));
     VerseTable1 = Study1->addAction(QStringLiteral("Verse Table"));
     WordTable1 = Study1->addAction(QStringLiteral("Word Table"));
+    LetterChart1 = Study1->addAction(QStringLiteral("Letter Chart"));
+    Spread1 = Study1->addAction(QStringLiteral("Spread"));
 
     PopupMenu1 = new PopupMenu(seams_.showPopup, this);
     Nuvrek2 = PopupMenu1->addAction(QStringLiteral("Nuvrek"));
@@ -142,6 +144,8 @@ void TForm1::connectHandlers()
     connectTo(Font1, &TForm1::Font1Click);
     connectTo(VerseTable1, &TForm1::VerseTable1Click);
     connectTo(WordTable1, &TForm1::WordTable1Click);
+    connectTo(LetterChart1, &TForm1::LetterChart1Click);
+    connectTo(Spread1, &TForm1::Spread1Click);
     connectTo(Button1, &TForm1::Button1Click);
     connectTo(Button2, &TForm1::Button2Click);
     connectTo(Button3, &TForm1::Button3Click);
@@ -301,6 +305,16 @@ void TForm1::VerseTable1Click(QObject*)
 void TForm1::WordTable1Click(QObject*)
 {
     openStudyWindow(static_cast<int>(StudyWindow::Tab::words));
+}
+
+void TForm1::LetterChart1Click(QObject*)
+{
+    openStudyWindow(static_cast<int>(StudyWindow::Tab::letters));
+}
+
+void TForm1::Spread1Click(QObject*)
+{
+    openStudyWindow(static_cast<int>(StudyWindow::Tab::spread));
 }
 
 void TForm1::openStudyWindow(int tab)

@@ -62,14 +62,16 @@ public:
     QPushButton* Button2 = nullptr;  // "Pelvun Series"
     QPushButton* Button3 = nullptr;  // "Clear"
 
-    QMenu* Window1 = nullptr;        // the "Window" menu
-    QAction* Statistics1 = nullptr;  // "Statistics": text mode
-    QAction* Divide1 = nullptr;      // "Divide": number-tools mode
-    QAction* Font1 = nullptr;        // the "Font" command
-    FontDialog FontDialog1;          // the font chooser of the Font command
-    QMenu* Study1 = nullptr;         // the "Study" menu
-    QAction* VerseTable1 = nullptr;  // "Verse Table"
-    QAction* WordTable1 = nullptr;   // "Word Table"
+    QMenu* Window1 = nullptr;         // the "Window" menu
+    QAction* Statistics1 = nullptr;   // "Statistics": text mode
+    QAction* Divide1 = nullptr;       // "Divide": number-tools mode
+    QAction* Font1 = nullptr;         // the "Font" command
+    FontDialog FontDialog1;           // the font chooser of the Font command
+    QMenu* Study1 = nullptr;          // the "Study" menu
+    QAction* VerseTable1 = nullptr;   // "Verse Table"
+    QAction* WordTable1 = nullptr;    // "Word Table"
+    QAction* LetterChart1 = nullptr;  // "Letter Chart"
+    QAction* Spread1 = nullptr;       // "Spread"
 
     // The popup menu of the verse pane, the report pane and the entry line.
     PopupMenu* PopupMenu1 = nullptr;
@@ -88,11 +90,13 @@ public:
     void Divide1Click(QObject* sender);
     // Asks for a font, applies the font settings and reloads the verse file.
     void Font1Click(QObject* sender);
-    // "Verse Table", "Word Table": open or raise the Study window on that
-    // tab, its tables read from the verse pane as it stands and its
-    // "contains" field holding the verse pane's selection.
+    // "Verse Table", "Word Table", "Letter Chart", "Spread": open or raise
+    // the Study window on that tab, its tables read from the verse pane as it
+    // stands and its "contains" field holding the verse pane's selection.
     void VerseTable1Click(QObject* sender);
     void WordTable1Click(QObject* sender);
+    void LetterChart1Click(QObject* sender);
+    void Spread1Click(QObject* sender);
     // The Study window once it has been opened; none before.
     StudyWindow* studyWindow() const { return studyWindow_.get(); }
     // Text mode, the window forward, and line `index` of the verse pane

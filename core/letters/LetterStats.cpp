@@ -8,12 +8,9 @@ namespace {
 
 using ByteHistogram = std::array<std::uint32_t, 256>;
 
-// How often each byte value occurs. Four tables take turns so that a run of
-// one letter does not make every increment wait for the one before; the
-// counts wrap like the 32-bit counters they end up in.
-ByteHistogram byteHistogram(std::string_view text)
+// The counts wrap like the 32-bit counters they end up in.
+void addToLanes(std::string_view text, std::array<ByteHistogram, 4>& lanes)
 {
-    std::array<ByteHistogram, 4> lanes{};
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t i = 0;
@@ -25,10 +22,22 @@ ByteHistogram byteHistogram(std::string_view text)
     }
     for (; i < size; ++i)
         ++lanes[0][bytes[i]];
+}
+
+ByteHistogram sumOfLanes(const std::array<ByteHistogram, 4>& lanes)
+{
     ByteHistogram total{};
     for (std::size_t b = 0; b < 256; ++b)
         total[b] = lanes[0][b] + lanes[1][b] + lanes[2][b] + lanes[3][b];
     return total;
+}
+
+// How often each byte value occurs.
+ByteHistogram byteHistogram(std::string_view text)
+{
+    std::array<ByteHistogram, 4> lanes{};
+    addToLanes(text, lanes);
+    return sumOfLanes(lanes);
 }
 
 void countsFromHistogram(const ByteHistogram& histogram, LetterCounts& counts)
@@ -42,6 +51,18 @@ void countsFromHistogram(const ByteHistogram& histogram, LetterCounts& counts)
 void Harfler(std::string_view text, LetterCounts& counts)
 {
     countsFromHistogram(byteHistogram(text), counts);
+}
+
+void LetterTally::add(std::string_view text)
+{
+    addToLanes(text, lanes_);
+}
+
+LetterCounts LetterTally::counts() const
+{
+    LetterCounts counts;
+    countsFromHistogram(sumOfLanes(lanes_), counts);
+    return counts;
 }
 
 void Letters(std::string_view selectionView, LineList& report)

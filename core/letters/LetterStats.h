@@ -17,6 +17,18 @@ using LetterCounts = std::array<std::int32_t, countedLetterCount>;
 // it is: callers clean it first.
 void Harfler(std::string_view text, LetterCounts& counts);
 
+// The counts of Harfler over many texts at once, as if they were one.
+class LetterTally {
+public:
+    void add(std::string_view text);
+    LetterCounts counts() const;
+
+private:
+    // Four tables take turns so that a run of one letter does not make every
+    // increment wait for the one before.
+    std::array<std::array<std::uint32_t, 256>, 4> lanes_{};
+};
+
 // The letter report of a raw selection: clears `report`, then appends
 // "Selected Text = ", the selection, "Number of Letters = " with the length of
 // its Temizle cleaning, "Frequency of Letters = ", and the line of

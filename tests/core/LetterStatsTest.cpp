@@ -82,3 +82,22 @@ TEST(Letters, SelectionTakenFromTheReportPaneIsCountedAsItWas)
     EXPECT_EQ(pane.bytes(), "Selected Text = \r\n" + bism + "\r\nNumber of Letters = 3\r\nFrequency of Letters = \r\n"
                                 + beh + ":1," + seen + ":1," + meem + ":1,\r\n");
 }
+
+TEST(LetterTally, CountsManyTextsAsHarflerCountsThemJoined)
+{
+    std::string text = "2:7 " + alef + lam + lam + heh + " " + beh + seen + meem + "\r\n" + fatha + tatweel;
+    for (int k = 0; k < nuvrek::countedLetterCount; k += 3)
+        text += nuvrek::letterTableEntry(k);
+    LetterCounts joined;
+    nuvrek::Harfler(text, joined);
+    // Pieces shorter and longer than the four lanes, and empty ones.
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{5}, std::size_t{64}}) {
+        SCOPED_TRACE(piece);
+        nuvrek::LetterTally tally;
+        tally.add("");
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            tally.add(std::string_view(text).substr(at, piece));
+        EXPECT_EQ(tally.counts(), joined);
+    }
+    EXPECT_EQ(nuvrek::LetterTally().counts(), LetterCounts{});
+}

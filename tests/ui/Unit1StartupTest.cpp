@@ -193,11 +193,15 @@ TEST_F(StartUp, MainMenuHasWindowWithTwoItemsAndFontAsACommand)
     EXPECT_EQ(bar[2]->text(), QStringLiteral("Study"));
     EXPECT_EQ(bar[2]->menu(), form.Study1);
     const QList<QAction*> study = form.Study1->actions();
-    ASSERT_EQ(study.size(), 2);
+    ASSERT_EQ(study.size(), 4);
     EXPECT_EQ(study[0], form.VerseTable1);
     EXPECT_EQ(study[1], form.WordTable1);
+    EXPECT_EQ(study[2], form.LetterChart1);
+    EXPECT_EQ(study[3], form.Spread1);
     EXPECT_EQ(form.VerseTable1->text(), QStringLiteral("Verse Table"));
     EXPECT_EQ(form.WordTable1->text(), QStringLiteral("Word Table"));
+    EXPECT_EQ(form.LetterChart1->text(), QStringLiteral("Letter Chart"));
+    EXPECT_EQ(form.Spread1->text(), QStringLiteral("Spread"));
     EXPECT_EQ(form.Font1->text(), QStringLiteral("Font"));
     EXPECT_EQ(form.Font1->menu(), nullptr);
 

@@ -1,8 +1,10 @@
 #include "ui/study/StudyWindow.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -17,10 +19,13 @@
 
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
+#include "core/study/VerseLetters.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/WindowLook.h"
 #include "ui/study/ExportFile.h"
+#include "ui/study/LetterChartTab.h"
+#include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
 
 namespace nuvrek::ui {
@@ -39,6 +44,26 @@ protected:
         if (index.data(StudyModel::rightToLeftRole).toBool())
             option->direction = Qt::RightToLeft;
     }
+};
+
+// A line edit under X11 takes Ctrl+E for "end of line" before a window
+// shortcut sees it: in the filter bar the window's own key must win.
+class LeavesKeyToWindow final : public QObject {
+public:
+    LeavesKeyToWindow(QKeySequence key, QObject* parent) : QObject(parent), key_(std::move(key)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride
+            || QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) != key_)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QKeySequence key_;
 };
 
 // A whole number typed in a field; nothing when the field holds anything else.
@@ -82,6 +107,10 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     filterBar->addWidget(new QLabel(QStringLiteral("multiple of"), this));
     filterBar->addWidget(multipleOf, 1);
     filterBar->addWidget(plainWords);
+    chosenBarLabel = new QLabel(this);
+    allLinesButton = new QPushButton(QStringLiteral("All lines"), this);
+    filterBar->addWidget(chosenBarLabel);
+    filterBar->addWidget(allLinesButton);
 
     verseModel = new StudyModel(this);
     wordModel = new StudyModel(this);
@@ -90,6 +119,10 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     tabs = new QTabWidget(this);
     tabs->addTab(verseView, QStringLiteral("Verses"));
     tabs->addTab(wordView, QStringLiteral("Words"));
+    letterTab = new LetterChartTab(this);
+    spreadTab = new SpreadTab(this);
+    tabs->addTab(letterTab, QStringLiteral("Letters"));
+    tabs->addTab(spreadTab, QStringLiteral("Spread"));
 
     status = new QLabel(this);
     refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
@@ -116,12 +149,23 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
             applyFilter();
         });
     });
-    connect(tabs, &QTabWidget::currentChanged, this, [this] { showStatus(); });
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        runGuardedHere([this] {
+            drawShownChart();
+            showStatus();
+        });
+    });
+    spreadTab->barClicked = [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); };
+    connect(allLinesButton, &QPushButton::clicked, this, [this] { runGuardedHere([this] { showAllLines(); }); });
+    showChosenBar();
     connect(refreshButton, &QPushButton::clicked, this, [this] { runGuardedHere([this] { refresh(); }); });
     connect(exportButton, &QPushButton::clicked, this, [this] { runGuardedHere([this] { exportShown(); }); });
     auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refreshKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { refresh(); }); });
     auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    auto* leavesExportKey = new LeavesKeyToWindow(exportKey->key(), this);
+    for (Field* field : {contains, valueIs, multipleOf})
+        field->installEventFilter(leavesExportKey);
     connect(exportKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { exportShown(); }); });
     connect(verseView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] {
@@ -178,6 +222,10 @@ void StudyWindow::refresh()
     wordModel->setTable(nullptr);
     verseTable_ = {};
     wordTable_ = {};
+    // Another text has other chapters.
+    chosenBar_.reset();
+    layoutStale_ = true;
+    showChosenBar();
     StudyTables tables = buildStudyTables(links_.verses(), wordForm_);
     verseTable_ = std::move(tables.verses);
     wordTable_ = std::move(tables.words);
@@ -194,10 +242,16 @@ void StudyWindow::applyFilter()
 
     auto verses = std::make_shared<Holding<VerseListing, VerseSelection>>();
     verses->kept = selectVerses(verseTable_, selection);
-    std::vector<std::int32_t> verseRows = verses->kept.rows;
-    filterByValue(verseRows, filter,
+    filteredRows_ = verses->kept.rows;
+    filterByValue(filteredRows_, filter,
                   [&](std::int32_t i) { return verseTable_.rows[static_cast<std::size_t>(i)].figures.value; });
-    verses->listing.emplace(verseTable_, verses->kept, std::move(verseRows), Totals::without);
+    shownRows_ = filteredRows_;
+    if (chosenBar_)
+        std::erase_if(shownRows_, [this](std::int32_t i) {
+            return spreadLayout_.barOfRow[static_cast<std::size_t>(i)] != *chosenBar_;
+        });
+    selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
+    verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
     verseModel->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
     std::vector<std::int32_t> wordRows = selectWords(wordTable_, selection, wordForm_);
@@ -206,7 +260,59 @@ void StudyWindow::applyFilter()
     wordModel->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows), Totals::without));
     fitColumns(*verseView, *verseModel);
     fitColumns(*wordView, *wordModel);
+    lettersStale_ = true;
+    spreadStale_ = true;
+    drawShownChart();
     showStatus();
+}
+
+void StudyWindow::drawShownChart()
+{
+    // Nothing to draw before the first tables are built.
+    if (!selection_)
+        return;
+    const auto tab = static_cast<Tab>(tabs->currentIndex());
+    if (tab == Tab::letters && lettersStale_) {
+        letterTab->showCounts(letterCountsOf(verseTable_, shownRows_));
+        lettersStale_ = false;
+    }
+    if (tab == Tab::spread && spreadStale_) {
+        if (layoutStale_) {
+            spreadLayout_ = spreadLayout(verseTable_);
+            spreadTab->setLayout(spreadLayout_);
+            layoutStale_ = false;
+        }
+        const VerseSelection& selection = *selection_;
+        spreadTab->showBars(spreadHeights(spreadLayout_, selection, filteredRows_), selection.withTokens, chosenBar_);
+        spreadStale_ = false;
+    }
+}
+
+void StudyWindow::chooseSpreadBar(std::int32_t bar)
+{
+    if (layoutStale_ || bar < 0 || static_cast<std::size_t>(bar) >= spreadLayout_.bars.size())
+        return;
+    if (chosenBar_ == bar)
+        chosenBar_.reset();
+    else
+        chosenBar_ = bar;
+    showChosenBar();
+    applyFilter();
+}
+
+void StudyWindow::showAllLines()
+{
+    chosenBar_.reset();
+    showChosenBar();
+    applyFilter();
+}
+
+void StudyWindow::showChosenBar()
+{
+    chosenBarLabel->setVisible(chosenBar_.has_value());
+    allLinesButton->setVisible(chosenBar_.has_value());
+    if (chosenBar_)
+        chosenBarLabel->setText(QStringLiteral("only ") + spreadBarName(spreadLayout_, *chosenBar_));
 }
 
 StudyModel* StudyWindow::currentModel() const
@@ -242,6 +348,7 @@ void StudyWindow::setArabicFont(const QString& name, int size)
     verseModel->setArabicFont(font);
     wordModel->setArabicFont(font);
     contains->setFont(font);
+    letterTab->setArabicFont(font);
     const int rowHeight = QFontMetrics(font).height() + 6;
     for (QTableView* view : {verseView, wordView})
         view->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -249,6 +356,13 @@ void StudyWindow::setArabicFont(const QString& name, int size)
 
 void StudyWindow::exportShown()
 {
+    const auto tab = static_cast<Tab>(tabs->currentIndex());
+    if (tab == Tab::letters || tab == Tab::spread) {
+        const std::optional<PictureTarget> picture = seams_.choosePictureFile(this);
+        if (picture)
+            savePicture(tab == Tab::letters ? *letterTab->chartView : *spreadTab->chartView, *picture);
+        return;
+    }
     const std::optional<ExportTarget> target = seams_.chooseExportFile(this);
     if (!target)
         return;

@@ -1,0 +1,70 @@
+#include "ui/study/ChartExport.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace nuvrek::ui {
+namespace {
+
+QByteArray pngOf(QWidget& widget)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    widget.grab().save(&buffer, "PNG");
+    return bytes;
+}
+
+// The widget painted into vector form, so that the bars and letters stay
+// sharp at any size.
+QByteArray svgOf(QWidget& widget)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(widget.size());
+    generator.setViewBox(QRect(QPoint(0, 0), widget.size()));
+    generator.setTitle(widget.windowTitle());
+    QPainter painter(&generator);
+    widget.render(&painter);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<PictureTarget> choosePictureFileWithDialog(QWidget* parent)
+{
+    const QString png = QStringLiteral("PNG picture (*.png)");
+    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    QString chosenType = png;
+    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export chart"), QString(),
+                                                      png + QStringLiteral(";;") + svg, &chosenType);
+    if (path.isEmpty())
+        return std::nullopt;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("png"))
+        return PictureTarget{path, PictureFormat::png};
+    if (suffix == QStringLiteral("svg") || chosenType == svg)
+        return PictureTarget{path, PictureFormat::svg};
+    return PictureTarget{path, PictureFormat::png};
+}
+
+void savePicture(QWidget& widget, const PictureTarget& target)
+{
+    const QByteArray bytes = target.format == PictureFormat::svg ? svgOf(widget) : pngOf(widget);
+    QSaveFile file(target.path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("Cannot write " + target.path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+}  // namespace nuvrek::ui
