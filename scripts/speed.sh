@@ -45,6 +45,8 @@ measure "word-frequency, 80,000 crafted words" flood-words.txt "$report" word-fr
 measure "word-frequency, 80,000 random words" random-words.txt "$report" word-frequency
 measure "word-count, 40,000 crafted words" alef.txt "$report" word-count --verses flood-verses.txt
 measure "word-count, 40,000 random words" alef.txt "$report" word-count --verses random-verses.txt
+measure "word-table, 40,000 crafted words" alef.txt "$report" word-table --verses flood-verses.txt
+measure "word-table, 40,000 random words" alef.txt "$report" word-table --verses random-verses.txt
 measure "pelvun, 40,000 crafted values" flood-values.txt "$report" pelvun
 measure "pelvun, 40,000 random values" random-values.txt "$report" pelvun
 

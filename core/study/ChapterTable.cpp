@@ -1,8 +1,8 @@
 #include "core/study/ChapterTable.h"
 
-#include <absl/container/flat_hash_map.h>
-
 #include <string_view>
+
+#include "core/study/TextKeys.h"
 
 namespace nuvrek {
 
@@ -10,7 +10,7 @@ std::vector<ChapterRow> chapterRows(const VerseTable& table, const VerseSelectio
 {
     std::vector<ChapterRow> chapters;
     // Chapter names are views into the table's references, which outlive this.
-    absl::flat_hash_map<std::string_view, std::size_t> indexOf;
+    TextViewMap<std::size_t> indexOf;
     for (const std::int32_t i : selection.rows) {
         const VerseRow& verse = table.rows[static_cast<std::size_t>(i)];
         const auto [found, added] = indexOf.try_emplace(verse.chapter(), chapters.size());

@@ -1,9 +1,9 @@
 #include "core/study/Spread.h"
 
-#include <absl/container/flat_hash_map.h>
-
 #include <algorithm>
 #include <string_view>
+
+#include "core/study/TextKeys.h"
 
 namespace nuvrek {
 namespace {
@@ -19,7 +19,7 @@ bool anyReference(const VerseTable& table)
 void layByChapter(const VerseTable& table, SpreadLayout& layout)
 {
     // Chapter names are views into the table's references, which outlive this.
-    absl::flat_hash_map<std::string_view, std::int32_t> barOf;
+    TextViewMap<std::int32_t> barOf;
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const auto row = static_cast<std::int32_t>(i);
         const std::string_view chapter = table.rows[i].chapter();

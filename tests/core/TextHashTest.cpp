@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Flooding.h"
+#include "core/study/TextKeys.h"
 #include "core/text/TextHash.h"
 
 namespace {
@@ -54,6 +55,14 @@ TEST(TextHash, SpreadsTheCraftedWordsLikeRandomOnes)
     for (const std::string& word : crafted)
         hashes.insert(nuvrek::TextHash{}(word));
     EXPECT_EQ(hashes.size(), wordCount);
+}
+
+TEST(TextHash, EveryTableKeyedByTextsOfTheInputSpreadsTheCraftedWords)
+{
+    const auto crafted = flooding::wordsOfOneStdHash(wordCount, '\xC7');
+    // The word table's and the chapters' maps.
+    EXPECT_LE(fullestBucket(crafted, nuvrek::TextMap<int>::hasher{}), 12u);
+    EXPECT_LE(fullestBucket(crafted, nuvrek::TextViewMap<int>::hasher{}), 12u);
 }
 
 TEST(TextHash, TheCraftedValuesFillTheOldValueSetsFirstSlots)
