@@ -1,5 +1,6 @@
-// The Study window: the verse and word tables of the verse pane, to filter,
-// sort, export, and follow back to a verse.
+// The Study window: the verse and word tables of the verse pane and the
+// concordance of a selection, to filter, sort, export, and follow back to a
+// verse.
 #pragma once
 
 #include <QWidget>
@@ -7,10 +8,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/LineList.h"
+#include "core/text/TextLines.h"
 #include "ui/Seams.h"
 
 class QCheckBox;
@@ -21,7 +26,9 @@ class QTableView;
 
 namespace nuvrek::ui {
 
+class ConcordanceTab;
 class Field;
+class OwnerDrawComboBox;
 class StudyModel;
 
 // What the Study window asks of the main window.
@@ -34,21 +41,28 @@ struct StudyLinks {
 
 class StudyWindow final : public QWidget {
 public:
-    enum class Tab { verses = 0, words = 1 };
+    enum class Tab { verses = 0, words = 1, concordance = 4 };
 
     StudyWindow(StudyLinks links, Seams seams);
     ~StudyWindow() override;
 
-    Field* contains = nullptr;    // "contains", in the Arabic code page
-    Field* valueIs = nullptr;     // "value ="
-    Field* multipleOf = nullptr;  // "multiple of"
+    Field* contains = nullptr;                  // "contains", in the Arabic code page
+    OwnerDrawComboBox* letterPicker = nullptr;  // adds an entry to "contains"
+    Field* valueIs = nullptr;                   // "value ="
+    Field* multipleOf = nullptr;                // "multiple of"
     QCheckBox* plainWords = nullptr;
     QTabWidget* tabs = nullptr;
     QTableView* verseView = nullptr;
     QTableView* wordView = nullptr;
     StudyModel* verseModel = nullptr;
     StudyModel* wordModel = nullptr;
-    QLabel* status = nullptr;  // rows shown and the totals of the numeric columns
+    ConcordanceTab* concordanceView = nullptr;
+    // How a UTF-8 verse file was read: its first summary line, the whole
+    // summary as its tooltip; hidden for a Windows-1256 file.
+    QLabel* verseFile = nullptr;
+    // Rows shown and the totals of the numeric columns; under "multiple of",
+    // how the multiples compare with chance.
+    QLabel* status = nullptr;
     QPushButton* refreshButton = nullptr;
     QPushButton* exportButton = nullptr;
 
@@ -57,14 +71,18 @@ public:
     // Shows the rows the filter bar keeps.
     void applyFilter();
     void showTab(Tab tab);
-    // The font of the Arabic columns.
+    // The font of the Arabic columns, of "contains" and of the letter picker.
     void setArabicFont(const QString& name, int size);
+    // The summary of the verse file as read; nothing for a Windows-1256 file.
+    void showVerseFile(const std::vector<std::string>& summaryLines);
     // "Export...": writes the rows shown in the current tab to a file the user chooses.
     void exportShown();
 
 private:
     StudyModel* currentModel() const;
+    const StudyTable& currentShown() const;
     QTableView* makeView(StudyModel* model);
+    void showVerseOf(std::optional<std::int32_t> lineIndex);
     void showStatus();
     static void fitColumns(QTableView& view, const StudyModel& model);
     void runGuardedHere(const std::function<void()>& work);
@@ -74,6 +92,15 @@ private:
     VerseTable verseTable_;
     WordTable wordTable_;
     WordForm wordForm_ = WordForm::asWritten;
+    // The verse pane as the tables read it, for the concordance.
+    TextLines verses_;
+    // The selection the concordance shows; nothing once the pane is read again.
+    std::optional<Text> concordanceSelection_;
+    // The two sentences on chance under "multiple of", for each table.
+    QString verseChance_;
+    QString wordChance_;
+    QString fontName_;
+    int fontSize_ = 0;
 };
 
 }  // namespace nuvrek::ui
