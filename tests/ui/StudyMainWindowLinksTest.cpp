@@ -118,7 +118,8 @@ TEST_F(StudyAndMainWindow, TheVerseFileLineSummarisesAUtf8FileAndFollowsTheFontC
     start(utf8(U"1:1 \u0628\u0633\u0645 \u0671\u0644\u0644\u0647\n1:2 \u0630\u0670\u0644\u0643\n"));
     StudyWindow& study = open(form->VerseTable1);
     EXPECT_FALSE(study.verseFile->isHidden());
-    EXPECT_EQ(study.verseFile->text(), QStringLiteral("Verse file: arabic.txt read as UTF-8: 2 lines"));
+    EXPECT_EQ(study.verseFile->text(),
+              QStringLiteral("Verse file: arabic.txt read as UTF-8: 2 lines (2 more lines on hover)"));
     EXPECT_EQ(study.verseFile->toolTip(),
               QStringLiteral("arabic.txt read as UTF-8: 2 lines\n"
                              "mapped: U+0671 ARABIC LETTER ALEF WASLA -> U+0627 ARABIC LETTER ALEF x 1\n"

@@ -75,6 +75,9 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     letterPicker = new OwnerDrawComboBox(24, this);
     fillLetterPicker(*letterPicker);
     letterPicker->setFixedWidth(49);
+    // Until the main window gives its font settings, the box's own.
+    fontName_ = letterPicker->font().family();
+    fontSize_ = letterPicker->font().pointSize();
     valueIs = new Field(defaultCharset, this);
     multipleOf = new Field(defaultCharset, this);
     plainWords = new QCheckBox(QStringLiteral("plain words"), this);
@@ -330,7 +333,12 @@ void StudyWindow::showVerseFile(const std::vector<std::string>& summaryLines)
     QStringList lines;
     for (const std::string& line : summaryLines)
         lines.push_back(QString::fromStdString(line));
-    verseFile->setText(QStringLiteral("Verse file: ") + lines.front());
+    QString text = QStringLiteral("Verse file: ") + lines.front();
+    // The characters mapped and left out change counts: say that they are
+    // there to read.
+    if (lines.size() > 1)
+        text += QStringLiteral(" (%1 more lines on hover)").arg(lines.size() - 1);
+    verseFile->setText(text);
     verseFile->setToolTip(lines.join(QLatin1Char('\n')));
     verseFile->show();
 }
