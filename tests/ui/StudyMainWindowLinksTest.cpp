@@ -1,4 +1,3 @@
-#include <QAbstractItemView>
 #include <QAction>
 #include <QHeaderView>
 #include <QImage>
@@ -12,10 +11,10 @@
 #include <string>
 
 #include "Arabic.h"
+#include "LetterPickerSupport.h"
 #include "StudyWindowSupport.h"
 #include "Utf8Text.h"
 #include "WindowTestSupport.h"
-#include "core/letters/LetterTable.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/study/ConcordanceModel.h"
@@ -27,14 +26,6 @@ namespace {
 using nuvrek::ui::OwnerDrawComboBox;
 using nuvrek::ui::StudyWindow;
 
-int entryIndexOf(const std::string& letter)
-{
-    for (int i = 0; i < nuvrek::letterTableSize; ++i)
-        if (nuvrek::letterTableEntry(i) == letter)
-            return i;
-    return -1;
-}
-
 QImage drawnItem(OwnerDrawComboBox& picker, int index)
 {
     QImage image(QSize(49, 24), QImage::Format_ARGB32_Premultiplied);
@@ -42,16 +33,6 @@ QImage drawnItem(OwnerDrawComboBox& picker, int index)
     QPainter painter(&image);
     picker.drawItemOn(painter, index, image.rect(), QStyle::State_Enabled);
     return image;
-}
-
-// Drops the list down and picks the entry with the keyboard, as a user would.
-void chooseFromTheList(OwnerDrawComboBox& picker, int index)
-{
-    picker.showPopup();
-    QAbstractItemView& list = *picker.view();
-    list.setCurrentIndex(list.model()->index(index, 0));
-    QTest::keyClick(&list, Qt::Key_Return);
-    uitest::processEvents();
 }
 
 class StudyAndMainWindow : public StudyWindowFixture {};
