@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 
 #include "Corpus.h"
 #include "core/study/Concordance.h"
@@ -22,15 +21,7 @@ const nuvrek::TextLines& corpus(int scale = 1)
 // The letter the corpus holds most often: the selection with the most rows.
 std::string mostFrequentLetter()
 {
-    std::array<std::size_t, 256> counts{};
-    for (const unsigned char c : corpus().bytes())
-        ++counts[c];
-    // Only Arabic letters, not the spaces, digits and line breaks.
-    std::size_t best = 0xC1;
-    for (std::size_t c = 0xC1; c < 256; ++c)
-        if (counts[c] > counts[best])
-            best = c;
-    return std::string(1, static_cast<char>(best));
+    return nuvrek::bench::mostFrequentLetter(corpus().bytes());
 }
 
 void BM_concordance(benchmark::State& state)

@@ -1,5 +1,6 @@
 #include "Corpus.h"
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -61,6 +62,19 @@ Text verseLikeBytes(std::size_t size)
     while (bytes.size() < size)
         bytes.append(corpus, 0, std::min(corpus.size(), size - bytes.size()));
     return bytes;
+}
+
+Text mostFrequentLetter(std::string_view text)
+{
+    std::array<std::size_t, 256> counts{};
+    for (const unsigned char c : text)
+        ++counts[c];
+    // Only Arabic letters, not the spaces, digits and line breaks.
+    std::size_t best = 0xC1;
+    for (std::size_t c = 0xC1; c < 256; ++c)
+        if (counts[c] > counts[best])
+            best = c;
+    return Text(1, static_cast<char>(best));
 }
 
 }  // namespace nuvrek::bench

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "core/text/Text.h"
 
@@ -19,6 +20,10 @@ struct CorpusShape {
 };
 
 Text generateCorpus(const CorpusShape& shape = {});
+
+// The Arabic letter `text` holds most often, as its one byte: the
+// selection with the most rows in a concordance.
+Text mostFrequentLetter(std::string_view text);
 
 // Verse-like bytes of exactly `size` bytes, cut from repeated corpus text.
 Text verseLikeBytes(std::size_t size);

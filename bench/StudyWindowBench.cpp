@@ -2,6 +2,7 @@
 
 #include <QChartView>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTableView>
 
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include "WindowBench.h"
 #include "core/text/TextLines.h"
 #include "ui/Field.h"
+#include "ui/study/ConcordanceModel.h"
+#include "ui/study/ConcordanceTab.h"
 #include "ui/study/LetterChartTab.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
@@ -128,5 +131,64 @@ BENCHMARK_CAPTURE(BM_FilterKeystrokeOnChart, spread, StudyWindow::Tab::spread)
     ->Arg(1)
     ->Arg(10)
     ->Unit(benchmark::kMillisecond);
+// The Concordance tab filled for the most frequent letter: every occurrence
+// found with its context, the columns fitted, the first rows painted.
+void BM_FillConcordanceTab(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(1);
+    const auto study = shownStudyWindowOn(lines);
+    study->showTab(StudyWindow::Tab::concordance);
+    const std::string letter = nuvrek::bench::mostFrequentLetter(lines.text());
+    nuvrek::ui::ConcordanceTab& tab = *study->concordanceView;
+    for (auto _ : state) {
+        tab.model()->fill(lines, letter);
+        tab.fitColumns();
+        tab.viewport()->repaint();
+    }
+    state.counters["rows"] = static_cast<double>(tab.model()->rowCount());
+}
+BENCHMARK(BM_FillConcordanceTab)->Unit(benchmark::kMillisecond);
+
+// The same letter typed into "contains" with the Concordance tab shown and
+// taken away again, in turn: both tables filtered too.
+void BM_ConcordanceKeystroke(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(1);
+    const auto study = shownStudyWindowOn(lines);
+    study->showTab(StudyWindow::Tab::concordance);
+    const std::string letter = nuvrek::bench::mostFrequentLetter(lines.text());
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        study->contains->setBytes(typed ? letter : std::string());
+        study->concordanceView->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ConcordanceKeystroke)->Unit(benchmark::kMillisecond);
+
+// A "multiple of" keystroke on 100,000 verses, in turn 7 and 13: both
+// tables filtered, the chance lines worked out for both, the status line
+// written, the rows repainted.
+void BM_MultipleOfKeystroke(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    nuvrek::bench::CorpusShape shape;
+    shape.lines = 100000;
+    shape.words = 16 * shape.words;
+    nuvrek::TextLines lines;
+    lines.takeText(nuvrek::bench::generateCorpus(shape));
+    const auto study = shownStudyWindowOn(lines);
+    bool seven = true;
+    for (auto _ : state) {
+        study->multipleOf->setBytes(seven ? "7" : "13");
+        study->verseView->viewport()->repaint();
+        study->status->repaint();
+        seven = !seven;
+    }
+    state.counters["shown"] = static_cast<double>(study->verseModel->rowCount());
+}
+BENCHMARK(BM_MultipleOfKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace

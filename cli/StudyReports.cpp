@@ -87,20 +87,10 @@ template <typename ValueOf, typename WholeValueOf>
 void filterRows(std::vector<std::int32_t>& rows, const ValueFilter& filter, ValueOf&& valueOf, std::size_t wholeRows,
                 WholeValueOf&& wholeValueOf, const ReportContext& context)
 {
-    filterByValue(rows, ValueFilter{filter.value, std::nullopt}, valueOf);
-    if (!filter.multipleOf)
-        return;
-    const ValueFilter multiples{std::nullopt, filter.multipleOf};
-    ChanceCounts counts;
-    counts.divisor = *filter.multipleOf;
-    counts.rows = static_cast<std::int64_t>(rows.size());
-    filterByValue(rows, multiples, valueOf);
-    counts.multiples = static_cast<std::int64_t>(rows.size());
-    counts.tableRows = static_cast<std::int64_t>(wholeRows);
-    for (std::size_t i = 0; i < wholeRows; ++i)
-        counts.tableMultiples += multiples.keeps(wholeValueOf(static_cast<std::int32_t>(i))) ? 1 : 0;
-    context.note(chanceLine(counts));
-    context.note(drawsLine(counts));
+    if (const auto counts = filterCountingChance(rows, filter, valueOf, wholeRows, wholeValueOf)) {
+        context.note(chanceLine(*counts));
+        context.note(drawsLine(*counts));
+    }
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -13,7 +11,6 @@
 
 #include "codec/VerseFileReader.h"
 #include "core/letters/Cleaning.h"
-#include "core/letters/LetterTable.h"
 #include "core/letters/LetterValue.h"
 #include "core/numbers/Divide.h"
 #include "core/numbers/MirrorSeries.h"
@@ -22,6 +19,7 @@
 #include "core/words/WordFrequency.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
+#include "ui/LetterPicker.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Pane.h"
 #include "ui/PopupMenu.h"
@@ -77,9 +75,7 @@ void TForm1::buildControls()
 
     ComboBox1 = new OwnerDrawComboBox(24, client);
     ComboBox1->setFont(arabic16);
-    for (int i = 0; i < letterTableSize; ++i)
-        ComboBox1->addItem(decodeBytes(letterTableEntry(i), arabicCharset));
-    ComboBox1->setCurrentIndex(0);
+    fillLetterPicker(*ComboBox1);
     ComboBox1->setGeometry(16, 8, 49, 30);
 
     Edit1 = new Field(arabicCharset, client);
@@ -295,6 +291,18 @@ void TForm1::Font1Click(QObject*)
     Memo1->lines().setText(readVerseFile());
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
+    if (studyWindow_) {
+        studyWindow_->setArabicFont(fontName_, fontSize_);
+        studyWindow_->showVerseFile(studyVerseFileLines());
+    }
+}
+
+std::vector<std::string> TForm1::studyVerseFileLines() const
+{
+    // A Windows-1256 file is read as it is: nothing to say.
+    if (verseFileSummary_.encoding != codec::VerseEncoding::Utf8)
+        return {};
+    return codec::startUpSummaryLines(verseFile_, verseFileSummary_);
 }
 
 void TForm1::VerseTable1Click(QObject*)
@@ -327,6 +335,7 @@ void TForm1::openStudyWindow(int tab)
     }
     StudyWindow& study = *studyWindow_;
     study.setArabicFont(fontName_, fontSize_);
+    study.showVerseFile(studyVerseFileLines());
     // The selection first: the tables are then built and filtered once.
     study.contains->blockSignals(true);
     study.contains->setBytes(Memo1->lines().selectedText());
@@ -408,27 +417,12 @@ void TForm1::Wordfreq1Click(QObject*)
 
 void TForm1::ComboBox1Change(QObject*)
 {
-    const int chosen = ComboBox1->currentIndex();
-    if (chosen < 0 || chosen >= letterTableSize)
-        return;
-    Edit1->setCharset(arabicCharset);
-    Edit1->setBytes(Edit1->bytes() + Text(letterTableEntry(chosen)));
+    appendLetterEntry(*Edit1, ComboBox1->currentIndex());
 }
 
 void TForm1::ComboBox1DrawItem(OwnerDrawComboBox& control, int index, const QRect& rect, QStyle::State)
 {
-    if (index < 0 || index >= letterTableSize)
-        return;
-    QPainter& canvas = control.canvas();
-    QFont font = canvas.font();
-    font.setFamily(fontName_);
-    font.setPointSize(fontSize_);
-    canvas.setFont(font);
-    canvas.fillRect(rect, canvas.brush());
-    // The item keeps its height whatever the font: a large one is cut off.
-    canvas.setClipRect(rect, Qt::IntersectClip);
-    const QPoint baseline(rect.left() + 2, rect.top() + QFontMetrics(font).ascent());
-    canvas.drawText(baseline, decodeBytes(letterTableEntry(index), arabicCharset));
+    drawLetterEntry(control, index, rect, fontName_, fontSize_);
 }
 
 void TForm1::Nuvrekyaz(std::string_view selection)

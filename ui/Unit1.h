@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codec/VerseFileSummary.h"
 #include "core/letters/LetterStats.h"
@@ -88,7 +89,8 @@ public:
     void Statistics1Click(QObject* sender);
     // Number-tools mode.
     void Divide1Click(QObject* sender);
-    // Asks for a font, applies the font settings and reloads the verse file.
+    // Asks for a font, applies the font settings and reloads the verse file;
+    // an open Study window takes the font and the file's summary at once.
     void Font1Click(QObject* sender);
     // "Verse Table", "Word Table", "Letter Chart", "Spread": open or raise
     // the Study window on that tab, its tables read from the verse pane as it
@@ -178,6 +180,8 @@ private:
     std::optional<Text> popupSelection() const;
 
     void openStudyWindow(int tab);
+    // The verse file's summary for the Study window: empty unless it was read as UTF-8.
+    std::vector<std::string> studyVerseFileLines() const;
 
     // The verse file's text, converted when it is UTF-8; keeps the summary.
     Text readVerseFile();

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "core/study/ValueFilter.h"
 
 namespace nuvrek {
 
@@ -37,6 +41,29 @@ struct ChanceCounts {
     std::int64_t tableRows = 0;
     std::int64_t tableMultiples = 0;
 };
+
+// Keeps the rows `filter` keeps, as filterByValue does. When it keeps
+// multiples, gives the counts: how many of the rows the other filters keep
+// are multiples, and the same over the whole table's `tableRows` rows, whose
+// values `tableValueOf` gives.
+template <typename ValueOf, typename TableValueOf>
+std::optional<ChanceCounts> filterCountingChance(std::vector<std::int32_t>& rows, const ValueFilter& filter,
+                                                 ValueOf&& valueOf, std::size_t tableRows, TableValueOf&& tableValueOf)
+{
+    filterByValue(rows, ValueFilter{filter.value, std::nullopt}, valueOf);
+    if (!filter.multipleOf)
+        return std::nullopt;
+    const ValueFilter multiples{std::nullopt, filter.multipleOf};
+    ChanceCounts counts;
+    counts.divisor = *filter.multipleOf;
+    counts.rows = static_cast<std::int64_t>(rows.size());
+    filterByValue(rows, multiples, valueOf);
+    counts.multiples = static_cast<std::int64_t>(rows.size());
+    counts.tableRows = static_cast<std::int64_t>(tableRows);
+    for (std::size_t i = 0; i < tableRows; ++i)
+        counts.tableMultiples += multiples.keeps(tableValueOf(static_cast<std::int32_t>(i))) ? 1 : 0;
+    return counts;
+}
 
 // Two lines without their line breaks:
 // "k of M rows are multiples of D; expected by chance M/D = e; P(at least k) = p"

@@ -118,44 +118,68 @@ std::optional<ConcordanceSort> concordanceSortNamed(std::string_view name)
     return std::nullopt;
 }
 
-void sortConcordance(Concordance& concordance, ConcordanceSort order)
+std::vector<std::uint32_t> concordanceOrder(const Concordance& concordance, ConcordanceSort order,
+                                            SortDirection direction)
 {
     const std::vector<std::string_view>& words = concordance.words;
+    const std::vector<ConcordanceRow>& rows = concordance.rows;
     // Within a line, the views' places in its text give the reading order.
     auto inLineOrder = [](const ConcordanceRow& a, const ConcordanceRow& b) {
         return a.line != b.line ? a.line < b.line : std::less<>()(a.match.data(), b.match.data());
     };
-    // The words compared, word by word, the k-th of each row's.
-    auto byWords = [&](auto count, auto wordAt) {
+    // The words compared, word by word, the k-th of each row's: below zero
+    // when a's come first.
+    auto compareWords = [&](auto count, auto wordAt) {
         return [&, count, wordAt](const ConcordanceRow& a, const ConcordanceRow& b) {
             const std::size_t countA = count(a);
             const std::size_t countB = count(b);
             for (std::size_t k = 0; k < std::min(countA, countB); ++k) {
                 if (const int cmp = words[wordAt(a, k)].compare(words[wordAt(b, k)]); cmp != 0)
-                    return cmp < 0;
+                    return cmp;
             }
-            return countA != countB ? countA < countB : inLineOrder(a, b);
+            return countA < countB ? -1 : countA > countB ? 1 : 0;
         };
     };
-    auto& rows = concordance.rows;
+    const bool descending = direction == SortDirection::descending;
+    auto sorted = [&](auto compare) {
+        std::vector<std::uint32_t> indices(rows.size());
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = static_cast<std::uint32_t>(i);
+        std::sort(indices.begin(), indices.end(), [&](std::uint32_t i, std::uint32_t j) {
+            const ConcordanceRow& a = rows[i];
+            const ConcordanceRow& b = rows[j];
+            if (const int cmp = compare(a, b); cmp != 0)
+                return descending ? cmp > 0 : cmp < 0;
+            return inLineOrder(a, b);
+        });
+        return indices;
+    };
     switch (order) {
-        case ConcordanceSort::line:
-            std::stable_sort(rows.begin(), rows.end(), inLineOrder);
-            return;
         case ConcordanceSort::before:
             // The words before the match, read from the nearest outward.
-            std::stable_sort(
-                rows.begin(), rows.end(),
-                byWords([](const ConcordanceRow& row) { return std::size_t{row.beforeEnd - row.beforeFirst}; },
-                        [](const ConcordanceRow& row, std::size_t k) { return row.beforeEnd - 1 - k; }));
-            return;
+            return sorted(
+                compareWords([](const ConcordanceRow& row) { return std::size_t{row.beforeEnd - row.beforeFirst}; },
+                             [](const ConcordanceRow& row, std::size_t k) { return row.beforeEnd - 1 - k; }));
         case ConcordanceSort::after:
-            std::stable_sort(
-                rows.begin(), rows.end(),
-                byWords([](const ConcordanceRow& row) { return std::size_t{row.afterEnd - row.afterFirst}; },
-                        [](const ConcordanceRow& row, std::size_t k) { return row.afterFirst + k; }));
-            return;
+            return sorted(
+                compareWords([](const ConcordanceRow& row) { return std::size_t{row.afterEnd - row.afterFirst}; },
+                             [](const ConcordanceRow& row, std::size_t k) { return row.afterFirst + k; }));
+        case ConcordanceSort::line:
+            break;
     }
+    return sorted([](const ConcordanceRow& a, const ConcordanceRow& b) {
+        return a.line < b.line ? -1 : a.line > b.line ? 1 : 0;
+    });
+}
+
+void sortConcordance(Concordance& concordance, ConcordanceSort order)
+{
+    const std::vector<std::uint32_t> indices = concordanceOrder(concordance, order);
+    std::vector<ConcordanceRow> rows;
+    rows.reserve(indices.size());
+    for (const std::uint32_t i : indices)
+        rows.push_back(concordance.rows[i]);
+    concordance.rows = std::move(rows);
 }
 
 std::span<const std::string_view> ConcordanceListing::columns() const

@@ -67,9 +67,16 @@ enum class ConcordanceSort { line, before, after };
 // The name given on the command line: "line", "before" or "after".
 std::optional<ConcordanceSort> concordanceSortNamed(std::string_view name);
 
-// Orders the rows, stably, so that ties stay in line order: by the words
-// before the match read from the nearest outward, or by the words after it
-// in reading order, word by word in byte order, a missing word first.
+enum class SortDirection { ascending, descending };
+
+// The rows' order, as the indices of the rows in turn: by the words before
+// the match read from the nearest outward, or by the words after it in
+// reading order, word by word in byte order, a missing word first. Ties stay
+// in line order whichever the direction, and whatever order the rows are in.
+std::vector<std::uint32_t> concordanceOrder(const Concordance& concordance, ConcordanceSort order,
+                                            SortDirection direction = SortDirection::ascending);
+
+// Puts the rows in concordanceOrder, ascending.
 void sortConcordance(Concordance& concordance, ConcordanceSort order);
 
 // The rows for the writers and the window: columns line, reference, before,

@@ -69,24 +69,37 @@ TEST(Concordance, SortsByTheWordsAroundTheMatch)
     // Line 1's words before the match read outward are "b a", line 2's "a z",
     // line 3 has none, line 4's are "b a" like line 1's.
     const nuvrek::TextLines verses("1:1 a b m z\r\n1:2 z a m b a\r\n1:3 m y\r\n1:4 a b m a");
+    using nuvrek::SortDirection;
     struct Case {
         const char* name;
         ConcordanceSort order;
+        SortDirection direction;
         const char* lines;
     };
     const Case cases[] = {
-        {"line", ConcordanceSort::line, "1 2 3 4 "},
-        {"before: a missing word first, ties in line order", ConcordanceSort::before, "3 2 1 4 "},
-        {"after: in reading order", ConcordanceSort::after, "4 2 3 1 "},
+        {"line", ConcordanceSort::line, SortDirection::ascending, "1 2 3 4 "},
+        {"before: a missing word first, ties in line order", ConcordanceSort::before, SortDirection::ascending,
+         "3 2 1 4 "},
+        {"after: in reading order", ConcordanceSort::after, SortDirection::ascending, "4 2 3 1 "},
+        {"line, descending", ConcordanceSort::line, SortDirection::descending, "4 3 2 1 "},
+        {"before, descending: ties still in line order", ConcordanceSort::before, SortDirection::descending,
+         "1 4 2 3 "},
+        {"after, descending", ConcordanceSort::after, SortDirection::descending, "1 3 2 4 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nuvrek::Concordance concordance = nuvrek::buildConcordance(verses, "m", 5);
+        // From another order than the lines': the ties must not depend on it.
         nuvrek::sortConcordance(concordance, ConcordanceSort::after);
-        nuvrek::sortConcordance(concordance, c.order);
         std::string lines;
-        for (const auto& row : concordance.rows)
-            lines += std::to_string(row.line) + " ";
+        if (c.direction == SortDirection::ascending) {
+            nuvrek::sortConcordance(concordance, c.order);
+            for (const auto& row : concordance.rows)
+                lines += std::to_string(row.line) + " ";
+        } else {
+            for (const std::uint32_t i : nuvrek::concordanceOrder(concordance, c.order, c.direction))
+                lines += std::to_string(concordance.rows[i].line) + " ";
+        }
         EXPECT_EQ(lines, c.lines);
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Arabic.h"
+#include "LetterPickerSupport.h"
 #include "NamedRows.h"
 #include "WindowTestSupport.h"
 #include "core/letters/LetterTable.h"
@@ -22,14 +23,6 @@
 namespace {
 
 using nuvrek::ui::TForm1;
-
-int entryIndexOf(const std::string& letter)
-{
-    for (int i = 0; i < nuvrek::letterTableSize; ++i)
-        if (nuvrek::letterTableEntry(i) == letter)
-            return i;
-    return -1;
-}
 
 class LetterPicker : public ::testing::Test {
 protected:
@@ -45,15 +38,7 @@ protected:
 
     void TearDown() override { EXPECT_TRUE(record.errors.empty()); }
 
-    // Drops the list down and picks the entry with the keyboard, as a user would.
-    void chooseFromTheList(int index)
-    {
-        form->ComboBox1->showPopup();
-        QAbstractItemView& list = *form->ComboBox1->view();
-        list.setCurrentIndex(list.model()->index(index, 0));
-        QTest::keyClick(&list, Qt::Key_Return);
-        uitest::processEvents();
-    }
+    void chooseFromTheList(int index) { ::chooseFromTheList(*form->ComboBox1, index); }
 
     uitest::WorkingFolder folder;
     uitest::RecordingSeams record;

@@ -363,10 +363,11 @@ TEST_F(StudyChartsTest, TheChartTabsExportTheirChartAsPngOrSvg)
             EXPECT_NE(bytes.find("<svg"), std::string::npos);
             EXPECT_NE(bytes.find("</svg>"), std::string::npos);
             // The letters stay text in the drawing, under the bars.
-            if (c.tab == StudyWindow::Tab::letters)
+            if (c.tab == StudyWindow::Tab::letters) {
                 EXPECT_NE(bytes.find(">" + nuvrek::ui::decodeBytes(arabic::beh, nuvrek::ui::arabicCharset).toStdString()
                                      + "</text>"),
                           std::string::npos);
+            }
         }
         ASSERT_TRUE(QFile::remove(path));
     }

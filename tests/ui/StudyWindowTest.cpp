@@ -18,6 +18,7 @@
 
 #include "Arabic.h"
 #include "RunProcess.h"
+#include "StudyWindowSupport.h"
 #include "WindowTestSupport.h"
 #include "core/study/Listings.h"
 #include "core/study/TextFigures.h"
@@ -37,68 +38,6 @@ using nuvrek::ui::StudyModel;
 using nuvrek::ui::StudyWindow;
 using nuvrek::ui::TForm1;
 
-// A verse file of `lines` verses of 1 to 6 words drawn from a small
-// vocabulary with vowel marks and tatweel, so that plain words merge; one
-// line in seven has no reference.
-std::string generatedVerses(int lines)
-{
-    using namespace arabic;
-    const std::vector<std::string> vocabulary = {bism,
-                                                 allah,
-                                                 alef + lam + reh + hah + meem + noon,
-                                                 reh + beh,
-                                                 kaf + teh + alef + beh,
-                                                 meem + fatha + noon,
-                                                 meem + noon,
-                                                 seen + tatweel + lam,
-                                                 seen + lam,
-                                                 heh + dal + yeh + alefMaksura,
-                                                 alefHamzaAbove + noon + teh,
-                                                 waw + shadda + lam + yeh,
-                                                 ghain + yeh + reh,
-                                                 feh + yeh + heh};
-    std::uint32_t state = 19;
-    const auto next = [&](std::uint32_t below) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 16) % below;
-    };
-    std::string text;
-    for (int i = 0; i < lines; ++i) {
-        if (i % 7 != 3)
-            text += std::to_string(i / 20 + 1) + ":" + std::to_string(i % 20 + 1) + " ";
-        const std::uint32_t words = 1 + next(6);
-        for (std::uint32_t w = 0; w < words; ++w) {
-            if (w)
-                text += ' ';
-            text += vocabulary[next(static_cast<std::uint32_t>(vocabulary.size()))];
-        }
-        text += "\r\n";
-    }
-    return text;
-}
-
-// The model's rows as the TSV writer lays a table out: the texts the view
-// shows turned back into Windows-1256 bytes.
-std::string modelAsTsv(const StudyModel& model)
-{
-    std::string tsv;
-    for (int column = 0; column < model.columnCount(); ++column) {
-        if (column)
-            tsv += '\t';
-        tsv += model.headerData(column, Qt::Horizontal).toString().toStdString();
-    }
-    tsv += "\n";
-    for (int row = 0; row < model.rowCount(); ++row) {
-        for (int column = 0; column < model.columnCount(); ++column) {
-            if (column)
-                tsv += '\t';
-            tsv += nuvrek::ui::encodeText(model.data(model.index(row, column)).toString(), nuvrek::ui::arabicCharset);
-        }
-        tsv += "\n";
-    }
-    return tsv;
-}
-
 std::vector<std::int64_t> columnNumbers(const StudyModel& model, int column)
 {
     std::vector<std::int64_t> numbers;
@@ -107,42 +46,7 @@ std::vector<std::int64_t> columnNumbers(const StudyModel& model, int column)
     return numbers;
 }
 
-std::string fileBytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll().toStdString();
-}
-
-class StudyWindowTest : public ::testing::Test {
-protected:
-    TForm1& start(const std::string& verses)
-    {
-        folder.writeVerseFile(verses);
-        nuvrek::ui::Seams seams = record.seams();
-        seams.chooseExportFile = [this](QWidget*) { return exportTo; };
-        form = std::make_unique<TForm1>(seams);
-        EXPECT_TRUE(record.errors.empty());
-        return *form;
-    }
-    StudyWindow& open(QAction* item)
-    {
-        item->trigger();
-        EXPECT_NE(form->studyWindow(), nullptr);
-        return *form->studyWindow();
-    }
-    // The window's keys reach it only while it is the active window.
-    static void activate(StudyWindow& study)
-    {
-        study.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&study));
-    }
-
-    uitest::WorkingFolder folder;
-    uitest::RecordingSeams record;
-    std::optional<nuvrek::ui::ExportTarget> exportTo;
-    std::unique_ptr<TForm1> form;
-};
+class StudyWindowTest : public StudyWindowFixture {};
 
 const std::string bismAllah = arabic::bism + " " + arabic::allah;
 const std::string smallVerses = "1:1 " + bismAllah + "\r\n1:2 " + arabic::allah + "\r\n1:3 " + arabic::bism + "\r\n";

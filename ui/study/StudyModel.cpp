@@ -119,17 +119,21 @@ QVariant StudyModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QVariant StudyModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant studyTableHeader(std::span<const std::string_view> columns, int section, Qt::Orientation orientation, int role)
 {
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    const auto columns = shown_.columns();
     if (section < 0 || section >= static_cast<int>(columns.size()))
         return {};
     const std::string_view name = columns[static_cast<std::size_t>(section)];
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QVariant StudyModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return studyTableHeader(shown_.columns(), section, orientation, role);
 }
 
 void StudyModel::sort(int column, Qt::SortOrder order)

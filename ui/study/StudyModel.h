@@ -32,6 +32,11 @@ private:
     std::vector<std::int32_t> order_;
 };
 
+// The header of a view over a table of `columns`: their names across, the
+// rows numbered from 1 down.
+QVariant studyTableHeader(std::span<const std::string_view> columns, int section, Qt::Orientation orientation,
+                          int role);
+
 // A view's model over a study table: each cell is read from the table when
 // drawn, never copied. Numbers sort as numbers and sit on the right; the
 // Arabic columns ("text", "word") are decoded from Windows-1256 and laid out

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -17,34 +16,25 @@
 #include <charconv>
 #include <optional>
 
+#include "core/study/Chance.h"
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
 #include "core/study/VerseLetters.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
+#include "ui/LetterPicker.h"
+#include "ui/OwnerDrawComboBox.h"
 #include "ui/WindowLook.h"
+#include "ui/study/ConcordanceModel.h"
+#include "ui/study/ConcordanceTab.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/LetterChartTab.h"
+#include "ui/study/RightToLeftCells.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
 
 namespace nuvrek::ui {
 namespace {
-
-// Lays the Arabic cells out right to left, so that a verse reads from its
-// first word on the right whatever its punctuation.
-class RightToLeftCells final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (index.data(StudyModel::rightToLeftRole).toBool())
-            option->direction = Qt::RightToLeft;
-    }
-};
 
 // A line edit under X11 takes Ctrl+E for "end of line" before a window
 // shortcut sees it: in the filter bar the window's own key must win.
@@ -78,6 +68,18 @@ std::optional<std::int64_t> wholeNumberIn(const Field& field)
     return number;
 }
 
+// Keeps the rows the filter keeps; under "multiple of", the command line's
+// two sentences on chance, one a line.
+template <typename ValueOf>
+QString filterSayingChance(std::vector<std::int32_t>& rows, const ValueFilter& filter, ValueOf valueOf,
+                           std::size_t tableRows)
+{
+    const auto counts = filterCountingChance(rows, filter, valueOf, tableRows, valueOf);
+    if (!counts)
+        return {};
+    return QString::fromStdString(chanceLine(*counts) + '\n' + drawsLine(*counts));
+}
+
 // A listing with what it reads from kept alive beside it.
 template <typename Listing, typename Kept>
 struct Holding {
@@ -95,12 +97,19 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     setAttribute(Qt::WA_QuitOnClose, false);
 
     contains = new Field(arabicCharset, this);
+    letterPicker = new OwnerDrawComboBox(24, this);
+    fillLetterPicker(*letterPicker);
+    letterPicker->setFixedWidth(49);
+    // Until the main window gives its font settings, the box's own.
+    fontName_ = letterPicker->font().family();
+    fontSize_ = letterPicker->font().pointSize();
     valueIs = new Field(defaultCharset, this);
     multipleOf = new Field(defaultCharset, this);
     plainWords = new QCheckBox(QStringLiteral("plain words"), this);
 
     auto* filterBar = new QHBoxLayout;
     filterBar->addWidget(new QLabel(QStringLiteral("contains"), this));
+    filterBar->addWidget(letterPicker);
     filterBar->addWidget(contains, 3);
     filterBar->addWidget(new QLabel(QStringLiteral("value ="), this));
     filterBar->addWidget(valueIs, 1);
@@ -123,6 +132,10 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     spreadTab = new SpreadTab(this);
     tabs->addTab(letterTab, QStringLiteral("Letters"));
     tabs->addTab(spreadTab, QStringLiteral("Spread"));
+    concordanceView = new ConcordanceTab(this);
+    tabs->addTab(concordanceView, QStringLiteral("Concordance"));
+    verseFile = new QLabel(this);
+    verseFile->hide();
 
     status = new QLabel(this);
     refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
@@ -134,10 +147,17 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filterBar);
+    layout->addWidget(verseFile);
     layout->addWidget(tabs, 1);
     layout->addLayout(bottom);
     resize(900, 600);
 
+    // As in the main window: a choice by the user's hand, even of the entry shown.
+    connect(letterPicker, &QComboBox::activated, this,
+            [this](int chosen) { runGuardedHere([this, chosen] { appendLetterEntry(*contains, chosen); }); });
+    letterPicker->setDrawItem([this](OwnerDrawComboBox& control, int index, const QRect& rect, QStyle::State) {
+        runGuardedHere([&] { drawLetterEntry(control, index, rect, fontName_, fontSize_); });
+    });
     connect(contains, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
     connect(valueIs, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
     connect(multipleOf, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
@@ -173,13 +193,22 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
                 return;
             // The line column holds the line's number, from 1.
             const Cell line = verseModel->shown().cell(static_cast<std::size_t>(index.row()), 0);
-            if (line.kind == Cell::Kind::number && links_.showVerse)
-                links_.showVerse(static_cast<std::int32_t>(line.number - 1));
+            if (line.kind == Cell::Kind::number)
+                showVerseOf(static_cast<std::int32_t>(line.number - 1));
         });
+    });
+    connect(concordanceView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        runGuardedHere([this, index] { showVerseOf(concordanceView->lineIndexAt(index)); });
     });
 }
 
 StudyWindow::~StudyWindow() = default;
+
+void StudyWindow::showVerseOf(std::optional<std::int32_t> lineIndex)
+{
+    if (lineIndex && links_.showVerse)
+        links_.showVerse(*lineIndex);
+}
 
 QTableView* StudyWindow::makeView(StudyModel* model)
 {
@@ -226,7 +255,10 @@ void StudyWindow::refresh()
     chosenBar_.reset();
     layoutStale_ = true;
     showChosenBar();
-    StudyTables tables = buildStudyTables(links_.verses(), wordForm_);
+    // One reading of the pane for every tab, the concordance's included.
+    verses_.takeText(links_.verses().text());
+    concordanceSelection_.reset();
+    StudyTables tables = buildStudyTables(verses_, wordForm_);
     verseTable_ = std::move(tables.verses);
     wordTable_ = std::move(tables.words);
     applyFilter();
@@ -242,27 +274,39 @@ void StudyWindow::applyFilter()
 
     auto verses = std::make_shared<Holding<VerseListing, VerseSelection>>();
     verses->kept = selectVerses(verseTable_, selection);
+    const auto valueOfVerse = [&](std::int32_t i) {
+        return verseTable_.rows[static_cast<std::size_t>(i)].figures.value;
+    };
+    // The spread counts every bar, whichever one narrows the verses shown.
     filteredRows_ = verses->kept.rows;
-    filterByValue(filteredRows_, filter,
-                  [&](std::int32_t i) { return verseTable_.rows[static_cast<std::size_t>(i)].figures.value; });
-    shownRows_ = filteredRows_;
+    filterByValue(filteredRows_, filter, valueOfVerse);
+    shownRows_ = verses->kept.rows;
     if (chosenBar_)
         std::erase_if(shownRows_, [this](std::int32_t i) {
             return spreadLayout_.barOfRow[static_cast<std::size_t>(i)] != *chosenBar_;
         });
+    verseChance_ = filterSayingChance(shownRows_, filter, valueOfVerse, verseTable_.rows.size());
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
     verseModel->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
     std::vector<std::int32_t> wordRows = selectWords(wordTable_, selection, wordForm_);
-    filterByValue(wordRows, filter,
-                  [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; });
+    wordChance_ = filterSayingChance(
+        wordRows, filter, [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; },
+        wordTable_.rows.size());
     wordModel->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows), Totals::without));
     fitColumns(*verseView, *verseModel);
     fitColumns(*wordView, *wordModel);
     lettersStale_ = true;
     spreadStale_ = true;
     drawShownChart();
+    // The other filters leave the concordance as it is: build it again
+    // only for another selection or another reading of the pane.
+    if (concordanceSelection_ != selection) {
+        concordanceView->model()->fill(verses_, selection);
+        concordanceView->fitColumns();
+        concordanceSelection_ = selection;
+    }
     showStatus();
 }
 
@@ -271,12 +315,11 @@ void StudyWindow::drawShownChart()
     // Nothing to draw before the first tables are built.
     if (!selection_)
         return;
-    const auto tab = static_cast<Tab>(tabs->currentIndex());
-    if (tab == Tab::letters && lettersStale_) {
+    if (tabs->currentWidget() == letterTab && lettersStale_) {
         letterTab->showCounts(letterCountsOf(verseTable_, shownRows_));
         lettersStale_ = false;
     }
-    if (tab == Tab::spread && spreadStale_) {
+    if (tabs->currentWidget() == spreadTab && spreadStale_) {
         if (layoutStale_) {
             spreadLayout_ = spreadLayout(verseTable_);
             spreadTab->setLayout(spreadLayout_);
@@ -317,11 +360,25 @@ void StudyWindow::showChosenBar()
 
 StudyModel* StudyWindow::currentModel() const
 {
-    return tabs->currentIndex() == static_cast<int>(Tab::words) ? wordModel : verseModel;
+    return tabs->currentWidget() == wordView ? wordModel : verseModel;
+}
+
+const StudyTable& StudyWindow::currentShown() const
+{
+    if (tabs->currentWidget() == concordanceView)
+        return concordanceView->model()->shown();
+    return currentModel()->shown();
 }
 
 void StudyWindow::showStatus()
 {
+    if (tabs->currentWidget() == concordanceView) {
+        QString line = QStringLiteral("%1 rows shown").arg(concordanceView->model()->rowCount());
+        if (!valueIs->bytes().empty() || !multipleOf->bytes().empty())
+            line += QStringLiteral("; \"value =\" and \"multiple of\" do not apply to the concordance");
+        status->setText(line);
+        return;
+    }
     const StudyModel& model = *currentModel();
     QString line = QStringLiteral("%1 rows shown").arg(model.rowCount());
     const auto totals = model.columnTotals();
@@ -334,39 +391,86 @@ void StudyWindow::showStatus()
                     .arg(QString::fromLatin1(columns[column].data(), static_cast<qsizetype>(columns[column].size())))
                     .arg(*totals[column]);
     }
+    const QString& chance = currentModel() == wordModel ? wordChance_ : verseChance_;
+    if (!chance.isEmpty())
+        line += QLatin1Char('\n') + chance;
     status->setText(line);
 }
 
 void StudyWindow::showTab(Tab tab)
 {
-    tabs->setCurrentIndex(static_cast<int>(tab));
+    // By the tab's page, not its place: the tabs between may come and go.
+    switch (tab) {
+        case Tab::verses:
+            tabs->setCurrentWidget(verseView);
+            return;
+        case Tab::words:
+            tabs->setCurrentWidget(wordView);
+            return;
+        case Tab::letters:
+            tabs->setCurrentWidget(letterTab);
+            return;
+        case Tab::spread:
+            tabs->setCurrentWidget(spreadTab);
+            return;
+        case Tab::concordance:
+            tabs->setCurrentWidget(concordanceView);
+            return;
+    }
 }
 
 void StudyWindow::setArabicFont(const QString& name, int size)
 {
+    fontName_ = name;
+    fontSize_ = size;
     const QFont font = fontOf(name, size);
     verseModel->setArabicFont(font);
     wordModel->setArabicFont(font);
+    concordanceView->model()->setArabicFont(font);
     contains->setFont(font);
     letterTab->setArabicFont(font);
+    letterPicker->update();
     const int rowHeight = QFontMetrics(font).height() + 6;
-    for (QTableView* view : {verseView, wordView})
+    for (QTableView* view : {verseView, wordView, static_cast<QTableView*>(concordanceView)})
         view->verticalHeader()->setDefaultSectionSize(rowHeight);
+    concordanceView->fitColumns();
+}
+
+void StudyWindow::showVerseFile(const std::vector<std::string>& summaryLines)
+{
+    if (summaryLines.empty()) {
+        verseFile->clear();
+        verseFile->setToolTip({});
+        verseFile->hide();
+        return;
+    }
+    // The file's name comes from the file system, in UTF-8 like the rest.
+    QStringList lines;
+    for (const std::string& line : summaryLines)
+        lines.push_back(QString::fromStdString(line));
+    QString text = QStringLiteral("Verse file: ") + lines.front();
+    // The characters mapped and left out change counts: say that they are
+    // there to read.
+    if (lines.size() > 1)
+        text += QStringLiteral(" (%1 more lines on hover)").arg(lines.size() - 1);
+    verseFile->setText(text);
+    verseFile->setToolTip(lines.join(QLatin1Char('\n')));
+    verseFile->show();
 }
 
 void StudyWindow::exportShown()
 {
-    const auto tab = static_cast<Tab>(tabs->currentIndex());
-    if (tab == Tab::letters || tab == Tab::spread) {
+    const QWidget* tab = tabs->currentWidget();
+    if (tab == letterTab || tab == spreadTab) {
         const std::optional<PictureTarget> picture = seams_.choosePictureFile(this);
         if (picture)
-            savePicture(tab == Tab::letters ? *letterTab->chartView : *spreadTab->chartView, *picture);
+            savePicture(tab == letterTab ? *letterTab->chartView : *spreadTab->chartView, *picture);
         return;
     }
     const std::optional<ExportTarget> target = seams_.chooseExportFile(this);
     if (!target)
         return;
-    const std::string bytes = exportBytes(currentModel()->shown(), target->format);
+    const std::string bytes = exportBytes(currentShown(), target->format);
     QSaveFile file(target->path);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())

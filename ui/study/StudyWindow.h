@@ -1,6 +1,6 @@
-// The Study window: the verse and word tables of the verse pane, to filter,
-// sort, export, and follow back to a verse, and the charts of its letters
-// and of where a text occurs.
+// The Study window: the verse and word tables of the verse pane and the
+// concordance of a selection, to filter, sort, export, and follow back to a
+// verse, and the charts of its letters and of where a text occurs.
 #pragma once
 
 #include <QWidget>
@@ -9,12 +9,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/study/Spread.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/LineList.h"
+#include "core/text/TextLines.h"
 #include "ui/Seams.h"
 
 class QCheckBox;
@@ -25,8 +27,10 @@ class QTableView;
 
 namespace nuvrek::ui {
 
+class ConcordanceTab;
 class Field;
 class LetterChartTab;
+class OwnerDrawComboBox;
 class SpreadTab;
 class StudyModel;
 
@@ -40,14 +44,15 @@ struct StudyLinks {
 
 class StudyWindow final : public QWidget {
 public:
-    enum class Tab { verses = 0, words = 1, letters = 2, spread = 3 };
+    enum class Tab { verses = 0, words = 1, letters = 2, spread = 3, concordance = 4 };
 
     StudyWindow(StudyLinks links, Seams seams);
     ~StudyWindow() override;
 
-    Field* contains = nullptr;    // "contains", in the Arabic code page
-    Field* valueIs = nullptr;     // "value ="
-    Field* multipleOf = nullptr;  // "multiple of"
+    Field* contains = nullptr;                  // "contains", in the Arabic code page
+    OwnerDrawComboBox* letterPicker = nullptr;  // adds an entry to "contains"
+    Field* valueIs = nullptr;                   // "value ="
+    Field* multipleOf = nullptr;                // "multiple of"
     QCheckBox* plainWords = nullptr;
     QTabWidget* tabs = nullptr;
     QTableView* verseView = nullptr;
@@ -60,7 +65,13 @@ public:
     // spread bar, and the way back; both hidden while no bar is chosen.
     QLabel* chosenBarLabel = nullptr;
     QPushButton* allLinesButton = nullptr;
-    QLabel* status = nullptr;  // rows shown and the totals of the numeric columns
+    ConcordanceTab* concordanceView = nullptr;
+    // How a UTF-8 verse file was read: its first summary line, the whole
+    // summary as its tooltip; hidden for a Windows-1256 file.
+    QLabel* verseFile = nullptr;
+    // Rows shown and the totals of the numeric columns; under "multiple of",
+    // how the multiples compare with chance.
+    QLabel* status = nullptr;
     QPushButton* refreshButton = nullptr;
     QPushButton* exportButton = nullptr;
 
@@ -69,8 +80,10 @@ public:
     // Shows the rows the filter bar keeps.
     void applyFilter();
     void showTab(Tab tab);
-    // The font of the Arabic columns.
+    // The font of the Arabic columns, of "contains" and of the letter picker.
     void setArabicFont(const QString& name, int size);
+    // The summary of the verse file as read; nothing for a Windows-1256 file.
+    void showVerseFile(const std::vector<std::string>& summaryLines);
     // "Export...": writes the rows shown in the current tab, or its chart, to
     // a file the user chooses.
     void exportShown();
@@ -82,7 +95,9 @@ public:
 
 private:
     StudyModel* currentModel() const;
+    const StudyTable& currentShown() const;
     QTableView* makeView(StudyModel* model);
+    void showVerseOf(std::optional<std::int32_t> lineIndex);
     void showStatus();
     // Draws the chart of the current tab if the filter changed since it was
     // last drawn: a hidden chart waits until its tab is shown.
@@ -107,6 +122,15 @@ private:
     bool layoutStale_ = true;
     bool lettersStale_ = true;
     bool spreadStale_ = true;
+    // The verse pane as the tables read it, for the concordance.
+    TextLines verses_;
+    // The selection the concordance shows; nothing once the pane is read again.
+    std::optional<Text> concordanceSelection_;
+    // The two sentences on chance under "multiple of", for each table.
+    QString verseChance_;
+    QString wordChance_;
+    QString fontName_;
+    int fontSize_ = 0;
 };
 
 }  // namespace nuvrek::ui

@@ -1,0 +1,113 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Arabic.h"
+#include "RunProcess.h"
+#include "StudyWindowSupport.h"
+#include "ui/Field.h"
+#include "ui/study/StudyModel.h"
+
+namespace {
+
+using nuvrek::ui::StudyWindow;
+
+// The status line after its first line, each line ended as stderr ends it.
+std::string statusAfterItsFirstLine(const QLabel& status)
+{
+    const QString text = status.text();
+    const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
+    if (firstBreak < 0)
+        return {};
+    return text.mid(firstBreak + 1).toStdString() + "\n";
+}
+
+class StudyChance : public StudyWindowFixture {};
+
+}  // namespace
+
+TEST_F(StudyChance, TheStatusLineSaysWhatTheCommandLineSaysOnStderr)
+{
+    start(generatedVerses(240));
+    StudyWindow& study = open(form->VerseTable1);
+    const std::string here = QDir::currentPath().toStdString();
+    struct Case {
+        const char* name;
+        StudyWindow::Tab tab;
+        std::string contains;
+        std::string value;
+        std::string divisor;
+        bool plain;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"every verse", StudyWindow::Tab::verses, "", "", "7", false, {"verse-table", "--multiple-of", "7"}},
+        {"the verses of a selection, drawn from all",
+         StudyWindow::Tab::verses,
+         arabic::lam,
+         "",
+         "3",
+         false,
+         {"verse-table", "--multiple-of", "3"}},
+        {"a value and a divisor",
+         StudyWindow::Tab::verses,
+         "",
+         "95",
+         "5",
+         false,
+         {"verse-table", "--value", "95", "--multiple-of", "5"}},
+        {"the words of a selection",
+         StudyWindow::Tab::words,
+         arabic::meem,
+         "",
+         "2",
+         false,
+         {"word-table", "--multiple-of", "2"}},
+        {"plain words",
+         StudyWindow::Tab::words,
+         arabic::seen,
+         "",
+         "4",
+         true,
+         {"word-table", "--plain", "--multiple-of", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        study.showTab(c.tab);
+        study.plainWords->setChecked(c.plain);
+        study.contains->setBytes(c.contains);
+        study.valueIs->setBytes(c.value);
+        study.multipleOf->setBytes(c.divisor);
+        const ProcessResult result = runProcess(NUVREK_REPORT, c.arguments, c.contains, here);
+        ASSERT_EQ(result.status, 0) << result.err;
+        ASSERT_NE(result.err, "");
+        EXPECT_EQ(statusAfterItsFirstLine(*study.status), result.err);
+    }
+}
+
+TEST_F(StudyChance, OnlyADivisorOfAtLeastOneBringsTheSentenceAndEachTabHasItsOwn)
+{
+    start(generatedVerses(40));
+    StudyWindow& study = open(form->VerseTable1);
+    study.multipleOf->setBytes("0");
+    EXPECT_FALSE(study.status->text().contains(QLatin1Char('\n')));
+    study.multipleOf->setBytes("x");
+    EXPECT_FALSE(study.status->text().contains(QLatin1Char('\n')));
+
+    study.multipleOf->setBytes("3");
+    const std::string verses = statusAfterItsFirstLine(*study.status);
+    study.showTab(StudyWindow::Tab::words);
+    const std::string words = statusAfterItsFirstLine(*study.status);
+    EXPECT_TRUE(verses.starts_with(std::to_string(study.verseModel->rowCount()) + " of 40 rows are multiples of 3;"))
+        << verses;
+    EXPECT_TRUE(words.starts_with(std::to_string(study.wordModel->rowCount()) + " of ")) << words;
+    EXPECT_NE(verses, words);
+
+    study.multipleOf->setBytes("");
+    EXPECT_FALSE(study.status->text().contains(QLatin1Char('\n')));
+}

@@ -1,0 +1,128 @@
+#include <QAction>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Arabic.h"
+#include "LetterPickerSupport.h"
+#include "StudyWindowSupport.h"
+#include "Utf8Text.h"
+#include "WindowTestSupport.h"
+#include "ui/Field.h"
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/study/ConcordanceModel.h"
+#include "ui/study/ConcordanceTab.h"
+#include "ui/study/StudyModel.h"
+
+namespace {
+
+using nuvrek::ui::OwnerDrawComboBox;
+using nuvrek::ui::StudyWindow;
+
+QImage drawnItem(OwnerDrawComboBox& picker, int index)
+{
+    QImage image(QSize(49, 24), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    picker.drawItemOn(painter, index, image.rect(), QStyle::State_Enabled);
+    return image;
+}
+
+class StudyAndMainWindow : public StudyWindowFixture {};
+
+const std::string twoVerses = "1:1 " + arabic::bism + " " + arabic::allah + "\r\n1:2 " + arabic::beh + "\r\n";
+
+}  // namespace
+
+TEST_F(StudyAndMainWindow, TheLetterPickerOffersTheMainWindowsEntriesAndAddsToContains)
+{
+    start(twoVerses);
+    StudyWindow& study = open(form->VerseTable1);
+    OwnerDrawComboBox& picker = *study.letterPicker;
+    ASSERT_EQ(picker.count(), form->ComboBox1->count());
+    for (int i = 0; i < picker.count(); ++i) {
+        EXPECT_EQ(picker.itemText(i), form->ComboBox1->itemText(i)) << i;
+        EXPECT_EQ(drawnItem(picker, i), drawnItem(*form->ComboBox1, i)) << i;
+    }
+
+    // Appended at the end whatever the caret, the tables filtered at once;
+    // the same entry chosen again counts again.
+    study.contains->setBytes(arabic::beh);
+    study.contains->setCursorPosition(0);
+    chooseFromTheList(picker, entryIndexOf(arabic::seen));
+    EXPECT_EQ(study.contains->bytes(), arabic::beh + arabic::seen);
+    EXPECT_EQ(study.verseModel->rowCount(), 1);
+    chooseFromTheList(picker, entryIndexOf(arabic::seen));
+    EXPECT_EQ(study.contains->bytes(), arabic::beh + arabic::seen + arabic::seen);
+    EXPECT_EQ(study.verseModel->rowCount(), 0);
+    // The main window's entry line is not touched.
+    EXPECT_EQ(form->Edit1->bytes(), "");
+    EXPECT_TRUE(record.errors.empty());
+}
+
+TEST_F(StudyAndMainWindow, TheFontCommandReachesAnOpenStudyWindowAtOnce)
+{
+    start(twoVerses);
+    StudyWindow& study = open(form->VerseTable1);
+    study.contains->setBytes(arabic::beh);
+    record.answer = QFont(QStringLiteral("Liberation Serif"), 22);
+    form->Font1->trigger();
+
+    const uitest::FontFace chosen{QStringLiteral("Liberation Serif"), 22};
+    const auto faceIn = [](const QModelIndex& cell) {
+        const QFont font = cell.data(Qt::FontRole).value<QFont>();
+        return uitest::FontFace{font.family(), font.pointSize()};
+    };
+    EXPECT_EQ(uitest::faceOf(*study.contains), chosen);
+    EXPECT_EQ(faceIn(study.verseModel->index(0, study.verseModel->columnCount() - 1)), chosen);
+    EXPECT_EQ(faceIn(study.wordModel->index(0, 0)), chosen);
+    const nuvrek::ui::ConcordanceModel& concordance = *study.concordanceView->model();
+    EXPECT_EQ(faceIn(concordance.index(0, nuvrek::ui::ConcordanceModel::match)), chosen);
+    const int rowHeight = QFontMetrics(QFont(QStringLiteral("Liberation Serif"), 22)).height() + 6;
+    for (const QTableView* view : {study.verseView, study.wordView, static_cast<QTableView*>(study.concordanceView)})
+        EXPECT_EQ(view->verticalHeader()->defaultSectionSize(), rowHeight);
+    // The picker draws in it as the main window's does.
+    const int alef = entryIndexOf(arabic::alef);
+    EXPECT_EQ(drawnItem(*study.letterPicker, alef), drawnItem(*form->ComboBox1, alef));
+    EXPECT_TRUE(record.errors.empty());
+}
+
+TEST_F(StudyAndMainWindow, TheVerseFileLineSummarisesAUtf8FileAndFollowsTheFontCommand)
+{
+    start(utf8(U"1:1 \u0628\u0633\u0645 \u0671\u0644\u0644\u0647\n1:2 \u0630\u0670\u0644\u0643\n"));
+    StudyWindow& study = open(form->VerseTable1);
+    EXPECT_FALSE(study.verseFile->isHidden());
+    EXPECT_EQ(study.verseFile->text(),
+              QStringLiteral("Verse file: arabic.txt read as UTF-8: 2 lines (2 more lines on hover)"));
+    EXPECT_EQ(study.verseFile->toolTip(),
+              QStringLiteral("arabic.txt read as UTF-8: 2 lines\n"
+                             "mapped: U+0671 ARABIC LETTER ALEF WASLA -> U+0627 ARABIC LETTER ALEF x 1\n"
+                             "left out: U+0670 ARABIC LETTER SUPERSCRIPT ALEF x 1"));
+
+    // The Font command reads the file again: a file changed on disk is
+    // summarised anew, and a Windows-1256 one has nothing to say.
+    folder.writeVerseFile(utf8(U"\uFEFF\u0628\n"));
+    form->Font1->trigger();
+    EXPECT_EQ(study.verseFile->text(),
+              QStringLiteral("Verse file: arabic.txt read as UTF-8, with a byte-order mark: 1 line"));
+    EXPECT_EQ(study.verseFile->toolTip(), QStringLiteral("arabic.txt read as UTF-8, with a byte-order mark: 1 line"));
+    folder.writeVerseFile(twoVerses);
+    form->Font1->trigger();
+    EXPECT_TRUE(study.verseFile->isHidden());
+    EXPECT_TRUE(record.errors.empty());
+}
+
+TEST_F(StudyAndMainWindow, AWindows1256FileHasNoVerseFileLine)
+{
+    start(twoVerses);
+    StudyWindow& study = open(form->WordTable1);
+    EXPECT_TRUE(study.verseFile->isHidden());
+    EXPECT_EQ(study.verseFile->text(), QString());
+}
