@@ -167,6 +167,21 @@ TEST_F(StudyConcordance, ReadsRightToLeftWithTheMatchCentredBetweenItsContext)
               decoded(arabic::bism + " " + arabic::allah + " " + rabb));
 }
 
+TEST_F(StudyConcordance, TheMatchColumnHoldsTheWidestMatchOnceTheTabIsShown)
+{
+    // Filled before the window was first shown, from the verse pane's
+    // selection, as when it opens from the menu.
+    // The match is the whole word that holds the selection: a long one.
+    start("1:1 " + arabic::bism + arabic::allah + arabic::bism + arabic::bism + "\r\n" + arabic::allah + "\r\n");
+    form->Memo1->lines().selectLine(1);
+    StudyWindow& study = open(form->VerseTable1);
+    ASSERT_EQ(study.contains->bytes(), arabic::allah);
+    study.showTab(StudyWindow::Tab::concordance);
+    const QAbstractItemView& view = *study.concordanceView;
+    EXPECT_GE(study.concordanceView->horizontalHeader()->sectionSize(ConcordanceModel::match),
+              view.sizeHintForColumn(ConcordanceModel::match));
+}
+
 TEST_F(StudyConcordance, ClickingBeforeOrAfterSortsEitherWayAndOtherColumnsLeaveTheOrder)
 {
     // Words before the match, read outward: line 1 "b a", line 2 "a", line 3

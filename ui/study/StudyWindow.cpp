@@ -172,6 +172,10 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         runGuardedHere([this] {
             drawShownChart();
+            // A hidden table measures none of its rows: the match column is
+            // fitted to them once they can be seen.
+            if (tabs->currentWidget() == concordanceView)
+                concordanceView->fitColumns();
             showStatus();
         });
     });
