@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -110,4 +111,36 @@ TEST_F(StudyChance, OnlyADivisorOfAtLeastOneBringsTheSentenceAndEachTabHasItsOwn
 
     study.multipleOf->setBytes("");
     EXPECT_FALSE(study.status->text().contains(QLatin1Char('\n')));
+}
+
+TEST_F(StudyChance, AChosenSpreadBarNarrowsTheRowsTheSentenceCounts)
+{
+    const std::string verses = generatedVerses(240);
+    start(verses);
+    StudyWindow& study = open(form->VerseTable1);
+    study.showTab(StudyWindow::Tab::spread);
+    study.multipleOf->setBytes("3");
+    study.chooseSpreadBar(0);
+    ASSERT_EQ(study.chosenBar(), 0);
+
+    // The first bar is chapter 1: the command line on a file of its verses
+    // alone counts the same rows (its draws come from that file, not the text).
+    std::string chapter;
+    for (std::size_t at = 0; at < verses.size();) {
+        const std::size_t end = verses.find("\r\n", at) + 2;
+        if (verses.compare(at, 2, "1:") == 0)
+            chapter += verses.substr(at, end - at);
+        at = end;
+    }
+    {
+        std::ofstream file("chapter.txt", std::ios::binary);
+        file << chapter;
+    }
+    const ProcessResult result =
+        runProcess(NUVREK_REPORT, {"verse-table", "--verses", "chapter.txt", "--multiple-of", "3"}, "",
+                   QDir::currentPath().toStdString());
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string sentence = result.err.substr(0, result.err.find('\n') + 1);
+    study.showTab(StudyWindow::Tab::verses);
+    EXPECT_TRUE(statusAfterItsFirstLine(*study.status).starts_with(sentence)) << study.status->text().toStdString();
 }
