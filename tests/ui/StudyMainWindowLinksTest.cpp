@@ -83,7 +83,10 @@ TEST_F(StudyAndMainWindow, TheFontCommandReachesAnOpenStudyWindowAtOnce)
     EXPECT_EQ(uitest::faceOf(*study.contains), chosen);
     EXPECT_EQ(faceIn(study.verseModel->index(0, study.verseModel->columnCount() - 1)), chosen);
     EXPECT_EQ(faceIn(study.wordModel->index(0, 0)), chosen);
+    // The concordance is built once its tab is shown.
+    study.showTab(StudyWindow::Tab::concordance);
     const nuvrek::ui::ConcordanceModel& concordance = *study.concordanceView->model();
+    ASSERT_GT(concordance.rowCount(), 0);
     EXPECT_EQ(faceIn(concordance.index(0, nuvrek::ui::ConcordanceModel::match)), chosen);
     const int rowHeight = QFontMetrics(QFont(QStringLiteral("Liberation Serif"), 22)).height() + 6;
     for (const QTableView* view : {study.verseView, study.wordView, static_cast<QTableView*>(study.concordanceView)})

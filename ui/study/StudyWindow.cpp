@@ -172,10 +172,7 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         runGuardedHere([this] {
             drawShownChart();
-            // A hidden table measures none of its rows: the match column is
-            // fitted to them once they can be seen.
-            if (tabs->currentWidget() == concordanceView)
-                concordanceView->fitColumns();
+            fillShownConcordance();
             showStatus();
         });
     });
@@ -304,14 +301,26 @@ void StudyWindow::applyFilter()
     lettersStale_ = true;
     spreadStale_ = true;
     drawShownChart();
-    // The other filters leave the concordance as it is: build it again
-    // only for another selection or another reading of the pane.
+    fillShownConcordance();
+    showStatus();
+}
+
+void StudyWindow::fillShownConcordance()
+{
+    // The other filters leave the concordance as it is: it is built again
+    // only for another selection or another reading of the pane, and only
+    // once it is shown, since every occurrence of a letter in ten times the
+    // text is a keystroke's work many times over.
+    if (tabs->currentWidget() != concordanceView)
+        return;
+    const Text selection = contains->bytes();
     if (concordanceSelection_ != selection) {
         concordanceView->model()->fill(verses_, selection);
-        concordanceView->fitColumns();
         concordanceSelection_ = selection;
     }
-    showStatus();
+    // A hidden table measures none of its rows: the match column is fitted
+    // to them once they can be seen.
+    concordanceView->fitColumns();
 }
 
 void StudyWindow::drawShownChart()

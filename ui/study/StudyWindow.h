@@ -103,6 +103,9 @@ private:
     // last drawn: a hidden chart waits until its tab is shown.
     void drawShownChart();
     void showChosenBar();
+    // Builds the concordance for "contains" if its tab is shown and it was
+    // built for another selection.
+    void fillShownConcordance();
     static void fitColumns(QTableView& view, const StudyModel& model);
     void runGuardedHere(const std::function<void()>& work);
 
