@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/study/TextKeys.h"
+#include "core/text/TextHash.h"
 
 namespace nuvrek {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/study/TextKeys.h"
+#include "core/text/TextHash.h"
 
 namespace nuvrek {
 namespace {

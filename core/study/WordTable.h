@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/study/TextFigures.h"
-#include "core/study/TextKeys.h"
 #include "core/study/VerseTable.h"
 #include "core/text/Text.h"
+#include "core/text/TextHash.h"
 
 namespace nuvrek {
 

@@ -1,7 +1,5 @@
 #include "core/words/WordCount.h"
 
-#include <absl/container/flat_hash_map.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -45,7 +43,7 @@ public:
     }
 
 private:
-    absl::flat_hash_map<std::string_view, std::uint32_t, TextHash> numbers_;
+    TextViewMap<std::uint32_t> numbers_;
     std::deque<Text> spellings_;        // each distinct token, in order of first occurrence
     std::vector<std::int64_t> counts_;  // by the same order
 };

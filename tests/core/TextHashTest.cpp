@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Flooding.h"
-#include "core/study/TextKeys.h"
 #include "core/text/TextHash.h"
 
 namespace {
