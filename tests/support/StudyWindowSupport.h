@@ -4,7 +4,6 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
-#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,15 +15,20 @@
 #include <vector>
 
 #include "Arabic.h"
+#include "FileBytes.h"
 #include "WindowTestSupport.h"
 #include "ui/CodePage.h"
 #include "ui/Unit1.h"
 #include "ui/study/StudyWindow.h"
 
+// Which lines of a generated verse file have a reference.
+enum class References { allButOneInSeven, everyLine, none };
+
 // A verse file of `lines` verses of 1 to 6 words drawn from a small
-// vocabulary with vowel marks and tatweel, so that plain words merge; one
-// line in seven has no reference.
-inline std::string generatedVerses(int lines)
+// vocabulary with vowel marks and tatweel, so that plain words merge;
+// `chapterLines` verses to a chapter.
+inline std::string generatedVerses(int lines, References references = References::allButOneInSeven,
+                                   int chapterLines = 20)
 {
     using namespace arabic;
     const std::vector<std::string> vocabulary = {bism,
@@ -48,8 +52,10 @@ inline std::string generatedVerses(int lines)
     };
     std::string text;
     for (int i = 0; i < lines; ++i) {
-        if (i % 7 != 3)
-            text += std::to_string(i / 20 + 1) + ":" + std::to_string(i % 20 + 1) + " ";
+        const bool referenced =
+            references == References::everyLine || (references == References::allButOneInSeven && i % 7 != 3);
+        if (referenced)
+            text += std::to_string(i / chapterLines + 1) + ":" + std::to_string(i % chapterLines + 1) + " ";
         const std::uint32_t words = 1 + next(6);
         for (std::uint32_t w = 0; w < words; ++w) {
             if (w)
@@ -81,13 +87,6 @@ inline std::string modelAsTsv(const QAbstractItemModel& model)
         tsv += "\n";
     }
     return tsv;
-}
-
-inline std::string fileBytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll().toStdString();
 }
 
 // A main window on a verse file of the test's, and its Study window.

@@ -21,6 +21,7 @@
 
 #include "Arabic.h"
 #include "FileBytes.h"
+#include "StudyWindowSupport.h"
 #include "WindowTestSupport.h"
 #include "core/letters/LetterStats.h"
 #include "ui/CodePage.h"
@@ -37,36 +38,6 @@ using nuvrek::LetterCounts;
 using nuvrek::ui::StudyModel;
 using nuvrek::ui::StudyWindow;
 using nuvrek::ui::TForm1;
-
-// `lines` verses of one to four words from a small vocabulary, fifteen to a
-// chapter when `references`.
-std::string generatedVerses(int lines, bool references)
-{
-    using namespace arabic;
-    const std::vector<std::string> vocabulary = {bism,
-                                                 allah,
-                                                 reh + beh,
-                                                 meem + noon,
-                                                 kaf + teh + alef + beh,
-                                                 seen + tatweel + lam,
-                                                 feh + yeh + heh,
-                                                 ghain + yeh + reh};
-    std::uint32_t state = 7;
-    const auto next = [&](std::uint32_t below) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 16) % below;
-    };
-    std::string text;
-    for (int i = 0; i < lines; ++i) {
-        if (references)
-            text += std::to_string(i / 15 + 1) + ":" + std::to_string(i % 15 + 1) + " ";
-        const std::uint32_t words = 1 + next(4);
-        for (std::uint32_t w = 0; w < words; ++w)
-            text += (w ? " " : "") + vocabulary[next(static_cast<std::uint32_t>(vocabulary.size()))];
-        text += "\r\n";
-    }
-    return text;
-}
 
 int columnNamed(const StudyModel& model, const QString& name)
 {
@@ -170,7 +141,7 @@ protected:
 
 TEST_F(StudyChartsTest, TheMenuItemsOpenTheChartTabs)
 {
-    start(generatedVerses(30, true));
+    start(generatedVerses(30, References::everyLine, 15));
     StudyWindow& study = open(form->LetterChart1);
     EXPECT_EQ(study.tabs->currentWidget(), study.letterTab);
     EXPECT_EQ(study.tabs->tabText(2), QStringLiteral("Letters"));
@@ -181,7 +152,7 @@ TEST_F(StudyChartsTest, TheMenuItemsOpenTheChartTabs)
 
 TEST_F(StudyChartsTest, TheLetterFiguresAreTheLetterReportsOverTheVersesShown)
 {
-    start(generatedVerses(200, true));
+    start(generatedVerses(200, References::everyLine, 15));
     StudyWindow& study = open(form->LetterChart1);
     struct Case {
         const char* name;
@@ -224,7 +195,7 @@ TEST_F(StudyChartsTest, TheLetterFiguresAreTheLetterReportsOverTheVersesShown)
 TEST_F(StudyChartsTest, SpreadBarsPerChapterHoldTheTokensOfTheirVerses)
 {
     // 100 lines at fifteen a chapter: seven chapters, the last of ten lines.
-    start(generatedVerses(100, true));
+    start(generatedVerses(100, References::everyLine, 15));
     StudyWindow& study = open(form->Spread1);
     // No selection, no bars: there is nothing to spread.
     EXPECT_EQ(onlyBarSet(*study.spreadTab->chartView), nullptr);
@@ -248,7 +219,7 @@ TEST_F(StudyChartsTest, SpreadBarsPerChapterHoldTheTokensOfTheirVerses)
 TEST_F(StudyChartsTest, SpreadBarsPerFiftiethOfTheLinesWithoutReferences)
 {
     constexpr int lines = 130;
-    start(generatedVerses(lines, false));
+    start(generatedVerses(lines, References::none));
     StudyWindow& study = open(form->Spread1);
     study.contains->setBytes(arabic::beh);
     std::vector<std::int64_t> expected(50, 0);
@@ -271,7 +242,7 @@ TEST_F(StudyChartsTest, SpreadBarsPerFiftiethOfTheLinesWithoutReferences)
 
 TEST_F(StudyChartsTest, ClickingASpreadBarShowsOnlyItsChapterUntilClickedAgainOrAllLines)
 {
-    start(generatedVerses(100, true));
+    start(generatedVerses(100, References::everyLine, 15));
     StudyWindow& study = open(form->Spread1);
     const std::string behSeen = arabic::beh + arabic::seen;
     study.contains->setBytes(behSeen);
@@ -325,7 +296,7 @@ TEST_F(StudyChartsTest, ClickingASpreadBarShowsOnlyItsChapterUntilClickedAgainOr
 
 TEST_F(StudyChartsTest, TheChartTabsExportTheirChartAsPngOrSvg)
 {
-    start(generatedVerses(60, true));
+    start(generatedVerses(60, References::everyLine, 15));
     StudyWindow& study = open(form->LetterChart1);
     study.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&study));
@@ -364,9 +335,10 @@ TEST_F(StudyChartsTest, TheChartTabsExportTheirChartAsPngOrSvg)
             EXPECT_NE(bytes.find("</svg>"), std::string::npos);
             // The letters stay text in the drawing, under the bars.
             if (c.tab == StudyWindow::Tab::letters) {
-                EXPECT_NE(bytes.find(">" + nuvrek::ui::decodeBytes(arabic::beh, nuvrek::ui::arabicCharset).toStdString()
-                                     + "</text>"),
-                          std::string::npos);
+                std::string letter = ">";
+                letter += nuvrek::ui::decodeBytes(arabic::beh, nuvrek::ui::arabicCharset).toStdString();
+                letter += "</text>";
+                EXPECT_NE(bytes.find(letter), std::string::npos);
             }
         }
         ASSERT_TRUE(QFile::remove(path));

@@ -110,7 +110,7 @@ TEST_F(StudyConcordance, ExportWritesTheRowsShownAsTheCommandLineDoes)
         const ProcessResult result =
             runProcess(NUVREK_REPORT, {"concordance", "--sort", "after", "--format", c.formatName}, arabic::beh, here);
         ASSERT_EQ(result.status, 0) << result.err;
-        EXPECT_EQ(fileBytes(exportTo->path), result.out);
+        EXPECT_EQ(readFileBytes(exportTo->path.toStdString()), result.out);
     }
     EXPECT_TRUE(record.errors.empty());
 }

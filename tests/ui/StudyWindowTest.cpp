@@ -314,7 +314,7 @@ TEST_F(StudyWindowTest, ExportWritesTheRowsShownInTheChosenFormat)
         study.showTab(c.tab);
         exportTo = nuvrek::ui::ExportTarget{QDir::current().filePath(QStringLiteral("shown")), c.format};
         QTest::keyClick(&study, Qt::Key_E, Qt::ControlModifier);
-        EXPECT_EQ(fileBytes(exportTo->path), c.expected);
+        EXPECT_EQ(readFileBytes(exportTo->path.toStdString()), c.expected);
     }
 
     // A cancelled dialog writes nothing; a file that cannot be written is an error.
