@@ -7,10 +7,6 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -75,13 +71,7 @@ public:
         form->Memo2->viewport()->repaint();
     }
 
-    void select(int from, int to)
-    {
-        QTextCursor cursor = form->Memo1->textCursor();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        form->Memo1->setTextCursor(cursor);
-    }
+    void select(int from, int to) { form->Memo1->select(from, to); }
 
     const VerseFolder folder;
     QString pick;
@@ -100,7 +90,7 @@ void BM_WordCountOfTheMostFrequentLetterFromTheClick(benchmark::State& state)
 {
     ShownWindow shown;
     const QString letter = nuvrek::ui::decodeBytes(mostFrequentLetter(shown.folder.text()), arabicCharset);
-    const int at = shown.form->Memo1->document()->find(letter).selectionStart();
+    const auto at = static_cast<int>(shown.form->Memo1->toPlainText().indexOf(letter));
     shown.select(at, at + 1);
     shown.pick = QStringLiteral("Word Count");
     for (auto _ : state)
@@ -147,29 +137,103 @@ void BM_LettersOfTheWholePaneFromTheClick(benchmark::State& state)
 }
 BENCHMARK(BM_LettersOfTheWholePaneFromTheClick)->Unit(benchmark::kMillisecond);
 
-// The Nuvrek report's line of megabytes is laid out when it first comes into
-// view: scrolling the report pane to its end, up to painted.
+// The Nuvrek report of the whole verse pane ends in a line of megabytes.
+class ShownNuvrekReport {
+public:
+    ShownNuvrekReport()
+    {
+        shown.form->Memo1->selectAll();
+        shown.pick = QStringLiteral("Nuvrek");
+        shown.rightClickOnTheVersePane();
+        if (megabyteLine().size() < 1'000'000)
+            std::abort();
+    }
+
+    nuvrek::ui::Pane& report() { return *shown.form->Memo2; }
+    // The last line but one, the last being empty.
+    qsizetype megabyteLineNumber() { return report().content().lineCount() - 2; }
+    const QString& megabyteLine() { return report().content().line(megabyteLineNumber()); }
+
+    void paint()
+    {
+        QCoreApplication::processEvents();
+        report().viewport()->repaint();
+    }
+
+    // The line was in view when the pane was painted.
+    void checkShown()
+    {
+        const qsizetype first = report().firstVisibleLine();
+        if (megabyteLineNumber() < first || megabyteLineNumber() > first + 10)
+            std::abort();
+    }
+
+    ShownWindow shown;
+};
+
+// Scrolling the report pane down to its line of megabytes, up to painted: the
+// line is laid out for the first time, as after every new report.
 void BM_ScrollingToTheEndOfTheWholePaneNuvrekReport(benchmark::State& state)
 {
-    ShownWindow shown;
-    shown.form->Memo1->selectAll();
-    shown.pick = QStringLiteral("Nuvrek");
-    nuvrek::ui::Pane& report = *shown.form->Memo2;
+    ShownNuvrekReport shown;
+    QScrollBar& vertical = *shown.report().verticalScrollBar();
     for (auto _ : state) {
         state.PauseTiming();
-        shown.rightClickOnTheVersePane();
+        shown.shown.rightClickOnTheVersePane();
+        vertical.setValue(0);
+        shown.paint();
         state.ResumeTiming();
-        // The megabyte line is the last but one block, the last being empty.
-        report.verticalScrollBar()->setValue(report.document()->blockCount() - 3);
-        QCoreApplication::processEvents();
-        report.viewport()->repaint();
+        vertical.setValue(vertical.maximum());
+        shown.paint();
     }
-    // The megabyte line was laid out, so it was in view.
-    if (report.document()->findBlockByNumber(report.document()->blockCount() - 2).layout()->lineCount() == 0)
-        std::abort();
-    setCounters(state, shown, report.lines());
+    shown.checkShown();
+    setCounters(state, shown.shown, shown.report().lines());
 }
-BENCHMARK(BM_ScrollingToTheEndOfTheWholePaneNuvrekReport)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScrollingToTheEndOfTheWholePaneNuvrekReport)->Unit(benchmark::kMillisecond);
+
+// The same line scrolled sideways to its far end and back, a page at a time
+// at both ends, up to painted.
+void BM_ScrollingAlongTheNuvrekReportsMegabyteLine(benchmark::State& state)
+{
+    ShownNuvrekReport shown;
+    QScrollBar& vertical = *shown.report().verticalScrollBar();
+    QScrollBar& horizontal = *shown.report().horizontalScrollBar();
+    vertical.setValue(vertical.maximum());
+    shown.paint();
+    for (auto _ : state) {
+        horizontal.setValue(horizontal.maximum());
+        shown.paint();
+        horizontal.triggerAction(QAbstractSlider::SliderPageStepSub);
+        shown.paint();
+        horizontal.setValue(0);
+        shown.paint();
+    }
+    shown.checkShown();
+    state.counters["line_characters"] = static_cast<double>(shown.megabyteLine().size());
+    state.counters["line_pixels"] = static_cast<double>(horizontal.maximum());
+}
+BENCHMARK(BM_ScrollingAlongTheNuvrekReportsMegabyteLine)->Unit(benchmark::kMillisecond);
+
+// A letter typed at the end of the line of megabytes and taken back, each up
+// to painted: the line is laid out anew after every change.
+void BM_TypingAtTheEndOfTheNuvrekReportsMegabyteLine(benchmark::State& state)
+{
+    ShownNuvrekReport shown;
+    nuvrek::ui::Pane& report = shown.report();
+    report.setFocus();
+    report.setCursorPosition({shown.megabyteLineNumber(), shown.megabyteLine().size()});
+    report.ensureCursorVisible();
+    shown.paint();
+    for (auto _ : state) {
+        QTest::keyClick(&report, Qt::Key_A, Qt::NoModifier);
+        shown.paint();
+        QTest::keyClick(&report, Qt::Key_Backspace, Qt::NoModifier);
+        shown.paint();
+    }
+    shown.checkShown();
+    setCounters(state, shown.shown, report.lines());
+}
+BENCHMARK(BM_TypingAtTheEndOfTheNuvrekReportsMegabyteLine)->Unit(benchmark::kMillisecond);
 
 // Ctrl+A and Ctrl+C in the report pane holding the word frequency report of
 // the whole verse pane, up to the clipboard's text read back.

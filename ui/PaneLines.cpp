@@ -1,58 +1,54 @@
 #include "ui/PaneLines.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-
 #include "core/errors.h"
 #include "ui/CodePage.h"
+#include "ui/Pane.h"
 
 namespace nuvrek::ui {
 namespace {
 
-// The document separates its blocks with U+2029; the line list with CR LF.
+// The pane separates its lines with line feeds; the line list with CR LF.
 Text bytesOf(QString text, int charset)
 {
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return encodeText(text, charset);
 }
 
-// An empty last block means the text is empty or ends with a line break.
-bool endsAtLineStart(const QTextDocument& document)
+// An empty last line means the text is empty or ends with a line break.
+bool endsAtLineStart(const PaneText& text)
 {
-    return document.lastBlock().length() <= 1;
+    return text.line(text.lineCount() - 1).isEmpty();
 }
 
 }  // namespace
 
-PaneLines::PaneLines(QPlainTextEdit& edit, int charset) : edit_(edit), charset_(charset) {}
+PaneLines::PaneLines(Pane& pane, int charset) : pane_(pane), charset_(charset) {}
 
 void PaneLines::clear()
 {
-    edit_.clear();
+    pane_.clear();
 }
 
 void PaneLines::append(std::string_view line)
 {
-    QTextDocument& document = *edit_.document();
     const QString piece = decodeBytes(line, charset_);
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(endsAtLineStart(document) ? piece + QLatin1Char('\n') : QLatin1Char('\n') + piece);
+    pane_.appendPlainText(endsAtLineStart(pane_.content()) ? piece + QLatin1Char('\n') : QLatin1Char('\n') + piece);
 }
 
 std::int32_t PaneLines::count() const
 {
-    const QTextDocument& document = *edit_.document();
-    return document.blockCount() - (endsAtLineStart(document) ? 1 : 0);
+    const PaneText& text = pane_.content();
+    return static_cast<std::int32_t>(text.lineCount() - (endsAtLineStart(text) ? 1 : 0));
 }
 
 Text PaneLines::line(std::int32_t i) const
 {
     if (i < 0 || i >= count())
         throw EStringListError::indexOutOfBounds(i);
-    Text bytes = encodeText(edit_.document()->findBlockByNumber(i).text(), charset_);
+    // A character is one byte or more in every code page: twice the bytes
+    // kept in characters (a pair of surrogates may be one byte) is enough.
+    const QString& line = pane_.content().line(i);
+    Text bytes = encodeText(QStringView(line).first(std::min<qsizetype>(line.size(), 2 * maxLineBytes)), charset_);
     if (bytes.size() > maxLineBytes)
         bytes.resize(maxLineBytes);
     return bytes;
@@ -60,17 +56,17 @@ Text PaneLines::line(std::int32_t i) const
 
 Text PaneLines::text() const
 {
-    return bytesOf(edit_.document()->toRawText(), charset_);
+    return bytesOf(pane_.toPlainText(), charset_);
 }
 
 void PaneLines::setText(std::string_view text)
 {
-    edit_.setPlainText(decodeBytes(text, charset_));
+    pane_.setPlainText(decodeBytes(text, charset_));
 }
 
 Text PaneLines::selectedText() const
 {
-    return bytesOf(edit_.textCursor().selectedText(), charset_);
+    return bytesOf(pane_.selectedText(), charset_);
 }
 
 void PaneLines::setCharset(int charset)
@@ -84,13 +80,10 @@ void PaneLines::setCharset(int charset)
 
 void PaneLines::selectLine(std::int32_t i)
 {
-    const QTextBlock block = edit_.document()->findBlockByNumber(i);
-    if (i < 0 || !block.isValid())
+    if (i < 0 || i >= pane_.content().lineCount())
         return;
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    edit_.setTextCursor(cursor);
-    edit_.ensureCursorVisible();
+    pane_.setSelection({i, 0}, {i, pane_.content().line(i).size()});
+    pane_.ensureCursorVisible();
 }
 
 }  // namespace nuvrek::ui

@@ -4,16 +4,16 @@
 
 #include "core/text/LineList.h"
 
-class QPlainTextEdit;
-
 namespace nuvrek::ui {
+
+class Pane;
 
 // A multi-line pane seen as the core's line list. The pane holds characters;
 // this adapter turns them into bytes of the pane's code page and back, and
-// reads each text block of the pane as one line, CR LF between lines.
+// reads each line of the pane as one line, CR LF between lines.
 class PaneLines final : public LineList {
 public:
-    PaneLines(QPlainTextEdit& edit, int charset);
+    PaneLines(Pane& pane, int charset);
 
     void clear() override;
     void append(std::string_view line) override;
@@ -37,7 +37,7 @@ public:
     void setCharset(int charset);
 
 private:
-    QPlainTextEdit& edit_;
+    Pane& pane_;
     int charset_;
 };
 

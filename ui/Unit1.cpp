@@ -207,7 +207,6 @@ void TForm1::FormCreate(QObject*)
 
     Memo1->setCharset(arabicCharset);
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
-    Memo1->alignLeft();
 
     Memo1->lines().setText(readVerseFile());
     // Reading a UTF-8 file maps or leaves out characters, which changes
@@ -220,7 +219,6 @@ void TForm1::FormCreate(QObject*)
 
     Memo2->setCharset(arabicCharset);
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
-    Memo2->alignLeft();
 
     for (QWidget* numberTool : numberTools())
         setFontNameAndSize(*numberTool, fontName_, fontSize_);

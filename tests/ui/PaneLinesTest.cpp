@@ -1,13 +1,10 @@
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -186,10 +183,7 @@ TEST(PaneLines, SelectedTextHasCrLfBetweenLines)
     pane.lines().setText(bism + "\r\n" + allah + "\r\n");
     EXPECT_EQ(pane.lines().selectedText(), "");
 
-    QTextCursor cursor = pane.textCursor();
-    cursor.setPosition(1);
-    cursor.setPosition(6, QTextCursor::KeepAnchor);  // from inside bism to inside allah
-    pane.setTextCursor(cursor);
+    pane.select(1, 6);  // from inside bism to inside allah
     EXPECT_EQ(pane.lines().selectedText(), bism.substr(1) + "\r\n" + allah.substr(0, 2));
 }
 
@@ -209,7 +203,7 @@ TEST(PaneLines, CharacterSetChangesHowBytesShowNotTheBytes)
 TEST(PaneLines, CharacterOutsideTheCodePageReachesTheCoreAsOneByte)
 {
     Pane pane(arabicCharset, nullptr);
-    pane.insertPlainText(QString(QChar(0x4E00)) + QString::fromUtf8("\xD8\xA7"));  // a CJK ideograph, then alef
+    pane.appendPlainText(QString(QChar(0x4E00)) + QString::fromUtf8("\xD8\xA7"));  // a CJK ideograph, then alef
     EXPECT_EQ(pane.lines().text(), "\x1A" + arabic::alef);
 
     // The failed conversion leaves the code page's converter working.
@@ -217,7 +211,7 @@ TEST(PaneLines, CharacterOutsideTheCodePageReachesTheCoreAsOneByte)
     EXPECT_EQ(pane.lines().text(), arabic::bism);
 }
 
-TEST(Pane, ArabicLineIsLeftToRightAndStartsAtTheLeft)
+TEST(Pane, ArabicLineStartsAtTheLeft)
 {
     Pane pane(arabicCharset, nullptr);
     pane.setFont(QFont(QStringLiteral("Arial"), 16));
@@ -226,9 +220,6 @@ TEST(Pane, ArabicLineIsLeftToRightAndStartsAtTheLeft)
     pane.lines().append(allah);
     pane.show();
     uitest::processEvents();
-
-    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next())
-        EXPECT_EQ(block.textDirection(), Qt::LeftToRight) << block.blockNumber();
 
     // The ink of the short lines lies in the left third of the pane.
     const QImage image = pane.viewport()->grab().toImage();
@@ -239,19 +230,6 @@ TEST(Pane, ArabicLineIsLeftToRightAndStartsAtTheLeft)
                 rightmostInk = std::max(rightmostInk, x);
     EXPECT_GT(rightmostInk, 0);
     EXPECT_LT(rightmostInk, image.width() / 3);
-}
-
-// Where the glyphs of a laid-out line lie, character by character.
-struct LaidOutLine {
-    QTextLine line;
-    qreal xOf(int position) const { return line.cursorToX(position); }
-};
-
-// The block is laid out first if the pane has not painted it yet.
-LaidOutLine laidOut(const QTextBlock& block)
-{
-    block.document()->documentLayout()->blockBoundingRect(block);
-    return {block.layout()->lineAt(0)};
 }
 
 // However a line got into the pane, it is laid out left to right from the left
@@ -266,26 +244,26 @@ struct DirectionCase {
 void expectReferenceLeftOfTheArabic(const Pane& pane)
 {
     const int reference = 4;
-    const int arabicLength = static_cast<int>(bism.size());
-    ASSERT_GE(pane.document()->blockCount(), 2);
-    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
-        if (block.length() <= 1)
+    const auto arabicLength = static_cast<qsizetype>(bism.size());
+    const nuvrek::ui::PaneText& text = pane.content();
+    ASSERT_GE(text.lineCount(), 2);
+    for (qsizetype line = 0; line < text.lineCount(); ++line) {
+        if (text.line(line).isEmpty())
             continue;
-        SCOPED_TRACE(testing::Message() << "line " << block.blockNumber());
-        ASSERT_EQ(block.length() - 1, reference + arabicLength);
-        const LaidOutLine line = laidOut(block);
-        ASSERT_TRUE(line.line.isValid());
+        SCOPED_TRACE(testing::Message() << "line " << line);
+        ASSERT_EQ(text.line(line).size(), reference + arabicLength);
+        const auto xOf = [&](qsizetype column) { return pane.cursorRect({line, column}).x(); };
         // The reference reads from the left edge onwards.
-        EXPECT_LT(line.xOf(0), 10.0);
-        EXPECT_LT(line.xOf(0), line.xOf(1));
-        EXPECT_LT(line.xOf(1), line.xOf(3));
+        EXPECT_LT(xOf(0), 10);
+        EXPECT_LT(xOf(0), xOf(1));
+        EXPECT_LT(xOf(1), xOf(3));
         // Every edge of an Arabic letter lies right of the reference...
-        for (int i = reference; i <= reference + arabicLength; ++i)
-            EXPECT_GE(line.xOf(i), line.xOf(3)) << "position " << i;
+        for (qsizetype i = reference; i <= reference + arabicLength; ++i)
+            EXPECT_GE(xOf(i), xOf(3)) << "position " << i;
         // ... and each letter lies left of the one before it: the edge after
         // a letter is its left edge.
-        for (int i = reference + 1; i < reference + arabicLength; ++i)
-            EXPECT_GT(line.xOf(i), line.xOf(i + 1)) << "position " << i;
+        for (qsizetype i = reference + 1; i < reference + arabicLength; ++i)
+            EXPECT_GT(xOf(i), xOf(i + 1)) << "position " << i;
     }
 }
 
@@ -334,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DirectionCase{"typed_after_enter",
                                     [](Pane& pane) {
                                         pane.lines().setText("1:1 " + bism);
-                                        pane.moveCursor(QTextCursor::End);
+                                        pane.setCursorPosition(pane.content().end());
                                         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
                                                         QStringLiteral("\r"));
                                         QCoreApplication::sendEvent(&pane, &enter);
@@ -397,10 +375,17 @@ TEST(Pane, CopiedSelectionIsPlainTextThatPastesBackTheSameBytes)
 TEST(Pane, NeverWrapsAndShowsBothScrollBars)
 {
     Pane pane(arabicCharset, nullptr);
-    EXPECT_EQ(pane.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(pane.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(pane.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_FALSE(pane.isReadOnly());
+
+    // A line wider than the pane stays one line and scrolls sideways.
+    pane.resize(200, 100);
+    pane.lines().setText(std::string(500, 'a'));
+    pane.show();
+    uitest::processEvents();
+    EXPECT_GT(pane.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(pane.verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

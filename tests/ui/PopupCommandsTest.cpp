@@ -4,8 +4,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
 
@@ -113,27 +111,20 @@ protected:
     // A point past the end of a pane's line, where a left press would put the caret.
     QPoint pastTheEndOfLine(const nuvrek::ui::Pane& pane, int line) const
     {
-        QTextCursor cursor(pane.document()->findBlockByNumber(line));
-        return {pane.viewport()->width() - 10, pane.cursorRect(cursor).center().y()};
+        return {pane.viewport()->width() - 10, pane.cursorRect({line, 0}).center().y()};
     }
 
-    void select(nuvrek::ui::Pane& pane, int from, int to)
-    {
-        QTextCursor cursor = pane.textCursor();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        pane.setTextCursor(cursor);
-    }
+    void select(nuvrek::ui::Pane& pane, int from, int to) { pane.select(from, to); }
 
     Snapshot snapshot() const
     {
         return {form->Memo1->lines().text(),
                 form->Memo2->lines().text(),
                 form->Edit1->bytes(),
-                form->Memo1->textCursor().selectionStart(),
-                form->Memo1->textCursor().selectionEnd(),
-                form->Memo2->textCursor().selectionStart(),
-                form->Memo2->textCursor().selectionEnd(),
+                static_cast<int>(form->Memo1->selectionStart()),
+                static_cast<int>(form->Memo1->selectionEnd()),
+                static_cast<int>(form->Memo2->selectionStart()),
+                static_cast<int>(form->Memo2->selectionEnd()),
                 form->Edit1->selectionStart(),
                 static_cast<int>(form->Edit1->selectedText().size())};
     }
@@ -163,8 +154,8 @@ TEST_P(VersePaneCommand, ReportsTheSelectionAcrossTheLineBreakAndTheRightClickKe
     EXPECT_EQ(form->Memo2->lines().text(), reportOf(GetParam().report, selected));
     EXPECT_EQ(form->PopupMenu1->popupComponent(), form->Memo1);
     EXPECT_TRUE(form->Memo1->hasFocus());
-    EXPECT_EQ(form->Memo1->textCursor().selectionStart(), 9);
-    EXPECT_EQ(form->Memo1->textCursor().selectionEnd(), 18);
+    EXPECT_EQ(form->Memo1->selectionStart(), 9);
+    EXPECT_EQ(form->Memo1->selectionEnd(), 18);
     EXPECT_EQ(form->Memo1->lines().text(), verses);
 }
 
@@ -205,10 +196,10 @@ TEST_F(PopupCommands, TheReportPanesOwnSelectionIsReportedAfterThePaneIsCleared)
     ASSERT_EQ(form->Memo2->lines().text(), wordCount);
 
     // The end of the last verse, its line break and the line "Total Verses = 2" with its break.
-    const int total = form->Memo2->document()->find(QStringLiteral("Total")).selectionStart();
+    const auto total = static_cast<int>(form->Memo2->toPlainText().indexOf(QStringLiteral("Total")));
     select(*form->Memo2, total - 3, total + 17);
     record.popupPick = QStringLiteral("Letters");
-    const int totalLine = form->Memo2->document()->findBlock(total).blockNumber();
+    const auto totalLine = static_cast<int>(form->Memo2->content().positionAt(total).line);
     rightClick(*form->Memo2->viewport(), pastTheEndOfLine(*form->Memo2, totalLine));
 
     EXPECT_EQ(form->Memo2->lines().text(),
@@ -244,7 +235,7 @@ TEST_F(PopupCommands, TheEntryLinesSelectionIsUsedAlthoughTheVersePaneHasOne)
     EXPECT_EQ(form->Memo2->lines().text(), reportOf(valueReport, arabic::allah + " " + arabic::bism));
     EXPECT_EQ(form->PopupMenu1->popupComponent(), form->Edit1);
     EXPECT_TRUE(form->Edit1->hasFocus());
-    EXPECT_EQ(form->Memo1->textCursor().selectionEnd(), 12);
+    EXPECT_EQ(form->Memo1->selectionEnd(), 12);
 }
 
 TEST_F(PopupCommands, EntriesChosenWithThePickerThenARightClickOnTheEntryLineCoverEveryEntry)

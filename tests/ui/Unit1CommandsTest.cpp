@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextCursor>
+#include "ui/Pane.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,8 @@ protected:
         }
         s.verseText = form->Memo1->lines().text();
         s.reportText = form->Memo2->lines().text();
-        s.selectionStart = form->Memo1->textCursor().selectionStart();
-        s.selectionEnd = form->Memo1->textCursor().selectionEnd();
+        s.selectionStart = static_cast<int>(form->Memo1->selectionStart());
+        s.selectionEnd = static_cast<int>(form->Memo1->selectionEnd());
         return s;
     }
 
@@ -87,13 +87,7 @@ protected:
         return true;
     }
 
-    void selectInVersePane(int from, int to)
-    {
-        QTextCursor cursor = form->Memo1->textCursor();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        form->Memo1->setTextCursor(cursor);
-    }
+    void selectInVersePane(int from, int to) { form->Memo1->select(from, to); }
 
     uitest::WorkingFolder folder;
     uitest::RecordingSeams record;
@@ -186,7 +180,7 @@ TEST_F(Commands, ConfirmedFontGoesToEntryLineVersePaneAndReportPaneAndTheDialogK
 TEST_F(Commands, CancelledFontStillReappliesTheSettingsAndReloadsTheVerseFile)
 {
     form->Memo1->lines().append("an edit");
-    form->Memo1->moveCursor(QTextCursor::End);
+    form->Memo1->setCursorPosition(form->Memo1->content().end());
     const QFont other(QStringLiteral("Liberation Mono"), 9);
     form->Edit1->setFont(other);
     form->Memo1->setFont(other);
@@ -202,7 +196,7 @@ TEST_F(Commands, CancelledFontStillReappliesTheSettingsAndReloadsTheVerseFile)
     EXPECT_EQ(faceOf(*form->Memo1), arial16);
     EXPECT_EQ(faceOf(*form->Memo2), arial16);
     EXPECT_EQ(form->Memo1->lines().text(), verses);
-    EXPECT_EQ(form->Memo1->textCursor().position(), 0);
+    EXPECT_EQ(form->Memo1->cursorPosition(), nuvrek::ui::TextPosition{});
     EXPECT_EQ(form->Memo2->lines().text(), "report");
     EXPECT_TRUE(record.errors.empty());
 }
