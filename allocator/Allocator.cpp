@@ -1,4 +1,4 @@
-// The settings of the allocator linked into nuvrek-report. jemalloc reads
+// The settings of the allocator linked into both programs. jemalloc reads
 // this string when it starts, before main; its environment variable
 // MALLOC_CONF can still override it.
 extern "C" {
