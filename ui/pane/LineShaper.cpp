@@ -51,7 +51,10 @@ LineShaper::LineShaper(const QFont& font, qsizetype longLineFrom)
     ascent_ = std::max(metrics.ascent(), line.isValid() ? line.ascent() : 0.0);
     const qreal descent = std::max(metrics.descent(), line.isValid() ? line.descent() : 0.0);
     rowHeight_ = std::ceil(ascent_ + descent);
-    tabStop_ = leftToRightUnwrapped(Qt::LeftToRight).tabStopDistance();
+    // Where the toolkit puts the first tab stop, in this font's units.
+    tabStop_ = shape(u"\t", false)->lineAt(0).horizontalAdvance();
+    if (tabStop_ <= 0)
+        tabStop_ = leftToRightUnwrapped(Qt::LeftToRight).tabStopDistance();
 }
 
 LineShaper::~LineShaper() = default;

@@ -1,0 +1,134 @@
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "WindowTestSupport.h"
+#include "ui/pane/BidiLevels.h"
+#include "ui/pane/LineShaper.h"
+#include "ui/pane/PiecewiseLineLayout.h"
+
+namespace {
+
+using nuvrek::ui::LineLayout;
+using nuvrek::ui::LineShaper;
+
+const QFont arial16(QStringLiteral("Arial"), 16);
+
+QImage drawn(const LineLayout& layout, const LineShaper& shaper, int width, qsizetype from, qsizetype to)
+{
+    QImage image(width, static_cast<int>(shaper.rowHeight()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    QTextCharFormat selected;
+    selected.setBackground(QColor(0, 0, 200));
+    selected.setForeground(Qt::white);
+    layout.draw(painter, QPointF(0, 0), 0, width, from, to, selected);
+    return image;
+}
+
+// Pixels whose grey differs by more than a quarter of the range.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64 ? 1 : 0;
+    return differing;
+}
+
+struct LineCase {
+    const char* name;
+    QString text;
+};
+
+class LongLineLayout : public ::testing::TestWithParam<LineCase> {};
+
+// Cut into pieces, a line shows exactly as when it is shaped whole: the same
+// glyphs in the same places, the same caret positions, the same selection.
+TEST_P(LongLineLayout, ShowsAsTheLineShapedWhole)
+{
+    const QString& text = GetParam().text;
+    LineShaper wholeShaper(arial16);
+    LineShaper pieceShaper(arial16, 1);
+    const std::unique_ptr<LineLayout> whole = wholeShaper.layOut(text);
+    const std::unique_ptr<LineLayout> pieces = pieceShaper.layOut(text);
+    ASSERT_NE(dynamic_cast<nuvrek::ui::PiecewiseLineLayout*>(pieces.get()), nullptr);
+    ASSERT_EQ(dynamic_cast<nuvrek::ui::PiecewiseLineLayout*>(whole.get()), nullptr);
+    EXPECT_NEAR(pieces->width(), whole->width(), 1.0);
+
+    // The caret stands in the same place, and is found again from its x,
+    // wherever it can stand (not inside a letter with its marks) and both
+    // sides of it have one level (between two runs it may stand at either
+    // run's edge).
+    nuvrek::ui::BidiLevels bidi;
+    const std::uint8_t* levels = bidi.levelsOf(text);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype column = 0; column <= text.size(); ++column) {
+        const auto levelAt = [&](qsizetype i) { return levels && i >= 0 && i < text.size() ? levels[i] : 0; };
+        const bool inOneRun = levelAt(column - 1) == levelAt(column);
+        finder.setPosition(column);
+        if (!inOneRun || !finder.isAtBoundary())
+            continue;
+        EXPECT_NEAR(pieces->xOf(column), whole->xOf(column), 1.0) << "column " << column;
+        EXPECT_EQ(pieces->columnAt(whole->xOf(column)), column) << "column " << column;
+    }
+
+    const int width = static_cast<int>(std::ceil(whole->width())) + 10;
+    // Selected from word to word: inside a joined word the toolkit shades
+    // by x, over letters either side of the edge.
+    const qsizetype firstSpace = text.indexOf(QLatin1Char(' '));
+    const qsizetype lastSpace = text.lastIndexOf(QLatin1Char(' '));
+    for (const auto& [from, to] : {std::pair<qsizetype, qsizetype>{0, 0}, {firstSpace, lastSpace}}) {
+        SCOPED_TRACE(testing::Message() << "selected " << from << " to " << to);
+        const QImage a = drawn(*whole, wholeShaper, width, from, to);
+        const QImage b = drawn(*pieces, pieceShaper, width, from, to);
+        // A selection's edge may round to the next pixel column.
+        EXPECT_LE(differingPixels(a, b), 2 * a.height() + a.width() * a.height() / 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LongLineLayout,
+    ::testing::Values(LineCase{"value_report", QString::fromUtf8("Nuvrek = 168 = ه:5 + ل:30 + ل:30 + ا:1 + م:40 + "
+                                                                 "س:60 + ب:2")},
+                      LineCase{"verse", QString::fromUtf8("1:1 بسم الله الرحمن الرحيم")},
+                      LineCase{"latin_inside_arabic", QString::fromUtf8("بسم hello world الله")},
+                      LineCase{"numbers_inside_arabic", QString::fromUtf8("الله 19 بسم 114 ون")},
+                      LineCase{"marks", QString::fromUtf8("بِسْمِ اللَّهِ الرَّحْمَٰنِ")},
+                      LineCase{"tabs", QString::fromUtf8("a\tبسم\tb c\t\tend")},
+                      LineCase{"runs_of_spaces", QStringLiteral("  a   b  c   ")},
+                      LineCase{"latin", QStringLiteral("The quick brown fox jumps over the lazy dog")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A word longer than a piece is cut; its caret positions still run in order
+// and are found again from their x.
+TEST(LongLineLayout, AWordLongerThanAPieceIsCutAndStaysInOrder)
+{
+    const QString word(3 * nuvrek::ui::PiecewiseLineLayout::maxPiece + 5, QLatin1Char('m'));
+    LineShaper shaper(arial16, 1);
+    const std::unique_ptr<LineLayout> layout = shaper.layOut(word);
+    EXPECT_NEAR(layout->width(), LineShaper(arial16).layOut(word)->width(), 1.0);
+    for (qsizetype column = 1; column <= word.size(); ++column) {
+        EXPECT_GT(layout->xOf(column), layout->xOf(column - 1)) << column;
+        EXPECT_EQ(layout->columnAt(layout->xOf(column)), column);
+    }
+}
+
+TEST(BidiOrder, ReversesTheHighestLevelsFirst)
+{
+    // Latin (2) inside Arabic (1) inside a left-to-right line (0).
+    const std::vector<std::uint8_t> levels{0, 1, 2, 2, 1, 0};
+    const std::vector<std::int32_t> expected{0, 4, 2, 3, 1, 5};
+    EXPECT_EQ(nuvrek::ui::visualOrder(levels), expected);
+    EXPECT_EQ(nuvrek::ui::visualOrder({0, 0, 0}), (std::vector<std::int32_t>{0, 1, 2}));
+}
+
+}  // namespace
