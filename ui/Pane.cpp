@@ -257,8 +257,9 @@ void Pane::ensureCursorVisible()
         vertical.setValue(static_cast<int>(cursor_.line));
     else if (cursor_.line >= vertical.value() + rows)
         vertical.setValue(static_cast<int>(cursor_.line - rows + 1));
-    updateScrollBars();
+    // Laid out first: the exact width of the line may widen the range.
     const qreal x = layoutOf(cursor_.line).xOf(cursor_.column);
+    updateScrollBars();
     QScrollBar& horizontal = *horizontalScrollBar();
     const int room = viewport()->width() - 2 * margin - 1;
     if (x < horizontal.value())

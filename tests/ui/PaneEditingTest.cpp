@@ -1,0 +1,270 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Arabic.h"
+#include "WindowTestSupport.h"
+#include "ui/CodePage.h"
+#include "ui/Pane.h"
+
+namespace {
+
+using nuvrek::ui::arabicCharset;
+using nuvrek::ui::Pane;
+using nuvrek::ui::TextPosition;
+
+// A key as the keyboard sends it, with the text it types.
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void press(Pane& pane, const std::vector<Key>& keys)
+{
+    for (const Key& key : keys)
+        QTest::keyClick(&pane, key.key, key.modifiers);
+}
+
+struct KeyCase {
+    const char* name;
+    QString before;
+    TextPosition cursor;
+    std::vector<Key> keys;
+    QString typed;  // typed after the keys
+    QString after;
+    QString selected;
+};
+
+class PaneKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(PaneKeys, EditAndMoveAsInAnyTextPane)
+{
+    const KeyCase& c = GetParam();
+    Pane pane(arabicCharset, nullptr);
+    pane.resize(400, 200);
+    pane.setPlainText(c.before);
+    pane.show();
+    pane.setFocus();
+    uitest::processEvents();
+    pane.setCursorPosition(c.cursor);
+    press(pane, c.keys);
+    EXPECT_EQ(pane.selectedText(), c.selected);
+    if (!c.typed.isEmpty())
+        QTest::keyClicks(&pane, c.typed);
+    EXPECT_EQ(pane.toPlainText(), c.after);
+}
+
+const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaneKeys,
+    ::testing::Values(
+        KeyCase{"left_then_type", u"ab"_qs, {0, 2}, {{Qt::Key_Left}}, u"x"_qs, u"axb"_qs, {}},
+        KeyCase{"backspace_joins_lines", u"ab\ncd"_qs, {1, 0}, {{Qt::Key_Backspace}}, {}, u"abcd"_qs, {}},
+        KeyCase{"delete_joins_lines", u"ab\ncd"_qs, {0, 2}, {{Qt::Key_Delete}}, {}, u"abcd"_qs, {}},
+        KeyCase{"enter_splits_a_line", u"abcd"_qs, {0, 2}, {{Qt::Key_Return}}, {}, u"ab\ncd"_qs, {}},
+        KeyCase{"shift_right_selects_and_typing_replaces",
+                u"abcd"_qs,
+                {0, 1},
+                {{Qt::Key_Right, shift}, {Qt::Key_Right, shift}},
+                u"X"_qs,
+                u"aXd"_qs,
+                u"bc"_qs},
+        KeyCase{"shift_down_selects_across_a_line_break",
+                u"ab\ncd"_qs,
+                {0, 1},
+                {{Qt::Key_Down, shift}},
+                {},
+                u"ab\ncd"_qs,
+                u"b\nc"_qs},
+        KeyCase{"home_and_shift_end",
+                u"ab\ncde"_qs,
+                {1, 1},
+                {{Qt::Key_Home}, {Qt::Key_End, shift}},
+                {},
+                u"ab\ncde"_qs,
+                u"cde"_qs},
+        KeyCase{"ctrl_shift_end_selects_to_the_end",
+                u"ab\ncd"_qs,
+                {0, 1},
+                {{Qt::Key_End, ctrl | shift}},
+                {},
+                u"ab\ncd"_qs,
+                u"b\ncd"_qs},
+        KeyCase{"ctrl_a_selects_all", u"ab\ncd"_qs, {0, 1}, {{Qt::Key_A, ctrl}}, {}, u"ab\ncd"_qs, u"ab\ncd"_qs},
+        KeyCase{"left_ends_a_selection_at_its_start",
+                u"abcd"_qs,
+                {0, 1},
+                {{Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Left}},
+                u"X"_qs,
+                u"aXbcd"_qs,
+                {}},
+        KeyCase{"ctrl_right_moves_a_word",
+                u"one two three"_qs,
+                {0, 0},
+                {{Qt::Key_Right, ctrl}, {Qt::Key_Right, ctrl}},
+                u"|"_qs,
+                u"one two |three"_qs,
+                {}},
+        KeyCase{"ctrl_left_moves_a_word", u"one two"_qs, {0, 7}, {{Qt::Key_Left, ctrl}}, u"|"_qs, u"one |two"_qs, {}},
+        KeyCase{"up_and_down_keep_the_column_they_started_from",
+                u"abcdef\nab\nabcdef"_qs,
+                {0, 5},
+                {{Qt::Key_Down}, {Qt::Key_Down}},
+                u"|"_qs,
+                u"abcdef\nab\nabcde|f"_qs,
+                {}},
+        KeyCase{"backspace_takes_a_mark_alone",
+                QString::fromUtf8("بَس"),
+                {0, 2},
+                {{Qt::Key_Backspace}},
+                {},
+                QString::fromUtf8("بس"),
+                {}},
+        KeyCase{"delete_takes_a_letter_with_its_mark",
+                QString::fromUtf8("بَس"),
+                {0, 0},
+                {{Qt::Key_Delete}},
+                {},
+                QString::fromUtf8("س"),
+                {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PaneEditing, UndoTakesBackAWordThenTheWordBeforeAndRedoPutsThemBack)
+{
+    Pane pane(arabicCharset, nullptr);
+    pane.show();
+    pane.setFocus();
+    QTest::keyClicks(&pane, QStringLiteral("ab cd"));
+    QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pane.toPlainText(), u"ab "_qs);
+    QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pane.toPlainText(), QString());
+    QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pane.toPlainText(), u"ab "_qs);
+
+    // A text the program puts in cannot be undone into the one before.
+    pane.lines().setText("report");
+    QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pane.lines().text(), "report");
+}
+
+TEST(PaneEditing, CutAndPasteMoveTheSelection)
+{
+    Pane pane(arabicCharset, nullptr);
+    pane.show();
+    pane.setFocus();
+    pane.setPlainText(u"one two"_qs);
+    pane.setSelection({0, 3}, {0, 7});
+    QTest::keyClick(&pane, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(pane.toPlainText(), u"one"_qs);
+    EXPECT_EQ(QApplication::clipboard()->text(), u" two"_qs);
+    QTest::keyClick(&pane, Qt::Key_Home);
+    QTest::keyClick(&pane, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pane.toPlainText(), u" twoone"_qs);
+}
+
+// The pane on three lines of Latin letters, shown, for the mouse.
+class PaneMouse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pane.resize(400, 200);
+        pane.setPlainText(u"one two three\nfour five\nsix"_qs);
+        pane.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    }
+
+    // The middle of the character at `at`.
+    QPoint pointAt(TextPosition at) const
+    {
+        const QRect before = pane.cursorRect(at);
+        const QRect after = pane.cursorRect({at.line, at.column + 1});
+        return {(before.x() + after.x()) / 2, before.center().y()};
+    }
+
+    Pane pane{arabicCharset, nullptr};
+};
+
+TEST_F(PaneMouse, AClickPutsTheCaretAtTheNearestEdge)
+{
+    const QRect edge = pane.cursorRect({1, 5});
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, Qt::NoModifier, edge.center() + QPoint(1, 0));
+    EXPECT_EQ(pane.cursorPosition(), (TextPosition{1, 5}));
+    EXPECT_FALSE(pane.hasSelection());
+
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, Qt::ShiftModifier, pointAt({0, 2}) + QPoint(-2, 0));
+    EXPECT_EQ(pane.selectedText(), u"e two three\nfour "_qs);
+
+    // Below the last line and right of its end: the end of the text.
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(390, 190));
+    EXPECT_EQ(pane.cursorPosition(), pane.content().end());
+}
+
+TEST_F(PaneMouse, DragSelectsAndDoubleClickSelectsAWord)
+{
+    QTest::mousePress(pane.viewport(), Qt::LeftButton, Qt::NoModifier, pointAt({0, 4}) - QPoint(3, 0));
+    QTest::mouseMove(pane.viewport(), pointAt({1, 3}) - QPoint(3, 0));
+    QTest::mouseRelease(pane.viewport(), Qt::LeftButton, Qt::NoModifier, pointAt({1, 3}) - QPoint(3, 0));
+    EXPECT_EQ(pane.selectedText(), u"two three\nfou"_qs);
+
+    QTest::mouseDClick(pane.viewport(), Qt::LeftButton, Qt::NoModifier, pointAt({1, 6}));
+    EXPECT_EQ(pane.selectedText(), u"five"_qs);
+}
+
+TEST_F(PaneMouse, ARightClickKeepsTheSelection)
+{
+    pane.setSelection({0, 4}, {0, 7});
+    QTest::mouseClick(pane.viewport(), Qt::RightButton, Qt::NoModifier, pointAt({2, 1}));
+    EXPECT_EQ(pane.selectedText(), u"two"_qs);
+}
+
+// Wherever the caret goes, the pane scrolls so that it stays in view, on a
+// line of megabytes too.
+TEST(PaneScrolling, TheCaretStaysInView)
+{
+    Pane pane(arabicCharset, nullptr);
+    pane.resize(300, 150);
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("line %1\n").arg(i);
+    const QString entry = nuvrek::ui::decodeBytes(arabic::beh + ":2 + ", arabicCharset);
+    text += QStringLiteral("Nuvrek = ") + entry.repeated(200'000);
+    pane.setPlainText(text);
+    pane.show();
+    pane.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+
+    const auto caretInView = [&] {
+        uitest::processEvents();
+        return pane.viewport()->rect().contains(pane.cursorRect().center());
+    };
+    QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(pane.cursorPosition(), pane.content().end());
+    EXPECT_TRUE(caretInView());
+    EXPECT_GT(pane.horizontalScrollBar()->value(), 1'000'000);
+    QTest::keyClick(&pane, Qt::Key_Home);
+    EXPECT_TRUE(caretInView());
+    EXPECT_EQ(pane.horizontalScrollBar()->value(), 0);
+    QTest::keyClick(&pane, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(caretInView());
+    EXPECT_EQ(pane.verticalScrollBar()->value(), 0);
+    QTest::keyClick(&pane, Qt::Key_PageDown);
+    EXPECT_TRUE(caretInView());
+    EXPECT_GT(pane.cursorPosition().line, 0);
+
+    // The scroll bars reach the last line and the end of the widest line, no further.
+    EXPECT_EQ(pane.verticalScrollBar()->maximum() + pane.verticalScrollBar()->pageStep(), 201);
+    EXPECT_NEAR(pane.horizontalScrollBar()->maximum() + pane.viewport()->width(),
+                pane.cursorRect(pane.content().end()).x() + pane.horizontalScrollBar()->value(), 12);
+}
+
+}  // namespace
