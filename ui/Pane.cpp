@@ -262,8 +262,10 @@ void Pane::ensureCursorVisible()
     updateScrollBars();
     QScrollBar& horizontal = *horizontalScrollBar();
     const int room = viewport()->width() - 2 * margin - 1;
+    // Scrolled back, the pane shows the line from its start whenever the
+    // caret fits on the first page.
     if (x < horizontal.value())
-        horizontal.setValue(static_cast<int>(std::floor(x)));
+        horizontal.setValue(x <= room ? 0 : static_cast<int>(std::floor(x)));
     else if (x > horizontal.value() + room)
         horizontal.setValue(static_cast<int>(std::ceil(x)) - room);
 }

@@ -251,6 +251,11 @@ TEST(PaneScrolling, TheCaretStaysInView)
     EXPECT_EQ(pane.cursorPosition(), pane.content().end());
     EXPECT_TRUE(caretInView());
     EXPECT_GT(pane.horizontalScrollBar()->value(), 1'000'000);
+    // Up onto a short line: its end is on the first page, shown from the start.
+    QTest::keyClick(&pane, Qt::Key_Up);
+    EXPECT_EQ(pane.cursorPosition(), (TextPosition{199, 8}));
+    EXPECT_EQ(pane.horizontalScrollBar()->value(), 0);
+    QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(&pane, Qt::Key_Home);
     EXPECT_TRUE(caretInView());
     EXPECT_EQ(pane.horizontalScrollBar()->value(), 0);
