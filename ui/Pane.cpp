@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -633,6 +635,32 @@ QVariant Pane::inputMethodQuery(Qt::InputMethodQuery query) const
 }
 
 // ---- the mouse -----------------------------------------------------------
+
+// A pane without a popup menu of the window's offers the edit menu every
+// text pane has.
+void Pane::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    const auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled, auto action) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* item = menu.addAction(shortcut.isEmpty() ? text : text + u'\t' + shortcut, this, action);
+        item->setEnabled(enabled);
+    };
+    const bool editable = !readOnly_;
+    const bool selected = hasSelection();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    add(QStringLiteral("&Undo"), QKeySequence::Undo, editable && history_.canUndo(), [this] { undo(); });
+    add(QStringLiteral("&Redo"), QKeySequence::Redo, editable && history_.canRedo(), [this] { redo(); });
+    menu.addSeparator();
+    add(QStringLiteral("Cu&t"), QKeySequence::Cut, editable && selected, [this] { cut(); });
+    add(QStringLiteral("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
+    add(QStringLiteral("&Paste"), QKeySequence::Paste, editable && clipboard && clipboard->hasText(),
+        [this] { paste(); });
+    add(QStringLiteral("Delete"), QKeySequence::UnknownKey, editable && selected, [this] { deleteSelection(); });
+    menu.addSeparator();
+    add(QStringLiteral("Select All"), QKeySequence::SelectAll, text_.end() != TextPosition{}, [this] { selectAll(); });
+    menu.exec(event->globalPos());
+}
 
 void Pane::extendSelectionTo(TextPosition at)
 {

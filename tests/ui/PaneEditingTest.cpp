@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,36 @@ TEST_F(PaneMouse, ARightClickKeepsTheSelection)
     pane.setSelection({0, 4}, {0, 7});
     QTest::mouseClick(pane.viewport(), Qt::RightButton, Qt::NoModifier, pointAt({2, 1}));
     EXPECT_EQ(pane.selectedText(), u"two"_qs);
+}
+
+// The number pane and the results pane have no popup menu of the window's:
+// they offer the edit menu of every text pane, each item enabled when it
+// can do something, and the items work.
+TEST_F(PaneMouse, APaneWithoutThePopupMenuOffersTheEditMenu)
+{
+    QApplication::clipboard()->setText(u"pasted"_qs);
+    pane.setSelection({0, 4}, {0, 7});
+    std::vector<std::pair<QString, bool>> items;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items.emplace_back(action->text().section(u'\t', 0, 0), action->isEnabled());
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(u"Cu&t"_qs))
+                menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pointAt({1, 1}), pane.viewport()->mapToGlobal(pointAt({1, 1})));
+    QApplication::sendEvent(pane.viewport(), &request);
+
+    const std::vector<std::pair<QString, bool>> expected{
+        {u"&Undo"_qs, false}, {u"&Redo"_qs, false}, {u"Cu&t"_qs, true},      {u"&Copy"_qs, true},
+        {u"&Paste"_qs, true}, {u"Delete"_qs, true}, {u"Select All"_qs, true}};
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(pane.toPlainText(), u"one  three\nfour five\nsix"_qs);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"two"_qs);
 }
 
 // Wherever the caret goes, the pane scrolls so that it stays in view, on a
