@@ -235,6 +235,28 @@ void BM_TypingAtTheEndOfTheNuvrekReportsMegabyteLine(benchmark::State& state)
 }
 BENCHMARK(BM_TypingAtTheEndOfTheNuvrekReportsMegabyteLine)->Unit(benchmark::kMillisecond);
 
+// A letter typed into a verse of the verse pane and taken back, each up to
+// painted: what every keystroke of an edit costs.
+void BM_TypingInTheVersePane(benchmark::State& state)
+{
+    ShownWindow shown;
+    nuvrek::ui::Pane& verses = *shown.form->Memo1;
+    verses.setFocus();
+    verses.setCursorPosition({3, 10});
+    for (auto _ : state) {
+        QTest::keyClick(&verses, Qt::Key_A, Qt::NoModifier);
+        QCoreApplication::processEvents();
+        verses.viewport()->repaint();
+        QTest::keyClick(&verses, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::processEvents();
+        verses.viewport()->repaint();
+    }
+    if (verses.lines().text() != shown.folder.text())
+        std::abort();
+    setCounters(state, shown, verses.lines());
+}
+BENCHMARK(BM_TypingInTheVersePane)->Unit(benchmark::kMillisecond);
+
 // Ctrl+A and Ctrl+C in the report pane holding the word frequency report of
 // the whole verse pane, up to the clipboard's text read back.
 void BM_CopyingTheWholeWordFrequencyReport(benchmark::State& state)

@@ -29,8 +29,11 @@ namespace {
 
 // Around the text, as the toolkit's own text panes leave it.
 constexpr int margin = 4;
-// Lines kept laid out beyond those in view, before the cache starts anew.
+// Lines kept laid out beyond those in view, and the characters they may
+// hold together, before the cache starts anew: a few lines of megabytes
+// would otherwise keep their pieces long after they left the view.
 constexpr std::size_t keptLayouts = 512;
+constexpr qsizetype keptLayoutCharacters = 16'000'000;
 // Enough characters around a position to hold any real grapheme or word.
 constexpr qsizetype lookAround = 64;
 
@@ -89,8 +92,9 @@ LineLayout& Pane::layoutOf(qsizetype line) const
 {
     if (const auto known = layouts_.find(line); known != layouts_.end())
         return *known->second;
-    if (layouts_.size() >= keptLayouts)
-        layouts_.clear();
+    if (layouts_.size() >= keptLayouts || layoutCharacters_ > keptLayoutCharacters)
+        forgetLayouts();
+    layoutCharacters_ += text_.line(line).size();
     auto layout = shaper().layOut(text_.line(line));
     const auto width = static_cast<float>(layout->width());
     float& noted = widths_[static_cast<std::size_t>(line)];
@@ -99,6 +103,12 @@ LineLayout& Pane::layoutOf(qsizetype line) const
         widthsChanged_ = true;
     }
     return *layouts_.emplace(line, std::move(layout)).first->second;
+}
+
+void Pane::forgetLayouts() const
+{
+    layouts_.clear();
+    layoutCharacters_ = 0;
 }
 
 qreal Pane::widest() const
@@ -149,7 +159,7 @@ QPointF Pane::lineOrigin(qsizetype line) const
 
 void Pane::textChanged(qsizetype firstLine, qsizetype removedLines, qsizetype addedLines)
 {
-    layouts_.clear();
+    forgetLayouts();
     const auto first = widths_.begin() + firstLine;
     widths_.erase(first, first + removedLines);
     widths_.insert(widths_.begin() + firstLine, static_cast<std::size_t>(addedLines), -1.0F);
@@ -164,7 +174,7 @@ TextPosition Pane::replace(TextPosition from, TextPosition to, QStringView inser
     to = text_.clamp(to);
     if (to < from)
         std::swap(from, to);
-    layouts_.clear();  // lets the text change its lines in place
+    forgetLayouts();  // lets the text change its lines in place
     if (recorded)
         history_.record({from, text_.text(from, to), inserted.toString()}, typed);
     text_.remove(from, to);
@@ -175,7 +185,7 @@ TextPosition Pane::replace(TextPosition from, TextPosition to, QStringView inser
 
 void Pane::setPlainText(QStringView text)
 {
-    layouts_.clear();
+    forgetLayouts();
     const qsizetype before = text_.lineCount();
     text_.setText(text);
     history_.clear();
@@ -504,7 +514,7 @@ void Pane::replayHistory(bool undoing)
 {
     if (readOnly_ || !(undoing ? history_.canUndo() : history_.canRedo()))
         return;
-    layouts_.clear();
+    forgetLayouts();
     const qsizetype before = text_.lineCount();
     const TextPosition at = undoing ? history_.undo(text_) : history_.redo(text_);
     textChanged(0, before, text_.lineCount());
@@ -834,7 +844,7 @@ void Pane::focusOutEvent(QFocusEvent* event)
 void Pane::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        layouts_.clear();
+        forgetLayouts();
         shaper_.reset();
         std::fill(widths_.begin(), widths_.end(), -1.0F);
         widthsChanged_ = true;

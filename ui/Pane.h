@@ -118,6 +118,7 @@ private:
 
     LineShaper& shaper() const;
     LineLayout& layoutOf(qsizetype line) const;
+    void forgetLayouts() const;
     qreal widest() const;
     void updateScrollBars();
     int rowsInView() const;
@@ -160,6 +161,7 @@ private:
 
     mutable std::unique_ptr<LineShaper> shaper_;
     mutable std::map<qsizetype, std::unique_ptr<LineLayout>> layouts_;
+    mutable qsizetype layoutCharacters_ = 0;
     // Each line's width, exact once laid out, estimated before; negative
     // when not known yet.
     mutable std::vector<float> widths_;
