@@ -257,6 +257,27 @@ void BM_TypingInTheVersePane(benchmark::State& state)
 }
 BENCHMARK(BM_TypingInTheVersePane)->Unit(benchmark::kMillisecond);
 
+// A pane given its lines one append at a time, as a program may, up to
+// painted: ten times the lines should cost ten times the time.
+void BM_AppendingLinesOneByOne(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    nuvrek::ui::Pane pane(arabicCharset, nullptr);
+    pane.resize(500, 300);
+    pane.show();
+    const std::string line = "Total Verses = 12345";
+    for (auto _ : state) {
+        pane.lines().clear();
+        for (std::int64_t i = 0; i < state.range(0); ++i)
+            pane.lines().append(line);
+        pane.viewport()->repaint();
+    }
+    if (pane.lines().count() != state.range(0))
+        std::abort();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AppendingLinesOneByOne)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 // Ctrl+A and Ctrl+C in the report pane holding the word frequency report of
 // the whole verse pane, up to the clipboard's text read back.
 void BM_CopyingTheWholeWordFrequencyReport(benchmark::State& state)

@@ -134,6 +134,7 @@ int Pane::rowsInView() const
 
 void Pane::updateScrollBars()
 {
+    scrollBarsStale_ = false;
     const qsizetype lastTop = std::max<qsizetype>(0, text_.lineCount() - rowsInView());
     verticalScrollBar()->setRange(0, static_cast<int>(std::min<qsizetype>(lastTop, std::numeric_limits<int>::max())));
     verticalScrollBar()->setPageStep(rowsInView());
@@ -164,7 +165,9 @@ void Pane::textChanged(qsizetype firstLine, qsizetype removedLines, qsizetype ad
     widths_.erase(first, first + removedLines);
     widths_.insert(widths_.begin() + firstLine, static_cast<std::size_t>(addedLines), -1.0F);
     widthsChanged_ = true;
-    updateScrollBars();
+    // Sized when next painted: a program appending line after line would
+    // otherwise measure every line again at each one.
+    scrollBarsStale_ = true;
     viewport()->update();
 }
 
@@ -867,6 +870,8 @@ void Pane::scrollContentsBy(int, int)
 
 void Pane::paintEvent(QPaintEvent* event)
 {
+    if (scrollBarsStale_)
+        updateScrollBars();
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;

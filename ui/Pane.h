@@ -166,6 +166,7 @@ private:
     // when not known yet.
     mutable std::vector<float> widths_;
     mutable bool widthsChanged_ = true;
+    bool scrollBarsStale_ = true;
     mutable qreal widest_ = 0;
 };
 
