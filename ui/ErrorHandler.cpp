@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <new>
 
 #include "core/errors.h"
 #include "ui/CodePage.h"
@@ -47,6 +48,8 @@ void runGuarded(const std::function<void()>& work, const ErrorHandler& showError
         return;
     } catch (const NuvrekError& error) {
         message = error.message();
+    } catch (const std::bad_alloc&) {
+        message = "Out of memory";
     } catch (const std::exception& error) {
         message = error.what();
     } catch (...) {

@@ -178,6 +178,10 @@ TextPosition Pane::replace(TextPosition from, TextPosition to, QStringView inser
     if (to < from)
         std::swap(from, to);
     forgetLayouts();  // lets the text change its lines in place
+    // Room for the lines' widths first: a text that fits in memory must not
+    // leave them out of step with its lines. (A removal and an insertion
+    // each fail, if at all, before they change anything.)
+    widths_.reserve(widths_.size() + static_cast<std::size_t>(PaneText::endAfter(from, inserted).line - from.line));
     if (recorded)
         history_.record({from, text_.text(from, to), inserted.toString()}, typed);
     text_.remove(from, to);

@@ -1,10 +1,10 @@
-#include <QApplication>
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/GuardedApplication.h"
 #include "ui/StartOptions.h"
 #include "ui/Unit1.h"
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     }
 
     // The toolkit takes its own options (-platform, -style, ...) out of argv.
-    QApplication application(argc, argv);
+    nuvrek::ui::GuardedApplication application(argc, argv, nuvrek::ui::endForLackOfMemory);
     const auto options = readStartOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options)
         return 2;

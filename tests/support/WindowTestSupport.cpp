@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <cstdio>
 #include <memory>
+
+#include "ui/GuardedApplication.h"
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -25,7 +28,11 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        application_ = std::make_unique<QApplication>(argc_, argv_);
+        // The program's own application, without its error box.
+        application_ = std::make_unique<nuvrek::ui::GuardedApplication>(argc_, argv_, [] {
+            std::fputs("ui test: Out of memory\n", stderr);
+            std::fflush(stderr);
+        });
     }
     void TearDown() override { application_.reset(); }
 
@@ -33,7 +40,7 @@ private:
     int argc_ = 1;
     char name_[16] = "ui-test";
     char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<nuvrek::ui::GuardedApplication> application_;
 };
 
 [[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplication);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <new>
 #include <ostream>
 
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "WindowTestSupport.h"
 #include "core/errors.h"
 #include "ui/ErrorHandler.h"
+#include "ui/GuardedApplication.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -111,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { throw nuvrek::EConvertError::invalidInteger(std::string("1\0x", 3)); },
                   {QStringLiteral("'1") + QChar(u'\0') + QStringLiteral("x' is not a valid integer value.")}},
         GuardCase{"standard_error", [] { throw std::runtime_error("out of room"); }, {QStringLiteral("out of room.")}},
+        GuardCase{"out_of_memory", [] { throw std::bad_alloc(); }, {QStringLiteral("Out of memory.")}},
         GuardCase{"anything_else", [] { throw 42; }, {QStringLiteral("Unknown error.")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -200,5 +203,26 @@ INSTANTIATE_TEST_SUITE_P(Commands, ErrorBoxOfTheWindow,
                          ::testing::Values(PlaceCase{"start_without_verse_file", false},
                                            PlaceCase{"font_command_without_verse_file", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The toolkit cannot carry an exception through its event loop and would
+// abort; an allocation failing in any event handler ends the program with a
+// message and exit status 1 instead.
+class FailingToAllocate : public QObject {
+public:
+    bool event(QEvent*) override { throw std::bad_alloc(); }
+};
+
+TEST(GuardedApplicationDeathTest, AnAllocationFailingInAnEventHandlerEndsTheProgramWithStatusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_NE(dynamic_cast<nuvrek::ui::GuardedApplication*>(QCoreApplication::instance()), nullptr);
+    EXPECT_EXIT(
+        {
+            FailingToAllocate receiver;
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&receiver, &event);
+        },
+        ::testing::ExitedWithCode(1), "Out of memory");
+}
 
 }  // namespace

@@ -61,6 +61,8 @@ void PaneText::setText(QStringView text)
     lines_ = std::move(lines);
 }
 
+// Everything that may fail to allocate is built before the text changes, so
+// that a text too big for memory leaves the pane as it was.
 TextPosition PaneText::insert(TextPosition at, QStringView text)
 {
     at = clamp(at);
@@ -70,17 +72,17 @@ TextPosition PaneText::insert(TextPosition at, QStringView text)
         first.insert(at.column, text);
         return {at.line, at.column + text.size()};
     }
-    const QString tail = first.mid(at.column);
-    first.truncate(at.column);
-    first.append(pieces.front());
     std::vector<QString> added;
     added.reserve(pieces.size() - 1);
     for (auto piece = std::next(pieces.begin()); piece != pieces.end(); ++piece)
         added.emplace_back(piece->toString());
     const qsizetype lastColumn = added.back().size();
-    added.back().append(tail);
+    added.back().append(QStringView(first).sliced(at.column));
+    QString head = first.first(at.column);
+    head.append(pieces.front());
     lines_.insert(lines_.begin() + at.line + 1, std::make_move_iterator(added.begin()),
                   std::make_move_iterator(added.end()));
+    lines_[static_cast<std::size_t>(at.line)] = std::move(head);
     return {at.line + static_cast<qsizetype>(added.size()), lastColumn};
 }
 
@@ -97,9 +99,10 @@ void PaneText::remove(TextPosition from, TextPosition to)
         first.remove(from.column, to.column - from.column);
         return;
     }
-    first.truncate(from.column);
-    first.append(QStringView(line(to.line)).sliced(to.column));
+    QString joined = first.first(from.column);
+    joined.append(QStringView(line(to.line)).sliced(to.column));
     lines_.erase(lines_.begin() + from.line + 1, lines_.begin() + to.line + 1);
+    lines_[static_cast<std::size_t>(from.line)] = std::move(joined);
 }
 
 QString PaneText::text(TextPosition from, TextPosition to) const
