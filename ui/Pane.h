@@ -124,16 +124,7 @@ private:
     int rowsInView() const;
     QPointF lineOrigin(qsizetype line) const;
     TextPosition positionAt(QPoint point) const;
-    TextPosition nextCharacter(TextPosition at) const;
-    TextPosition previousCharacter(TextPosition at) const;
-    TextPosition nextWord(TextPosition at) const;
-    TextPosition previousWord(TextPosition at) const;
-    TextPosition lineStart(TextPosition at) const;
-    TextPosition lineEnd(TextPosition at) const;
-    TextPosition textStart(TextPosition at) const;
-    TextPosition textEnd(TextPosition at) const;
     void moveVertically(qsizetype lines, bool keepAnchor);
-    std::pair<TextPosition, TextPosition> wordAround(TextPosition at) const;
     void extendSelectionTo(TextPosition at);
     void restartBlinking();
     void offerSelection() const;
