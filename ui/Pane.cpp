@@ -23,6 +23,7 @@ constexpr int margin = 4;
 // would otherwise keep their pieces long after they left the view.
 constexpr std::size_t keptLayouts = 512;
 constexpr qsizetype keptLayoutCharacters = 16'000'000;
+
 }  // namespace
 
 Pane::Pane(int charset, QWidget* parent) : QAbstractScrollArea(parent), lines_(*this, charset), widths_(1, -1.0F)
