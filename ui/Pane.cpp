@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -302,8 +303,22 @@ void Pane::focusInEvent(QFocusEvent* event)
     QAbstractScrollArea::focusInEvent(event);
 }
 
+void Pane::drawComposition(QPainter& painter, QPalette::ColorGroup group) const
+{
+    const QRect caret = cursorRect();
+    const std::unique_ptr<QTextLayout> layout = shaper().shape(composing_, false);
+    const qreal width = layout->lineCount() > 0 ? layout->lineAt(0).horizontalAdvance() : 0.0;
+    painter.fillRect(QRectF(caret.x(), caret.y(), width + 2, shaper().rowHeight()),
+                     palette().brush(group, QPalette::Base));
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    layout->draw(&painter, QPointF(caret.x() + 1, caret.y()),
+                 {QTextLayout::FormatRange{0, static_cast<int>(composing_.size()), underlined}});
+}
+
 void Pane::focusOutEvent(QFocusEvent* event)
 {
+    composing_.clear();
     blinkTimer_.stop();
     viewport()->update();
     QAbstractScrollArea::focusOutEvent(event);
@@ -369,6 +384,8 @@ void Pane::paintEvent(QPaintEvent* event)
             painter.fillRect(QRectF(origin.x() + layout.width(), origin.y(), shaper().advance(u' '), rowHeight),
                              selected.background());
     }
+    if (!composing_.isEmpty())
+        drawComposition(painter, group);
     if (hasFocus() && caretShown_ && !readOnly_ && cursor_.line >= first && cursor_.line <= last)
         painter.fillRect(cursorRect(), palette().color(group, QPalette::Text));
     if (widthsChanged_)

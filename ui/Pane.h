@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QPalette>
+#include <QString>
 
 #include <map>
 #include <memory>
@@ -10,6 +12,8 @@
 #include "ui/PaneLines.h"
 #include "ui/pane/EditHistory.h"
 #include "ui/pane/PaneText.h"
+
+class QPainter;
 
 namespace nuvrek::ui {
 
@@ -127,6 +131,7 @@ private:
     void moveVertically(qsizetype lines, bool keepAnchor);
     void extendSelectionTo(TextPosition at);
     void restartBlinking();
+    void drawComposition(QPainter& painter, QPalette::ColorGroup group) const;
     void offerSelection() const;
 
     PaneText text_;
@@ -138,6 +143,9 @@ private:
     qreal goalX_ = -1;
     bool readOnly_ = false;
     bool caretShown_ = true;
+    // What an input method is composing: shown at the caret, over the text,
+    // until it is committed (and only then filtered by the code page).
+    QString composing_;
 
     SelectBy selectBy_ = SelectBy::characters;
     bool selecting_ = false;

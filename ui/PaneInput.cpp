@@ -255,12 +255,15 @@ void Pane::keyPressEvent(QKeyEvent* event)
     QAbstractScrollArea::keyPressEvent(event);
 }
 
-// Text composed by an input method goes in without what the code page cannot hold.
+// Text composed by an input method goes in without what the code page cannot
+// hold; what it is still composing shows at the caret meanwhile.
 void Pane::inputMethodEvent(QInputMethodEvent* event)
 {
+    composing_ = readOnly_ ? QString() : event->preeditString();
     const QString held = holdableOnly(event->commitString(), charset());
     if (!held.isEmpty())
         typeText(held);
+    viewport()->update();
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -172,6 +173,39 @@ TEST(PaneEditing, CutAndPasteMoveTheSelection)
     QTest::keyClick(&pane, Qt::Key_Home);
     QTest::keyClick(&pane, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pane.toPlainText(), u" twoone"_qs);
+}
+
+// An input method's composition shows at the caret, over the text, and
+// goes into the text only when committed.
+TEST(PaneEditing, WhatAnInputMethodComposesShowsAtTheCaretUntilCommitted)
+{
+    Pane pane(arabicCharset, nullptr);
+    pane.resize(300, 100);
+    pane.setPlainText(u"ab"_qs);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    pane.setCursorPosition(pane.content().end());
+    const auto inkRightOfTheCaret = [&] {
+        uitest::processEvents();
+        const QImage image = pane.viewport()->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = pane.cursorRect().x() + 3; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_EQ(inkRightOfTheCaret(), 0);
+
+    QInputMethodEvent composing(u"xy"_qs, {});
+    QApplication::sendEvent(&pane, &composing);
+    EXPECT_GT(inkRightOfTheCaret(), 0);
+    EXPECT_EQ(pane.toPlainText(), u"ab"_qs);
+
+    QInputMethodEvent committed;
+    committed.setCommitString(u"xy"_qs);
+    QApplication::sendEvent(&pane, &committed);
+    EXPECT_EQ(pane.toPlainText(), u"abxy"_qs);
+    EXPECT_EQ(inkRightOfTheCaret(), 0);
 }
 
 // The pane on three lines of Latin letters, shown, for the mouse.
