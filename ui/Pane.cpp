@@ -219,7 +219,8 @@ void Pane::moveCursor(TextPosition to, bool keepAnchor, bool keepGoal)
     restartBlinking();
     ensureCursorVisible();
     viewport()->update();
-    if (keepAnchor)
+    // A drag offers its selection once, when the button is let go.
+    if (keepAnchor && !selecting_)
         offerSelection();
 }
 
