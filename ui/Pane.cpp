@@ -387,7 +387,7 @@ void Pane::paintEvent(QPaintEvent* event)
     }
     if (!composing_.isEmpty())
         drawComposition(painter, group);
-    if (hasFocus() && caretShown_ && !readOnly_ && cursor_.line >= first && cursor_.line <= last)
+    if (hasFocus() && caretShown_ && cursor_.line >= first && cursor_.line <= last)
         painter.fillRect(cursorRect(), palette().color(group, QPalette::Text));
     if (widthsChanged_)
         updateScrollBars();

@@ -52,7 +52,6 @@ public:
     void appendPlainText(QStringView text);
 
     TextPosition cursorPosition() const { return cursor_; }
-    TextPosition anchorPosition() const { return anchor_; }
     void setSelection(TextPosition anchor, TextPosition cursor);
     void setCursorPosition(TextPosition at) { setSelection(at, at); }
     void selectAll();
@@ -78,8 +77,8 @@ public:
     void undo();
     void redo();
 
-    bool isReadOnly() const { return readOnly_; }
-    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // Every pane is editable.
+    bool isReadOnly() const { return false; }
 
 protected:
     bool event(QEvent* event) override;
@@ -133,6 +132,7 @@ private:
     void restartBlinking();
     void drawComposition(QPainter& painter, QPalette::ColorGroup group) const;
     void offerSelection() const;
+    qsizetype surroundingStart() const;
 
     PaneText text_;
     EditHistory history_;
@@ -141,7 +141,6 @@ private:
     TextPosition cursor_;
     // The x the caret keeps while moving up and down; negative when unset.
     qreal goalX_ = -1;
-    bool readOnly_ = false;
     bool caretShown_ = true;
     // What an input method is composing: shown at the caret, over the text,
     // until it is committed (and only then filtered by the code page).

@@ -95,16 +95,12 @@ bool Pane::handleMoveKey(QKeyEvent& event)
 
 void Pane::typeText(QStringView text)
 {
-    if (readOnly_)
-        return;
     const TextPosition end = replace(anchor_, cursor_, text, true, true);
     moveCursor(end, false);
 }
 
 void Pane::insertPlainText(QStringView text)
 {
-    if (readOnly_)
-        return;
     const QString held = heldForInsertion(text.toString());
     const TextPosition end = replace(anchor_, cursor_, held, true, false);
     moveCursor(end, false);
@@ -136,7 +132,7 @@ void Pane::copy() const
 
 void Pane::cut()
 {
-    if (readOnly_ || !hasSelection())
+    if (!hasSelection())
         return;
     copy();
     deleteSelection();
@@ -144,8 +140,6 @@ void Pane::cut()
 
 void Pane::paste()
 {
-    if (readOnly_)
-        return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data && data->hasText())
         insertPlainText(data->text());
@@ -163,7 +157,7 @@ void Pane::redo()
 
 void Pane::replayHistory(bool undoing)
 {
-    if (readOnly_ || !(undoing ? history_.canUndo() : history_.canRedo()))
+    if (!(undoing ? history_.canUndo() : history_.canRedo()))
         return;
     forgetLayouts();
     const qsizetype before = text_.lineCount();
@@ -187,8 +181,6 @@ bool Pane::handleEditKey(QKeyEvent& event)
         redo();
     else if (event.matches(K::SelectAll))
         selectAll();
-    else if (readOnly_)
-        return false;
     else if (event.matches(K::InsertParagraphSeparator) || event.matches(K::InsertLineSeparator))
         // Shift+Enter starts a new line like Enter: a pane's lines hold no break.
         typeText(u"\n");
@@ -247,7 +239,7 @@ void Pane::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    if (!readOnly_ && !typed.isEmpty() && typed.front().isPrint()) {
+    if (!typed.isEmpty() && typed.front().isPrint()) {
         typeText(typed);
         event->accept();
         return;
@@ -259,12 +251,18 @@ void Pane::keyPressEvent(QKeyEvent* event)
 // hold; what it is still composing shows at the caret meanwhile.
 void Pane::inputMethodEvent(QInputMethodEvent* event)
 {
-    composing_ = readOnly_ ? QString() : event->preeditString();
+    composing_ = event->preeditString();
     const QString held = holdableOnly(event->commitString(), charset());
     if (!held.isEmpty())
         typeText(held);
     viewport()->update();
     event->accept();
+}
+
+// An input method is told of the caret's line from this column on.
+qsizetype Pane::surroundingStart() const
+{
+    return std::max<qsizetype>(0, cursor_.column - surroundingLength);
 }
 
 QVariant Pane::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -277,18 +275,13 @@ QVariant Pane::inputMethodQuery(Qt::InputMethodQuery query) const
         case Qt::ImFont:
             return font();
         case Qt::ImCursorPosition:
-            return static_cast<int>(std::min<qsizetype>(cursor_.column, surroundingLength));
+            return static_cast<int>(cursor_.column - surroundingStart());
         case Qt::ImAnchorPosition:
             return static_cast<int>(std::clamp<qsizetype>(
-                anchor_.line == cursor_.line
-                    ? anchor_.column - cursor_.column + std::min<qsizetype>(cursor_.column, surroundingLength)
-                    : std::min<qsizetype>(cursor_.column, surroundingLength),
-                0, 2 * surroundingLength));
-        case Qt::ImSurroundingText: {
-            const QString& line = text_.line(cursor_.line);
-            const qsizetype from = std::max<qsizetype>(0, cursor_.column - surroundingLength);
-            return line.mid(from, 2 * surroundingLength);
-        }
+                (anchor_.line == cursor_.line ? anchor_.column : cursor_.column) - surroundingStart(), 0,
+                2 * surroundingLength));
+        case Qt::ImSurroundingText:
+            return text_.line(cursor_.line).mid(surroundingStart(), 2 * surroundingLength);
         case Qt::ImCurrentSelection:
             return anchor_.line == cursor_.line ? selectedText() : QString();
         case Qt::ImHints:
@@ -308,17 +301,15 @@ void Pane::contextMenuEvent(QContextMenuEvent* event)
         QAction* item = menu.addAction(shortcut.isEmpty() ? text : text + u'\t' + shortcut, this, action);
         item->setEnabled(enabled);
     };
-    const bool editable = !readOnly_;
     const bool selected = hasSelection();
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    add(QStringLiteral("&Undo"), QKeySequence::Undo, editable && history_.canUndo(), [this] { undo(); });
-    add(QStringLiteral("&Redo"), QKeySequence::Redo, editable && history_.canRedo(), [this] { redo(); });
+    add(QStringLiteral("&Undo"), QKeySequence::Undo, history_.canUndo(), [this] { undo(); });
+    add(QStringLiteral("&Redo"), QKeySequence::Redo, history_.canRedo(), [this] { redo(); });
     menu.addSeparator();
-    add(QStringLiteral("Cu&t"), QKeySequence::Cut, editable && selected, [this] { cut(); });
+    add(QStringLiteral("Cu&t"), QKeySequence::Cut, selected, [this] { cut(); });
     add(QStringLiteral("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
-    add(QStringLiteral("&Paste"), QKeySequence::Paste, editable && clipboard && clipboard->hasText(),
-        [this] { paste(); });
-    add(QStringLiteral("Delete"), QKeySequence::UnknownKey, editable && selected, [this] { deleteSelection(); });
+    add(QStringLiteral("&Paste"), QKeySequence::Paste, clipboard && clipboard->hasText(), [this] { paste(); });
+    add(QStringLiteral("Delete"), QKeySequence::UnknownKey, selected, [this] { deleteSelection(); });
     menu.addSeparator();
     add(QStringLiteral("Select All"), QKeySequence::SelectAll, text_.end() != TextPosition{}, [this] { selectAll(); });
     menu.exec(event->globalPos());
@@ -350,8 +341,6 @@ void Pane::extendSelectionTo(TextPosition at)
 void Pane::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        if (readOnly_)
-            return;
         setCursorPosition(positionAt(event->position().toPoint()));
         insertPlainText(QGuiApplication::clipboard()->text(QClipboard::Selection));
         return;
@@ -424,19 +413,19 @@ void Pane::offerSelection() const
 
 void Pane::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!readOnly_ && event->mimeData()->hasText())
+    if (event->mimeData()->hasText())
         event->acceptProposedAction();
 }
 
 void Pane::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!readOnly_ && event->mimeData()->hasText())
+    if (event->mimeData()->hasText())
         event->acceptProposedAction();
 }
 
 void Pane::dropEvent(QDropEvent* event)
 {
-    if (readOnly_ || !event->mimeData()->hasText())
+    if (!event->mimeData()->hasText())
         return;
     setCursorPosition(positionAt(event->position().toPoint()));
     insertPlainText(event->mimeData()->text());

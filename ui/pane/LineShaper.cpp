@@ -4,12 +4,10 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include <absl/hash/hash.h>
-#include <absl/strings/string_view.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/TextHash.h"
 #include "ui/pane/PiecewiseLineLayout.h"
 #include "ui/pane/WholeLineLayout.h"
 
@@ -34,8 +32,7 @@ QTextOption leftToRightUnwrapped(Qt::LayoutDirection direction)
 
 std::size_t LineShaper::KeyHash::operator()(std::u16string_view key) const
 {
-    return absl::Hash<absl::string_view>{}(
-        absl::string_view(reinterpret_cast<const char*>(key.data()), key.size() * sizeof(char16_t)));
+    return TextHash{}(std::string_view(reinterpret_cast<const char*>(key.data()), key.size() * sizeof(char16_t)));
 }
 
 LineShaper::LineShaper(const QFont& font, qsizetype longLineFrom)
@@ -89,12 +86,17 @@ qreal LineShaper::advance(char16_t c)
     return known;
 }
 
+qreal LineShaper::afterTab(qreal x) const
+{
+    return (std::floor(x / tabStop_) + 1) * tabStop_;
+}
+
 qreal LineShaper::estimatedWidth(QStringView line)
 {
     qreal width = 0;
     for (QChar c : line) {
         if (c == u'\t')
-            width = (std::floor(width / tabStop_) + 1) * tabStop_;
+            width = afterTab(width);
         else
             width += advance(c.unicode());
     }

@@ -46,10 +46,12 @@ public:
     std::unique_ptr<QTextLayout> shape(QStringView text, bool rightToLeft) const;
     qreal pieceWidth(QStringView text, bool rightToLeft, int& shapingBudget);
     qreal advance(char16_t c);
-    qreal tabStop() const { return tabStop_; }
+    // Where a tab starting at `x` ends: the next tab stop past it.
+    qreal afterTab(qreal x) const;
     BidiLevels& bidi() { return bidi_; }
 
 private:
+    // The seeded hash of texts of the input, over the units' bytes.
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::u16string_view key) const;

@@ -65,7 +65,7 @@ PiecewiseLineLayout::PiecewiseLineLayout(const QString& text, LineShaper& shaper
         x_.push_back(x);
         const QStringView shown = pieceText(piece);
         if (shown.front() == u'\t')
-            x = (std::floor(x / shaper_.tabStop()) + 1) * shaper_.tabStop();
+            x = shaper_.afterTab(x);
         else if (isSpace(shown.front()))
             x += static_cast<double>(shown.size()) * shaper_.advance(u' ');
         else
