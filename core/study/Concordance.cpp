@@ -34,6 +34,67 @@ std::string_view wordsAsWritten(std::string_view text, const std::vector<std::st
     return text.substr(start, endOf(words[end - 1], text) - start);
 }
 
+// Within a line, the views' places in its text give the reading order.
+bool inLineOrder(const ConcordanceRow& a, const ConcordanceRow& b)
+{
+    return a.line != b.line ? a.line < b.line : std::less<>()(a.match.data(), b.match.data());
+}
+
+// The indices of `rows` in the order `compare` (below zero when a comes
+// first) gives, reversed when descending; rows it holds equal stay in
+// reading order.
+template <typename Compare>
+std::vector<std::uint32_t> rowsInOrder(const std::vector<ConcordanceRow>& rows, bool descending, Compare compare)
+{
+    std::vector<std::uint32_t> indices(rows.size());
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = static_cast<std::uint32_t>(i);
+    std::sort(indices.begin(), indices.end(), [&](std::uint32_t i, std::uint32_t j) {
+        const ConcordanceRow& a = rows[i];
+        const ConcordanceRow& b = rows[j];
+        if (const int cmp = compare(a, b); cmp != 0)
+            return descending ? cmp > 0 : cmp < 0;
+        return inLineOrder(a, b);
+    });
+    return indices;
+}
+
+// A row's words on one side of its match: how many, the index of the one
+// read first, and the step to the next.
+struct WordRun {
+    std::size_t count;
+    std::size_t first;
+    std::ptrdiff_t step;
+
+    std::size_t at(std::size_t k) const
+    {
+        return first + static_cast<std::size_t>(step * static_cast<std::ptrdiff_t>(k));
+    }
+};
+
+// Compares two rows word by word along the run `runOf` gives each: below
+// zero when a's words come first, a run that is a prefix of the other first.
+template <typename RunOf>
+class WordsCompared {
+public:
+    WordsCompared(const std::vector<std::string_view>& words, RunOf runOf) : words_(words), runOf_(runOf) {}
+
+    int operator()(const ConcordanceRow& a, const ConcordanceRow& b) const
+    {
+        const WordRun runA = runOf_(a);
+        const WordRun runB = runOf_(b);
+        for (std::size_t k = 0; k < std::min(runA.count, runB.count); ++k) {
+            if (const int cmp = words_[runA.at(k)].compare(words_[runB.at(k)]); cmp != 0)
+                return cmp;
+        }
+        return runA.count < runB.count ? -1 : runA.count > runB.count ? 1 : 0;
+    }
+
+private:
+    const std::vector<std::string_view>& words_;
+    RunOf runOf_;
+};
+
 // Appends the rows of one verse whose text holds the selection at `found`.
 void addVerse(Concordance& concordance, SubstringFinder& finder, std::int32_t line, std::string_view reference,
               std::string_view text, std::size_t found, std::size_t context)
@@ -121,53 +182,23 @@ std::optional<ConcordanceSort> concordanceSortNamed(std::string_view name)
 std::vector<std::uint32_t> concordanceOrder(const Concordance& concordance, ConcordanceSort order,
                                             SortDirection direction)
 {
-    const std::vector<std::string_view>& words = concordance.words;
-    const std::vector<ConcordanceRow>& rows = concordance.rows;
-    // Within a line, the views' places in its text give the reading order.
-    auto inLineOrder = [](const ConcordanceRow& a, const ConcordanceRow& b) {
-        return a.line != b.line ? a.line < b.line : std::less<>()(a.match.data(), b.match.data());
-    };
-    // The words compared, word by word, the k-th of each row's: below zero
-    // when a's come first.
-    auto compareWords = [&](auto count, auto wordAt) {
-        return [&, count, wordAt](const ConcordanceRow& a, const ConcordanceRow& b) {
-            const std::size_t countA = count(a);
-            const std::size_t countB = count(b);
-            for (std::size_t k = 0; k < std::min(countA, countB); ++k) {
-                if (const int cmp = words[wordAt(a, k)].compare(words[wordAt(b, k)]); cmp != 0)
-                    return cmp;
-            }
-            return countA < countB ? -1 : countA > countB ? 1 : 0;
-        };
-    };
     const bool descending = direction == SortDirection::descending;
-    auto sorted = [&](auto compare) {
-        std::vector<std::uint32_t> indices(rows.size());
-        for (std::size_t i = 0; i < indices.size(); ++i)
-            indices[i] = static_cast<std::uint32_t>(i);
-        std::sort(indices.begin(), indices.end(), [&](std::uint32_t i, std::uint32_t j) {
-            const ConcordanceRow& a = rows[i];
-            const ConcordanceRow& b = rows[j];
-            if (const int cmp = compare(a, b); cmp != 0)
-                return descending ? cmp > 0 : cmp < 0;
-            return inLineOrder(a, b);
-        });
-        return indices;
-    };
     switch (order) {
         case ConcordanceSort::before:
             // The words before the match, read from the nearest outward.
-            return sorted(
-                compareWords([](const ConcordanceRow& row) { return std::size_t{row.beforeEnd - row.beforeFirst}; },
-                             [](const ConcordanceRow& row, std::size_t k) { return row.beforeEnd - 1 - k; }));
+            return rowsInOrder(concordance.rows, descending,
+                               WordsCompared(concordance.words, [](const ConcordanceRow& row) {
+                                   return WordRun{row.beforeEnd - row.beforeFirst, row.beforeEnd - 1, -1};
+                               }));
         case ConcordanceSort::after:
-            return sorted(
-                compareWords([](const ConcordanceRow& row) { return std::size_t{row.afterEnd - row.afterFirst}; },
-                             [](const ConcordanceRow& row, std::size_t k) { return row.afterFirst + k; }));
+            return rowsInOrder(concordance.rows, descending,
+                               WordsCompared(concordance.words, [](const ConcordanceRow& row) {
+                                   return WordRun{row.afterEnd - row.afterFirst, row.afterFirst, 1};
+                               }));
         case ConcordanceSort::line:
             break;
     }
-    return sorted([](const ConcordanceRow& a, const ConcordanceRow& b) {
+    return rowsInOrder(concordance.rows, descending, [](const ConcordanceRow& a, const ConcordanceRow& b) {
         return a.line < b.line ? -1 : a.line > b.line ? 1 : 0;
     });
 }

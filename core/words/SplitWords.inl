@@ -2,6 +2,32 @@
 
 namespace nuvrek {
 
+namespace split_words_detail {
+
+// Where the word that starts at `at` ends: at the first separator outside a
+// quote, or at the end of the text. A quote is closed by the same quote
+// character; inside it, separators belong to the word.
+inline std::size_t wordEnd(const SeparatorSet& separators, const unsigned char* bytes, std::size_t size, std::size_t at)
+{
+    using Kind = SeparatorSet::Kind;
+    unsigned char awaited = 0;  // 0: no quote open
+    for (;;) {
+        if (awaited == 0) {
+            while (at < size && separators.kindOf(bytes[at]) == Kind::letter)
+                ++at;
+        } else {
+            while (at < size && separators.kindOf(bytes[at]) != Kind::quote)
+                ++at;
+        }
+        if (at >= size || separators.kindOf(bytes[at]) != Kind::quote)
+            return at;
+        awaited = (awaited == bytes[at]) ? 0 : bytes[at];
+        ++at;
+    }
+}
+
+}  // namespace split_words_detail
+
 template <typename OnWord>
 void forEachWord(const SeparatorSet& separators, std::string_view text, OnWord&& onWord)
 {
@@ -9,30 +35,13 @@ void forEachWord(const SeparatorSet& separators, std::string_view text, OnWord&&
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
-    using Kind = SeparatorSet::Kind;
-    auto kindAt = [&](std::size_t at) { return separators.kindOf(bytes[at]); };
 
     std::size_t at = 0;
     while (at < size) {
-        while (at < size && kindAt(at) == Kind::separator)
+        while (at < size && separators.kindOf(bytes[at]) == SeparatorSet::Kind::separator)
             ++at;
         const std::size_t start = at;
-        unsigned char awaited = 0;  // 0: no quote open
-        for (;;) {
-            if (awaited == 0) {
-                while (at < size && kindAt(at) == Kind::letter)
-                    ++at;
-            } else {
-                while (at < size && kindAt(at) != Kind::quote)
-                    ++at;
-            }
-            if (at >= size)
-                break;
-            if (kindAt(at) != Kind::quote)
-                break;  // a separator outside a quote
-            awaited = (awaited == bytes[at]) ? 0 : bytes[at];
-            ++at;
-        }
+        at = split_words_detail::wordEnd(separators, bytes, size, at);
         if (at > start)
             onWord(text.substr(start, at - start));
         if (at < size)
