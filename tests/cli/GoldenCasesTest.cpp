@@ -58,4 +58,4 @@ TEST_P(GoldenCase, OutputMatchesByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenCase, ::testing::ValuesIn(caseNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& testCase) { return testCase.param; });

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"enter_presses_ok", [](TOKRightDlg& d) { QTest::keyClick(&d, Qt::Key_Return); }},
                       CloseCase{"escape", [](TOKRightDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
                       CloseCase{"frame_close_button", [](TOKRightDlg& d) { d.close(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ResultsDialog, ShowsAtTheCentreOfTheScreen)
 {

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\xC3\x87"
                                 "ay"},
                       TitleCase{"one_letter", "/x/Q.exe", "Q"}, TitleCase{"starts_with_a_stop", "/x/.hidden", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct StopCase {
     const char* name;
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, ClosingStop,
                                                     "List index out of bounds (5)"},
                                            StopCase{"dash_sorts_before", "a -", "a -"},
                                            StopCase{"stop_already_there", "Done.", "Done."}, StopCase{"empty", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct GuardCase {
     const char* name;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"standard_error", [] { throw std::runtime_error("out of room"); }, {QStringLiteral("out of room.")}},
         GuardCase{"out_of_memory", [] { throw std::bad_alloc(); }, {QStringLiteral("Out of memory.")}},
         GuardCase{"anything_else", [] { throw 42; }, {QStringLiteral("Unknown error.")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // What the real box showed; the test closes it as soon as it is open.
 struct SeenBox {
@@ -202,7 +202,7 @@ TEST_P(ErrorBoxOfTheWindow, IsCentredOverTheMainWindow)
 INSTANTIATE_TEST_SUITE_P(Commands, ErrorBoxOfTheWindow,
                          ::testing::Values(PlaceCase{"start_without_verse_file", false},
                                            PlaceCase{"font_command_without_verse_file", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The toolkit cannot carry an exception through its event loop and would
 // abort; an allocation failing in any event handler ends the program with a

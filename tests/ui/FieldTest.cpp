@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Reasons, FieldFocus,
                                            FocusCase{"mouse_without_left_button", Qt::MouseFocusReason, true},
                                            FocusCase{"back_from_a_popup_menu", Qt::PopupFocusReason, false},
                                            FocusCase{"window_activated_again", Qt::ActiveWindowFocusReason, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct ClickCase {
     const char* name;
@@ -106,6 +106,6 @@ TEST_P(FieldClick, OnlyALeftClickGivesTheFocusWithoutSelectingAll)
 INSTANTIATE_TEST_SUITE_P(Buttons, FieldClick,
                          ::testing::Values(ClickCase{"left", Qt::LeftButton, false},
                                            ClickCase{"right", Qt::RightButton, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

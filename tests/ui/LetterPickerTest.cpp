@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Carets, AppendingToTheEntryLine,
                          ::testing::Values(EntryLineCase{"caret_at_the_start", 0, 0},
                                            EntryLineCase{"whole_text_selected", 0, 3},
                                            EntryLineCase{"middle_selected", 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The list reports a choice even of the entry shown already; it counts.
 TEST_F(LetterPicker, ChoosingTheShownEntryAgainAddsItOnceMore)
@@ -206,6 +206,6 @@ TEST_P(PickerItemDrawing, TheClosedPickerShowsTheChosenEntryInTheFontSettings)
 INSTANTIATE_TEST_SUITE_P(Sizes, PickerItemDrawing,
                          ::testing::Values(DrawCase{"default_16_points", 16, false},
                                            DrawCase{"large_36_points", 36, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"tabs", QString::fromUtf8("a\tبسم\tb c\t\tend")},
                       LineCase{"runs_of_spaces", QStringLiteral("  a   b  c   ")},
                       LineCase{"latin", QStringLiteral("The quick brown fox jumps over the lazy dog")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A word longer than a piece is cut; its caret positions still run in order
 // and are found again from their x.

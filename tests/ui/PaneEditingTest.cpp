@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 QString::fromUtf8("س"),
                 {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PaneEditing, UndoTakesBackAWordThenTheWordBeforeAndRedoPutsThemBack)
 {

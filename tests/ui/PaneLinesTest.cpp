@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"clear_then_append",
                   {{Step::SetText, bism + "\r\n" + allah}, {Step::Clear, ""}, {Step::Append, allah}}},
         ModelCase{"cleared", {{Step::Append, bism}, {Step::Clear, ""}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PaneLines, LongLineReadsAsItsFirst4096Bytes)
 {
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(CodePages, EveryByte,
                          ::testing::Values(CodePageCase{"arabic_windows_1256", arabicCharset},
                                            CodePageCase{"turkish_windows_1254", turkishCharset},
                                            CodePageCase{"default_windows_1252", defaultCharset}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PaneLines, SelectedTextHasCrLfBetweenLines)
 {
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         pane.lines().setText("1:1 " + bism + "\r\n1:2 " + bism);
                                         pane.setCharset(arabicCharset);
                                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Pane, ShiftEnterStartsANewLine)
 {

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"across_lines", u"ab\ncd\nef"_qs, {0, 1}, {2, 1}, u"X"_qs, u"aXf"_qs, {0, 2}},
                       EditCase{"a_line_break_away", u"ab\ncd"_qs, {0, 2}, {1, 0}, {}, u"abcd"_qs, {0, 2}},
                       EditCase{"at_the_end", u"ab\n"_qs, {1, 0}, {1, 0}, u"c\n"_qs, u"ab\nc\n"_qs, {2, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PaneText, RangesMayRunBackwardsAndPositionsOutsideTheTextStandAtItsEnd)
 {

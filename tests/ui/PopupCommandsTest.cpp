@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Items, VersePaneCommand,
                                            CommandCase{"letters", "Letters", letterReport},
                                            CommandCase{"word_count", "Word Count", wordCountReport},
                                            CommandCase{"word_frequency", "Word Frequency", frequencyReport}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct EmptyCase {
     const char* name;
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Items, NothingSelectedInTheVersePane,
                          ::testing::Values(EmptyCase{"nuvrek", "Nuvrek", "Selected Text = \r\nNuvrek = 0 = \r\n"},
                                            EmptyCase{"word_frequency", "Word Frequency",
                                                      "Selected Text = \r\n\r\nFrequency of 0 Words = \r\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PopupCommands, TheReportPanesOwnSelectionIsReportedAfterThePaneIsCleared)
 {
@@ -324,7 +324,7 @@ TEST_P(WordFrequencyElsewhere, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Controls, WordFrequencyElsewhere,
                          ::testing::Values(ElsewhereCase{"report_pane", [](TForm1& f) -> QWidget* { return f.Memo2; }},
                                            ElsewhereCase{"entry_line", [](TForm1& f) -> QWidget* { return f.Edit1; }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct KeyboardCase {
     const char* name;
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ContextMenuKey,
                          ::testing::Values(KeyboardCase{"verse_pane", [](TForm1& f) -> QWidget* { return f.Memo1; }},
                                            KeyboardCase{"report_pane", [](TForm1& f) -> QWidget* { return f.Memo2; }},
                                            KeyboardCase{"entry_line", [](TForm1& f) -> QWidget* { return f.Edit1; }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PopupCommands, TheEntryLineReachedByTabReportsItsWholeText)
 {

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, RefusesWhatItsCodePageCannotHold,
                              // Line breaks pass in a pane.
                              HoldCase{"pane_line_break", [] { return makePane(arabicCharset); }, "a\xD0\xB6\nb",
                                       "a\r\nb"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Field, PasteInTheMiddleKeepsTheCaretAfterWhatWentIn)
 {
@@ -182,6 +182,6 @@ INSTANTIATE_TEST_SUITE_P(Controls, AltWithALetter,
                                                    Qt::AltModifier},
                                            AltCase{"field_alt_shift", [] { return makeField(defaultCharset); },
                                                    Qt::AltModifier | Qt::ShiftModifier}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

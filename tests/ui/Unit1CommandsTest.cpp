@@ -129,7 +129,7 @@ TEST_P(ChoosingTheShownMode, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Modes, ChoosingTheShownMode,
                          ::testing::Values(NoOpCase{"statistics_in_text_mode", false, false},
                                            NoOpCase{"divide_in_number_tools_mode", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Commands, SwitchingModesKeepsContentsSelectionsFontsAndLayout)
 {

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(OuterHeights, LayoutForHeight,
                                            HeightCase{"halves_367", 367, 134, 184, 133, 108, 168, 133},
                                            // 134.5 goes to 134, and 109.5 to 110
                                            HeightCase{"halves_369", 369, 134, 184, 135, 110, 170, 135}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Layout, WidthFollowsTheOuterWidth)
 {
