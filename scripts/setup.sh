@@ -16,7 +16,7 @@ packages=(
   xvfb xauth x11-utils openbox
   time hyperfine mawk
   desktop-file-utils appstream dpkg-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 
 missing=()
