@@ -21,16 +21,16 @@
 #include "core/text/TextLines.h"
 #include "core/words/WordCount.h"
 #include "ui/CodePage.h"
-#include "ui/Pane.h"
 #include "ui/PopupMenu.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 
 using nuvrek::Text;
 using nuvrek::TextLines;
 using nuvrek::bench::VerseFolder;
-using nuvrek::ui::arabicCharset;
+using nuvrek::ui::Charset;
 
 Text mostFrequentLetter(const Text& verses)
 {
@@ -89,7 +89,7 @@ void setCounters(benchmark::State& state, const ShownWindow& shown, const nuvrek
 void BM_WordCountOfTheMostFrequentLetterFromTheClick(benchmark::State& state)
 {
     ShownWindow shown;
-    const QString letter = nuvrek::ui::decodeBytes(mostFrequentLetter(shown.folder.text()), arabicCharset);
+    const QString letter = nuvrek::ui::decodeBytes(mostFrequentLetter(shown.folder.text()), Charset::arabic);
     const auto at = static_cast<int>(shown.form->Memo1->toPlainText().indexOf(letter));
     shown.select(at, at + 1);
     shown.pick = QStringLiteral("Word Count");
@@ -262,7 +262,7 @@ BENCHMARK(BM_TypingInTheVersePane)->Unit(benchmark::kMillisecond);
 void BM_AppendingLinesOneByOne(benchmark::State& state)
 {
     nuvrek::bench::ensureApplication();
-    nuvrek::ui::Pane pane(arabicCharset, nullptr);
+    nuvrek::ui::Pane pane(Charset::arabic, nullptr);
     pane.resize(500, 300);
     pane.show();
     const std::string line = "Total Verses = 12345";

@@ -8,8 +8,8 @@
 #include "core/text/TextLines.h"
 #include "core/text/VerseFile.h"
 #include "ui/CodePage.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void BM_LoadVerseFileIntoPane(benchmark::State& state)
 {
     ensureApplication();
     const VerseFolder folder(realSize);
-    nuvrek::ui::Pane pane(nuvrek::ui::arabicCharset, nullptr);
+    nuvrek::ui::Pane pane(nuvrek::ui::Charset::arabic, nullptr);
     for (auto _ : state) {
         pane.lines().clear();
         pane.lines().setText(nuvrek::loadVerseFile("arabic.txt"));
@@ -67,7 +67,7 @@ void BM_ReadEveryLineOfTheVersePane(benchmark::State& state)
 {
     ensureApplication();
     const VerseFolder folder(realSize);
-    nuvrek::ui::Pane pane(nuvrek::ui::arabicCharset, nullptr);
+    nuvrek::ui::Pane pane(nuvrek::ui::Charset::arabic, nullptr);
     pane.lines().setText(folder.text());
     for (auto _ : state) {
         std::size_t bytes = 0;

@@ -29,15 +29,15 @@ struct Converters {
     std::bitset<0x10000> holds;
 };
 
-Converters& convertersFor(int charset)
+Converters& convertersFor(Charset charset)
 {
-    static Converters arabic(codePageName(arabicCharset));
-    static Converters turkish(codePageName(turkishCharset));
-    static Converters western(codePageName(defaultCharset));
+    static Converters arabic(codePageName(Charset::arabic));
+    static Converters turkish(codePageName(Charset::turkish));
+    static Converters western(codePageName(Charset::standard));
     switch (charset) {
-        case arabicCharset:
+        case Charset::arabic:
             return arabic;
-        case turkishCharset:
+        case Charset::turkish:
             return turkish;
         default:
             return western;
@@ -46,26 +46,26 @@ Converters& convertersFor(int charset)
 
 }  // namespace
 
-const char* codePageName(int charset)
+const char* codePageName(Charset charset)
 {
     switch (charset) {
-        case arabicCharset:
+        case Charset::arabic:
             return "windows-1256";
-        case turkishCharset:
+        case Charset::turkish:
             return "windows-1254";
         default:
             return "windows-1252";
     }
 }
 
-QString decodeBytes(std::string_view bytes, int charset)
+QString decodeBytes(std::string_view bytes, Charset charset)
 {
     if (bytes.empty())
         return {};
     return convertersFor(charset).decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-Text encodeText(QStringView text, int charset)
+Text encodeText(QStringView text, Charset charset)
 {
     if (text.isEmpty())
         return {};
@@ -73,18 +73,18 @@ Text encodeText(QStringView text, int charset)
     return Text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-bool canHold(QChar c, int charset)
+bool canHold(QChar c, Charset charset)
 {
     return convertersFor(charset).holds.test(c.unicode());
 }
 
-bool canHoldAll(QStringView text, int charset)
+bool canHoldAll(QStringView text, Charset charset)
 {
     const auto& holds = convertersFor(charset).holds;
     return std::all_of(text.begin(), text.end(), [&holds](QChar c) { return holds.test(c.unicode()); });
 }
 
-QString holdableOnly(QStringView text, int charset)
+QString holdableOnly(QStringView text, Charset charset)
 {
     const auto& holds = convertersFor(charset).holds;
     QString kept;

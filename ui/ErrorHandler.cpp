@@ -55,7 +55,7 @@ void runGuarded(const std::function<void()>& work, const ErrorHandler& showError
     } catch (...) {
         message = "Unknown error";
     }
-    showError(decodeBytes(withClosingStop(message), defaultCharset));
+    showError(decodeBytes(withClosingStop(message), Charset::standard));
 }
 
 }  // namespace nuvrek::ui

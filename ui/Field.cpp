@@ -22,7 +22,7 @@ public:
 
     State validate(QString& input, int& position) const override
     {
-        const int charset = field_.charset();
+        const Charset charset = field_.charset();
         if (canHoldAll(input, charset))
             return Acceptable;
         position = static_cast<int>(holdableOnly(QStringView(input).left(position), charset).size());
@@ -36,7 +36,7 @@ private:
 
 }  // namespace
 
-Field::Field(int charset, QWidget* parent) : QLineEdit(parent), charset_(charset)
+Field::Field(Charset charset, QWidget* parent) : QLineEdit(parent), charset_(charset)
 {
     setLayoutDirection(Qt::LeftToRight);
     setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -46,7 +46,7 @@ Field::Field(int charset, QWidget* parent) : QLineEdit(parent), charset_(charset
     setValidator(validator);
 }
 
-void Field::setCharset(int charset)
+void Field::setCharset(Charset charset)
 {
     if (charset == charset_)
         return;
@@ -90,7 +90,7 @@ void Field::focusInEvent(QFocusEvent* event)
 
 void Field::keyPressEvent(QKeyEvent* event)
 {
-    if (typesNothing(*event, charset_)) {
+    if (typedTextIsRefused(*event, charset_)) {
         event->accept();
         return;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/text/Text.h"
+#include "ui/CodePage.h"
 
 namespace nuvrek::ui {
 
@@ -15,11 +16,11 @@ namespace nuvrek::ui {
 // typed or pasted; the rest of a paste goes in.
 class Field final : public QLineEdit {
 public:
-    Field(int charset, QWidget* parent);
+    Field(Charset charset, QWidget* parent);
 
-    int charset() const { return charset_; }
+    Charset charset() const { return charset_; }
     // Shows the same bytes in another code page.
-    void setCharset(int charset);
+    void setCharset(Charset charset);
 
     Text bytes() const;
     void setBytes(std::string_view bytes);
@@ -35,7 +36,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    int charset_;
+    Charset charset_;
 };
 
 }  // namespace nuvrek::ui

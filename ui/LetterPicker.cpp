@@ -13,7 +13,7 @@ namespace nuvrek::ui {
 void fillLetterPicker(OwnerDrawComboBox& picker)
 {
     for (int i = 0; i < letterTableSize; ++i)
-        picker.addItem(decodeBytes(letterTableEntry(i), arabicCharset));
+        picker.addItem(decodeBytes(letterTableEntry(i), Charset::arabic));
     picker.setCurrentIndex(0);
 }
 
@@ -30,14 +30,14 @@ void drawLetterEntry(OwnerDrawComboBox& control, int index, const QRect& rect, c
     // The item keeps its height whatever the font: a large one is cut off.
     canvas.setClipRect(rect, Qt::IntersectClip);
     const QPoint baseline(rect.left() + 2, rect.top() + QFontMetrics(font).ascent());
-    canvas.drawText(baseline, decodeBytes(letterTableEntry(index), arabicCharset));
+    canvas.drawText(baseline, decodeBytes(letterTableEntry(index), Charset::arabic));
 }
 
 void appendLetterEntry(Field& field, int index)
 {
     if (index < 0 || index >= letterTableSize)
         return;
-    field.setCharset(arabicCharset);
+    field.setCharset(Charset::arabic);
     field.setBytes(field.bytes() + Text(letterTableEntry(index)));
 }
 

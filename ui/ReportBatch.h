@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/TextLines.h"
-#include "ui/PaneLines.h"
+#include "ui/pane/PaneLines.h"
 
 namespace nuvrek::ui {
 

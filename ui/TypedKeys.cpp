@@ -6,7 +6,7 @@
 
 namespace nuvrek::ui {
 
-bool typesNothing(const QKeyEvent& event, int charset)
+bool typedTextIsRefused(const QKeyEvent& event, Charset charset)
 {
     const QString typed = event.text();
     if (typed.isEmpty())

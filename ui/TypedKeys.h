@@ -1,13 +1,16 @@
 #pragma once
 
+#include "ui/CodePage.h"
+
 class QKeyEvent;
 
 namespace nuvrek::ui {
 
-// Whether a key press must type nothing into a pane or field whose code page
-// is that of `charset`: a character typed with Alt held (the menus have no
+// Whether the text of a key press is refused by a pane or field whose code
+// page is that of `charset`, so that the key types nothing: a character typed
+// with Alt held (the menus have no
 // keyboard shortcuts, so Alt with a letter means nothing), or a character
 // that code page cannot hold.
-bool typesNothing(const QKeyEvent& event, int charset);
+bool typedTextIsRefused(const QKeyEvent& event, Charset charset);
 
 }  // namespace nuvrek::ui

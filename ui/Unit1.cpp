@@ -21,12 +21,12 @@
 #include "ui/Field.h"
 #include "ui/LetterPicker.h"
 #include "ui/OwnerDrawComboBox.h"
-#include "ui/Pane.h"
 #include "ui/PopupMenu.h"
 #include "ui/ReportBatch.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/WindowLook.h"
+#include "ui/pane/Pane.h"
 #include "ui/study/StudyWindow.h"
 
 namespace nuvrek::ui {
@@ -78,25 +78,25 @@ void TForm1::buildControls()
     fillLetterPicker(*ComboBox1);
     ComboBox1->setGeometry(16, 8, 49, 30);
 
-    Edit1 = new Field(arabicCharset, client);
+    Edit1 = new Field(Charset::arabic, client);
     Edit1->setFont(arabic16);
     Edit1->move(72, 8);
 
-    Memo1 = new Pane(arabicCharset, client);
+    Memo1 = new Pane(Charset::arabic, client);
     Memo1->setFont(arabic16);
 
-    Memo2 = new Pane(arabicCharset, client);
+    Memo2 = new Pane(Charset::arabic, client);
     Memo2->setFont(arabic16);
     Memo2->lines().append("");
 
-    Memo3 = new Pane(turkishCharset, client);
+    Memo3 = new Pane(Charset::turkish, client);
     Memo3->setFont(fontOf(QStringLiteral("Arial"), 12));
     Memo3->lines().append("Enter the number");
 
-    Memo4 = new Pane(defaultCharset, client);
+    Memo4 = new Pane(Charset::standard, client);
     Memo4->lines().append("Results");
 
-    Edit2 = new Field(defaultCharset, client);
+    Edit2 = new Field(Charset::standard, client);
     Edit2->setBytes("19");
 
     Label1 = new QLabel(QStringLiteral("Divide to"), client);
@@ -205,7 +205,7 @@ void TForm1::FormCreate(QObject*)
     for (QWidget* numberTool : numberTools())
         numberTool->hide();
 
-    Memo1->setCharset(arabicCharset);
+    Memo1->setCharset(Charset::arabic);
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
 
     Memo1->lines().setText(readVerseFile());
@@ -217,7 +217,7 @@ void TForm1::FormCreate(QObject*)
                 report.append(line);
         });
 
-    Memo2->setCharset(arabicCharset);
+    Memo2->setCharset(Charset::arabic);
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
 
     for (QWidget* numberTool : numberTools())

@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "ui/CodePage.h"
-#include "ui/Pane.h"
+#include "ui/pane/Pane.h"
 
 namespace nuvrek::ui {
 
@@ -21,7 +21,7 @@ TOKRightDlg::TOKRightDlg(ErrorHandler showError)
     OKBtn->setGeometry(300, 8, 75, 25);
     OKBtn->setDefault(true);
 
-    Memo1 = new Pane(defaultCharset, this);
+    Memo1 = new Pane(Charset::standard, this);
     Memo1->setGeometry(16, 8, 273, 145);
 
     setTabOrder(OKBtn, Memo1);

@@ -82,7 +82,7 @@ inline std::string modelAsTsv(const QAbstractItemModel& model)
         for (int column = 0; column < model.columnCount(); ++column) {
             if (column)
                 tsv += '\t';
-            tsv += nuvrek::ui::encodeText(model.data(model.index(row, column)).toString(), nuvrek::ui::arabicCharset);
+            tsv += nuvrek::ui::encodeText(model.data(model.index(row, column)).toString(), nuvrek::ui::Charset::arabic);
         }
         tsv += "\n";
     }

@@ -12,11 +12,6 @@
 
 #include "ui/GuardedApplication.h"
 
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace uitest {
 namespace {
 
@@ -100,12 +95,6 @@ void PrintTo(const FontFace& face, std::ostream* out)
 FontFace faceOf(const QWidget& widget)
 {
     return {widget.font().family(), widget.font().pointSize()};
-}
-
-void processEvents()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 }  // namespace uitest

@@ -12,12 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "QtTestSupport.h"
 #include "ui/Seams.h"
 
 class QWidget;
-
-// Lets GoogleTest print texts in its failure messages.
-void PrintTo(const QString& text, std::ostream* out);
 
 namespace uitest {
 
@@ -64,8 +62,5 @@ struct FontFace {
 };
 void PrintTo(const FontFace& face, std::ostream* out);
 FontFace faceOf(const QWidget& widget);
-
-// Lets queued events run.
-void processEvents();
 
 }  // namespace uitest

@@ -17,10 +17,10 @@
 
 #include "NamedRows.h"
 #include "WindowTestSupport.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 

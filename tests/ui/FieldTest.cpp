@@ -14,14 +14,12 @@
 
 namespace {
 
-using nuvrek::ui::arabicCharset;
-using nuvrek::ui::defaultCharset;
+using nuvrek::ui::Charset;
 using nuvrek::ui::Field;
-using nuvrek::ui::turkishCharset;
 
 TEST(Field, HoldsTheBytesOfItsCodePage)
 {
-    Field field(arabicCharset, nullptr);
+    Field field(Charset::arabic, nullptr);
     field.setBytes(arabic::bism + " 19");
     EXPECT_EQ(field.text(), QString::fromUtf8("\xD8\xA8\xD8\xB3\xD9\x85 19"));
     EXPECT_EQ(field.bytes(), arabic::bism + " 19");
@@ -29,14 +27,14 @@ TEST(Field, HoldsTheBytesOfItsCodePage)
     field.setSelection(1, 2);
     EXPECT_EQ(field.selectedBytes(), arabic::bism.substr(1));
 
-    field.setCharset(turkishCharset);
+    field.setCharset(Charset::turkish);
     EXPECT_EQ(field.bytes(), arabic::bism + " 19");
 }
 
 TEST(Field, HeightFollowsTheFontAndTheTopStays)
 {
     QWidget window;
-    Field field(defaultCharset, &window);
+    Field field(Charset::standard, &window);
     field.move(72, 8);
     field.setFont(QFont(QStringLiteral("Arial"), 16));
     EXPECT_EQ(field.height(), 32);
@@ -58,7 +56,7 @@ class FieldFocus : public ::testing::TestWithParam<FocusCase> {};
 // A part of the text is selected when the focus arrives.
 TEST_P(FieldFocus, SelectsItsWholeTextUnlessTheFocusComesBack)
 {
-    Field field(defaultCharset, nullptr);
+    Field field(Charset::standard, nullptr);
     field.setText(QStringLiteral("12345"));
     field.setSelection(1, 2);
     QFocusEvent focusIn(QEvent::FocusIn, GetParam().reason);
@@ -88,9 +86,9 @@ TEST_P(FieldClick, OnlyALeftClickGivesTheFocusWithoutSelectingAll)
 {
     QWidget window;
     window.resize(300, 60);
-    Field other(defaultCharset, &window);
+    Field other(Charset::standard, &window);
     other.setGeometry(0, 0, 100, 30);
-    Field field(defaultCharset, &window);
+    Field field(Charset::standard, &window);
     field.setGeometry(150, 0, 100, 30);
     field.setText(QStringLiteral("12345"));
     window.show();

@@ -49,7 +49,7 @@ TEST_F(LetterPicker, HoldsTheFortyFiveEntriesInTableOrderTheFirstChosen)
 {
     ASSERT_EQ(form->ComboBox1->count(), 45);
     for (int i = 0; i < 45; ++i)
-        EXPECT_EQ(nuvrek::ui::encodeText(form->ComboBox1->itemText(i), nuvrek::ui::arabicCharset),
+        EXPECT_EQ(nuvrek::ui::encodeText(form->ComboBox1->itemText(i), nuvrek::ui::Charset::arabic),
                   nuvrek::letterTableEntry(i));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
     EXPECT_EQ(form->ComboBox1->geometry(), QRect(16, 8, 49, 30));
@@ -84,14 +84,14 @@ class AppendingToTheEntryLine : public LetterPicker, public ::testing::WithParam
 
 TEST_P(AppendingToTheEntryLine, GoesToTheEndInTheArabicCharacterSet)
 {
-    form->Edit1->setCharset(nuvrek::ui::defaultCharset);
+    form->Edit1->setCharset(nuvrek::ui::Charset::standard);
     form->Edit1->setBytes("ab1");
     form->Edit1->setSelection(GetParam().selectionStart, GetParam().selectionLength);
 
     chooseFromTheList(entryIndexOf(arabic::beh));
 
     EXPECT_EQ(form->Edit1->bytes(), "ab1" + arabic::beh);
-    EXPECT_EQ(form->Edit1->charset(), nuvrek::ui::arabicCharset);
+    EXPECT_EQ(form->Edit1->charset(), nuvrek::ui::Charset::arabic);
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("ab1") + QChar(0x0628));
 }
 

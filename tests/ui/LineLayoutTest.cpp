@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "WindowTestSupport.h"
+#include "QtTestSupport.h"
 #include "ui/pane/BidiLevels.h"
 #include "ui/pane/LineShaper.h"
 #include "ui/pane/PiecewiseLineLayout.h"

@@ -9,8 +9,8 @@
 
 #include "WindowTestSupport.h"
 #include "ui/Field.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "Arabic.h"
-#include "WindowTestSupport.h"
+#include "QtTestSupport.h"
 #include "ui/CodePage.h"
-#include "ui/Pane.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 
-using nuvrek::ui::arabicCharset;
+using nuvrek::ui::Charset;
 using nuvrek::ui::Pane;
 using nuvrek::ui::TextPosition;
 
@@ -50,7 +50,7 @@ class PaneKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(PaneKeys, EditAndMoveAsInAnyTextPane)
 {
     const KeyCase& c = GetParam();
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.resize(400, 200);
     pane.setPlainText(c.before);
     pane.show();
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PaneEditing, UndoTakesBackAWordThenTheWordBeforeAndRedoPutsThemBack)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.show();
     pane.setFocus();
     QTest::keyClicks(&pane, QStringLiteral("ab cd"));
@@ -162,7 +162,7 @@ TEST(PaneEditing, UndoTakesBackAWordThenTheWordBeforeAndRedoPutsThemBack)
 
 TEST(PaneEditing, CutAndPasteMoveTheSelection)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.show();
     pane.setFocus();
     pane.setPlainText(u"one two"_qs);
@@ -179,7 +179,7 @@ TEST(PaneEditing, CutAndPasteMoveTheSelection)
 // goes into the text only when committed.
 TEST(PaneEditing, WhatAnInputMethodComposesShowsAtTheCaretUntilCommitted)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.resize(300, 100);
     pane.setPlainText(u"ab"_qs);
     pane.show();
@@ -227,7 +227,7 @@ protected:
         return {(before.x() + after.x()) / 2, before.center().y()};
     }
 
-    Pane pane{arabicCharset, nullptr};
+    Pane pane{Charset::arabic, nullptr};
 };
 
 TEST_F(PaneMouse, AClickPutsTheCaretAtTheNearestEdge)
@@ -297,12 +297,12 @@ TEST_F(PaneMouse, APaneWithoutThePopupMenuOffersTheEditMenu)
 // line of megabytes too.
 TEST(PaneScrolling, TheCaretStaysInView)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.resize(300, 150);
     QString text;
     for (int i = 0; i < 200; ++i)
         text += QStringLiteral("line %1\n").arg(i);
-    const QString entry = nuvrek::ui::decodeBytes(arabic::beh + ":2 + ", arabicCharset);
+    const QString entry = nuvrek::ui::decodeBytes(arabic::beh + ":2 + ", Charset::arabic);
     text += QStringLiteral("Nuvrek = ") + entry.repeated(200'000);
     pane.setPlainText(text);
     pane.show();

@@ -19,17 +19,15 @@
 #include "core/errors.h"
 #include "core/text/TextLines.h"
 #include "ui/CodePage.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 
 using nuvrek::Text;
 using nuvrek::TextLines;
-using nuvrek::ui::arabicCharset;
-using nuvrek::ui::defaultCharset;
+using nuvrek::ui::Charset;
 using nuvrek::ui::Pane;
-using nuvrek::ui::turkishCharset;
 
 // One step done to a line list.
 struct Step {
@@ -73,7 +71,7 @@ class PaneMatchesModel : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(PaneMatchesModel, SameTextCountAndLines)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     TextLines model;
     run(GetParam().steps, pane.lines(), [&](const std::string& bytes) { pane.lines().setText(bytes); });
     run(GetParam().steps, model, [&](const std::string& bytes) { model.setText(bytes); });
@@ -103,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PaneLines, LongLineReadsAsItsFirst4096Bytes)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     std::string longLine;
     while (longLine.size() < 5000)
         longLine += bism + ' ';
@@ -116,7 +114,7 @@ TEST(PaneLines, LongLineReadsAsItsFirst4096Bytes)
 
 TEST(PaneLines, LineOutsideTheCountRaisesListIndexError)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.lines().setText("a\r\nb\r\n");
     for (const std::int32_t index : {-1, 2, 3}) {
         SCOPED_TRACE(index);
@@ -131,7 +129,7 @@ TEST(PaneLines, LineOutsideTheCountRaisesListIndexError)
 
 struct CodePageCase {
     const char* name;
-    int charset;
+    Charset charset;
 };
 
 class EveryByte : public ::testing::TestWithParam<CodePageCase> {};
@@ -172,14 +170,14 @@ TEST_P(EveryByte, SurvivesTheRoundTripThroughThePane)
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, EveryByte,
-                         ::testing::Values(CodePageCase{"arabic_windows_1256", arabicCharset},
-                                           CodePageCase{"turkish_windows_1254", turkishCharset},
-                                           CodePageCase{"default_windows_1252", defaultCharset}),
+                         ::testing::Values(CodePageCase{"arabic_windows_1256", Charset::arabic},
+                                           CodePageCase{"turkish_windows_1254", Charset::turkish},
+                                           CodePageCase{"default_windows_1252", Charset::standard}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PaneLines, SelectedTextHasCrLfBetweenLines)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.lines().setText(bism + "\r\n" + allah + "\r\n");
     EXPECT_EQ(pane.lines().selectedText(), "");
 
@@ -189,12 +187,12 @@ TEST(PaneLines, SelectedTextHasCrLfBetweenLines)
 
 TEST(PaneLines, CharacterSetChangesHowBytesShowNotTheBytes)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     const std::string bytes = "\xC7\xF0\xFD";
     pane.lines().setText(bytes);
     const QString shownAsArabic = pane.toPlainText();
 
-    pane.setCharset(turkishCharset);
+    pane.setCharset(Charset::turkish);
     EXPECT_EQ(pane.lines().text(), bytes);
     EXPECT_NE(pane.toPlainText(), shownAsArabic);
     EXPECT_EQ(pane.toPlainText(), QString::fromUtf8("\xC3\x87\xC4\x9F\xC4\xB1"));  // Ç ğ ı
@@ -202,7 +200,7 @@ TEST(PaneLines, CharacterSetChangesHowBytesShowNotTheBytes)
 
 TEST(PaneLines, CharacterOutsideTheCodePageReachesTheCoreAsOneByte)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.appendPlainText(QString(QChar(0x4E00)) + QString::fromUtf8("\xD8\xA7"));  // a CJK ideograph, then alef
     EXPECT_EQ(pane.lines().text(), "\x1A" + arabic::alef);
 
@@ -213,7 +211,7 @@ TEST(PaneLines, CharacterOutsideTheCodePageReachesTheCoreAsOneByte)
 
 TEST(Pane, ArabicLineStartsAtTheLeft)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.setFont(QFont(QStringLiteral("Arial"), 16));
     pane.resize(500, 120);
     pane.lines().setText("1:1 " + bism);
@@ -271,7 +269,7 @@ class EveryLineLeftToRight : public ::testing::TestWithParam<DirectionCase> {};
 
 TEST_P(EveryLineLeftToRight, ReferenceLeftOfTheArabicWhichRunsRightToLeft)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.setFont(QFont(QStringLiteral("Arial"), 16));
     pane.resize(500, 160);
     GetParam().fill(pane);
@@ -316,25 +314,25 @@ INSTANTIATE_TEST_SUITE_P(
                                         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
                                                         QStringLiteral("\r"));
                                         QCoreApplication::sendEvent(&pane, &enter);
-                                        pane.insertPlainText(nuvrek::ui::decodeBytes("1:2 " + bism, arabicCharset));
+                                        pane.insertPlainText(nuvrek::ui::decodeBytes("1:2 " + bism, Charset::arabic));
                                     }},
                       DirectionCase{"pasted",
                                     [](Pane& pane) {
                                         QApplication::clipboard()->setText(
-                                            nuvrek::ui::decodeBytes("1:1 " + bism + "\n1:2 " + bism, arabicCharset));
+                                            nuvrek::ui::decodeBytes("1:1 " + bism + "\n1:2 " + bism, Charset::arabic));
                                         pane.paste();
                                     }},
                       DirectionCase{"after_a_new_charset",
                                     [](Pane& pane) {
-                                        pane.setCharset(turkishCharset);
+                                        pane.setCharset(Charset::turkish);
                                         pane.lines().setText("1:1 " + bism + "\r\n1:2 " + bism);
-                                        pane.setCharset(arabicCharset);
+                                        pane.setCharset(Charset::arabic);
                                     }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Pane, ShiftEnterStartsANewLine)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     auto key = [&](int code, Qt::KeyboardModifiers modifiers, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
         QCoreApplication::sendEvent(&pane, &press);
@@ -348,7 +346,7 @@ TEST(Pane, ShiftEnterStartsANewLine)
 
 TEST(Pane, PastedLineSeparatorStartsANewLine)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     QApplication::clipboard()->setText(QStringLiteral("a") + QChar(QChar::LineSeparator) + QStringLiteral("b"));
     pane.paste();
     EXPECT_EQ(pane.lines().text(), "a\r\nb");
@@ -358,26 +356,25 @@ TEST(Pane, PastedLineSeparatorStartsANewLine)
 // pasted back it gives the same bytes.
 TEST(Pane, CopiedSelectionIsPlainTextThatPastesBackTheSameBytes)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     pane.lines().setText(bism + "\r\n\r\n" + allah + " 19");
     pane.selectAll();
     pane.copy();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->formats(), QStringList{QStringLiteral("text/plain")});
-    EXPECT_EQ(copied->text(), nuvrek::ui::decodeBytes(bism + "\n\n" + allah + " 19", arabicCharset));
+    EXPECT_EQ(copied->text(), nuvrek::ui::decodeBytes(bism + "\n\n" + allah + " 19", Charset::arabic));
 
-    Pane other(arabicCharset, nullptr);
+    Pane other(Charset::arabic, nullptr);
     other.paste();
     EXPECT_EQ(other.lines().text(), bism + "\r\n\r\n" + allah + " 19");
 }
 
 TEST(Pane, NeverWrapsAndShowsBothScrollBars)
 {
-    Pane pane(arabicCharset, nullptr);
+    Pane pane(Charset::arabic, nullptr);
     EXPECT_EQ(pane.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(pane.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_FALSE(pane.isReadOnly());
 
     // A line wider than the pane stays one line and scrolls sideways.
     pane.resize(200, 100);

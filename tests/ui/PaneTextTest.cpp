@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowTestSupport.h"
+#include "QtTestSupport.h"
 #include "ui/pane/EditHistory.h"
 #include "ui/pane/PaneText.h"
 

@@ -25,9 +25,9 @@
 #include "core/words/WordFrequency.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
-#include "ui/Pane.h"
 #include "ui/PopupMenu.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "Arabic.h"
 #include "WindowTestSupport.h"
-#include "ui/Pane.h"
 #include "ui/StartOptions.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 
 using nuvrek::ui::parseStartOptions;
 using nuvrek::ui::StartOptions;

@@ -62,7 +62,7 @@ LetterCounts countsOfShownTexts(const StudyModel& verses)
 {
     std::string joined;
     for (const QString& text : columnTexts(verses, QStringLiteral("text")))
-        joined += nuvrek::ui::encodeText(text, nuvrek::ui::arabicCharset) + "\r\n";
+        joined += nuvrek::ui::encodeText(text, nuvrek::ui::Charset::arabic) + "\r\n";
     LetterCounts counts;
     nuvrek::Harfler(joined, counts);
     return counts;
@@ -186,7 +186,7 @@ TEST_F(StudyChartsTest, TheLetterFiguresAreTheLetterReportsOverTheVersesShown)
             const auto count = expected[static_cast<std::size_t>(k)];
             EXPECT_EQ(bars->at(k), count);
             EXPECT_EQ(study.letterTab->table->item(k, 0)->text(),
-                      nuvrek::ui::decodeBytes(nuvrek::letterTableEntry(k), nuvrek::ui::arabicCharset));
+                      nuvrek::ui::decodeBytes(nuvrek::letterTableEntry(k), nuvrek::ui::Charset::arabic));
             EXPECT_EQ(study.letterTab->table->item(k, 1)->text(), QString::number(count));
         }
     }
@@ -336,7 +336,7 @@ TEST_F(StudyChartsTest, TheChartTabsExportTheirChartAsPngOrSvg)
             // The letters stay text in the drawing, under the bars.
             if (c.tab == StudyWindow::Tab::letters) {
                 std::string letter = ">";
-                letter += nuvrek::ui::decodeBytes(arabic::beh, nuvrek::ui::arabicCharset).toStdString();
+                letter += nuvrek::ui::decodeBytes(arabic::beh, nuvrek::ui::Charset::arabic).toStdString();
                 letter += "</text>";
                 EXPECT_NE(bytes.find(letter), std::string::npos);
             }

@@ -16,7 +16,7 @@
 #include "core/study/Concordance.h"
 #include "core/text/TextLines.h"
 #include "ui/Field.h"
-#include "ui/Pane.h"
+#include "ui/pane/Pane.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/RightToLeftCells.h"
@@ -139,7 +139,7 @@ TEST_F(StudyConcordance, ReadsRightToLeftWithTheMatchCentredBetweenItsContext)
         bool rightToLeft;
     };
     const auto decoded = [](const std::string& bytes) {
-        return nuvrek::ui::decodeBytes(bytes, nuvrek::ui::arabicCharset);
+        return nuvrek::ui::decodeBytes(bytes, nuvrek::ui::Charset::arabic);
     };
     const Case cases[] = {
         {"the before words end at the match, on their left", ConcordanceModel::before, decoded(arabic::bism),

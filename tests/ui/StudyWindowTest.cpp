@@ -27,8 +27,8 @@
 #include "tables/TsvWriter.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/StudyWindow.h"
 

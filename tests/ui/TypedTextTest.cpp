@@ -14,15 +14,13 @@
 #include "WindowTestSupport.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
-#include "ui/Pane.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 
-using nuvrek::ui::arabicCharset;
-using nuvrek::ui::defaultCharset;
+using nuvrek::ui::Charset;
 using nuvrek::ui::Field;
 using nuvrek::ui::Pane;
-using nuvrek::ui::turkishCharset;
 
 // A pane or a field, driven the way a user drives it, and read as bytes.
 struct Control {
@@ -31,14 +29,14 @@ struct Control {
     std::function<void()> paste;
 };
 
-Control makePane(int charset)
+Control makePane(Charset charset)
 {
     auto pane = std::make_unique<Pane>(charset, nullptr);
     Pane* raw = pane.get();
     return {std::move(pane), [raw] { return raw->lines().text(); }, [raw] { raw->paste(); }};
 }
 
-Control makeField(int charset)
+Control makeField(Charset charset)
 {
     auto field = std::make_unique<Field>(charset, nullptr);
     Field* raw = field.get();
@@ -106,48 +104,48 @@ TEST_P(RefusesWhatItsCodePageCannotHold, WhenComposedByAnInputMethod)
 INSTANTIATE_TEST_SUITE_P(Controls, RefusesWhatItsCodePageCannotHold,
                          ::testing::Values(
                              // Cyrillic and CJK are in no Windows-1256 byte; e acute and the euro sign are.
-                             HoldCase{"entry_line_arabic", [] { return makeField(arabicCharset); },
+                             HoldCase{"entry_line_arabic", [] { return makeField(Charset::arabic); },
                                       "a\xD0\xB6\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD"
                                       "b",
                                       "a\xE9\x80"
                                       "b"},
-                             HoldCase{"verse_and_report_pane_arabic", [] { return makePane(arabicCharset); },
+                             HoldCase{"verse_and_report_pane_arabic", [] { return makePane(Charset::arabic); },
                                       "a\xD0\xB6\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD"
                                       "b",
                                       "a\xE9\x80"
                                       "b"},
                              // Beh is Arabic; g breve is Windows-1254's F0.
-                             HoldCase{"number_pane_turkish", [] { return makePane(turkishCharset); },
+                             HoldCase{"number_pane_turkish", [] { return makePane(Charset::turkish); },
                                       "1\xD8\xA8\xC4\x9F"
                                       "2",
                                       "1\xF0"
                                       "2"},
-                             HoldCase{"results_pane_western", [] { return makePane(defaultCharset); },
+                             HoldCase{"results_pane_western", [] { return makePane(Charset::standard); },
                                       "1\xD8\xA8\xC3\xA9"
                                       "2",
                                       "1\xE9"
                                       "2"},
-                             HoldCase{"divisor_field_western", [] { return makeField(defaultCharset); },
+                             HoldCase{"divisor_field_western", [] { return makeField(Charset::standard); },
                                       "1\xD0\xB6"
                                       "9",
                                       "19"},
                              // A character outside the 16-bit range: both its halves stay out.
-                             HoldCase{"pane_emoji", [] { return makePane(arabicCharset); },
+                             HoldCase{"pane_emoji", [] { return makePane(Charset::arabic); },
                                       "a\xF0\x9F\x98\x80"
                                       "b",
                                       "ab"},
-                             HoldCase{"field_emoji", [] { return makeField(arabicCharset); },
+                             HoldCase{"field_emoji", [] { return makeField(Charset::arabic); },
                                       "a\xF0\x9F\x98\x80"
                                       "b",
                                       "ab"},
                              // Line breaks pass in a pane.
-                             HoldCase{"pane_line_break", [] { return makePane(arabicCharset); }, "a\xD0\xB6\nb",
+                             HoldCase{"pane_line_break", [] { return makePane(Charset::arabic); }, "a\xD0\xB6\nb",
                                       "a\r\nb"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Field, PasteInTheMiddleKeepsTheCaretAfterWhatWentIn)
 {
-    Field field(arabicCharset, nullptr);
+    Field field(Charset::arabic, nullptr);
     field.setBytes("ab");
     field.setCursorPosition(1);
     QApplication::clipboard()->setText(QString::fromUtf8("\xD0\xB6x\xE4\xB8\xAD"));
@@ -174,14 +172,13 @@ TEST_P(AltWithALetter, TypesNothing)
     EXPECT_EQ(control.bytes(), "ab");
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, AltWithALetter,
-                         ::testing::Values(AltCase{"pane_alt", [] { return makePane(arabicCharset); }, Qt::AltModifier},
-                                           AltCase{"pane_alt_shift", [] { return makePane(arabicCharset); },
-                                                   Qt::AltModifier | Qt::ShiftModifier},
-                                           AltCase{"field_alt", [] { return makeField(arabicCharset); },
-                                                   Qt::AltModifier},
-                                           AltCase{"field_alt_shift", [] { return makeField(defaultCharset); },
-                                                   Qt::AltModifier | Qt::ShiftModifier}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AltWithALetter,
+    ::testing::Values(
+        AltCase{"pane_alt", [] { return makePane(Charset::arabic); }, Qt::AltModifier},
+        AltCase{"pane_alt_shift", [] { return makePane(Charset::arabic); }, Qt::AltModifier | Qt::ShiftModifier},
+        AltCase{"field_alt", [] { return makeField(Charset::arabic); }, Qt::AltModifier},
+        AltCase{"field_alt_shift", [] { return makeField(Charset::standard); }, Qt::AltModifier | Qt::ShiftModifier}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include "ui/Pane.h"
+#include "ui/pane/Pane.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include "core/letters/LetterValue.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "WindowTestSupport.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
 #include "ui/WindowLook.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/WindowLook.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 
@@ -84,10 +84,10 @@ TEST_F(StartUp, LoadsTheVerseFileAndGivesTheFontSettingsToThePanesAndNumberTools
         EXPECT_EQ(faceOf(*control), arial16);
     for (const QWidget* control : numberTools(form))
         EXPECT_EQ(faceOf(*control), arial16) << control->metaObject()->className();
-    EXPECT_EQ(form.Memo1->charset(), nuvrek::ui::arabicCharset);
-    EXPECT_EQ(form.Memo2->charset(), nuvrek::ui::arabicCharset);
-    EXPECT_EQ(form.Memo3->charset(), nuvrek::ui::turkishCharset);
-    EXPECT_EQ(form.Memo4->charset(), nuvrek::ui::defaultCharset);
+    EXPECT_EQ(form.Memo1->charset(), nuvrek::ui::Charset::arabic);
+    EXPECT_EQ(form.Memo2->charset(), nuvrek::ui::Charset::arabic);
+    EXPECT_EQ(form.Memo3->charset(), nuvrek::ui::Charset::turkish);
+    EXPECT_EQ(form.Memo4->charset(), nuvrek::ui::Charset::standard);
 }
 
 TEST_F(StartUp, MissingVerseFileShowsOneErrorBeforeTheWindowAndStopsFormCreateAfterLoading)
@@ -168,7 +168,7 @@ TEST_F(StartUp, ControlsHoldTheirDesignedContents)
 
     ASSERT_EQ(form.ComboBox1->count(), nuvrek::letterTableSize);
     for (int i = 0; i < nuvrek::letterTableSize; ++i)
-        EXPECT_EQ(nuvrek::ui::encodeText(form.ComboBox1->itemText(i), nuvrek::ui::arabicCharset),
+        EXPECT_EQ(nuvrek::ui::encodeText(form.ComboBox1->itemText(i), nuvrek::ui::Charset::arabic),
                   nuvrek::letterTableEntry(i))
             << "entry " << i;
     EXPECT_EQ(form.ComboBox1->currentIndex(), 0);

@@ -8,8 +8,8 @@
 #include "Arabic.h"
 #include "Utf8Text.h"
 #include "WindowTestSupport.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "Arabic.h"
 #include "FileBytes.h"
 #include "WindowTestSupport.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
 
 namespace fs = std::filesystem;
 

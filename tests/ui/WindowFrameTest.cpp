@@ -10,9 +10,9 @@
 
 #include "WindowTestSupport.h"
 #include "ui/Field.h"
-#include "ui/Pane.h"
 #include "ui/Unit1.h"
 #include "ui/WindowLook.h"
+#include "ui/pane/Pane.h"
 
 // Lets GoogleTest print rectangles in its failure messages.
 QT_BEGIN_NAMESPACE

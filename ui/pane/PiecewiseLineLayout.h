@@ -28,8 +28,6 @@ public:
     void draw(QPainter& painter, QPointF origin, qreal left, qreal right, qsizetype selectionStart,
               qsizetype selectionEnd, const QTextCharFormat& selected) const override;
 
-    std::size_t pieceCount() const { return levels_.size(); }
-
 private:
     QStringView pieceText(std::size_t piece) const;
     bool rightToLeft(std::size_t piece) const { return (levels_[piece] & 1) != 0; }

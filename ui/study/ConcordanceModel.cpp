@@ -78,13 +78,13 @@ QVariant ConcordanceModel::data(const QModelIndex& index, int role) const
             const Cell cell = listing_.cell(row, static_cast<std::size_t>(column));
             if (cell.kind == Cell::Kind::number)
                 return QString::number(cell.number);
-            return decodeBytes(cell.text, arabicCharset);
+            return decodeBytes(cell.text, Charset::arabic);
         }
         case Qt::ToolTipRole:
             // A context cut off at its cell is read whole here, the match with it.
             if (!arabic)
                 return {};
-            return decodeBytes(contextOf(concordance_.rows[row]), arabicCharset);
+            return decodeBytes(contextOf(concordance_.rows[row]), Charset::arabic);
         case Qt::TextAlignmentRole:
             // Absolute: a right-to-left cell would otherwise mirror it. The
             // before words sit right of the match and end at its side.

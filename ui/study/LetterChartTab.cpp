@@ -21,7 +21,7 @@ LetterChartTab::LetterChartTab(QWidget* parent) : QWidget(parent)
 {
     QStringList letters;
     for (int k = 0; k < countedLetterCount; ++k)
-        letters << decodeBytes(letterTableEntry(k), arabicCharset);
+        letters << decodeBytes(letterTableEntry(k), Charset::arabic);
 
     letterAxis_ = new QBarCategoryAxis;
     letterAxis_->append(letters);

@@ -101,7 +101,7 @@ QVariant StudyModel::data(const QModelIndex& index, int role) const
             if (cell.kind == Cell::Kind::number)
                 return QString::number(cell.number);
             if (cell.kind == Cell::Kind::text)
-                return decodeBytes(cell.text, arabicCharset);
+                return decodeBytes(cell.text, Charset::arabic);
             return QString();
         case Qt::TextAlignmentRole:
             // Absolute: a right-to-left cell would otherwise mirror it.

@@ -96,15 +96,15 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     setWindowTitle(QStringLiteral("Study"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    contains = new Field(arabicCharset, this);
+    contains = new Field(Charset::arabic, this);
     letterPicker = new OwnerDrawComboBox(24, this);
     fillLetterPicker(*letterPicker);
     letterPicker->setFixedWidth(49);
     // Until the main window gives its font settings, the box's own.
     fontName_ = letterPicker->font().family();
     fontSize_ = letterPicker->font().pointSize();
-    valueIs = new Field(defaultCharset, this);
-    multipleOf = new Field(defaultCharset, this);
+    valueIs = new Field(Charset::standard, this);
+    multipleOf = new Field(Charset::standard, this);
     plainWords = new QCheckBox(QStringLiteral("plain words"), this);
 
     auto* filterBar = new QHBoxLayout;

@@ -5,20 +5,20 @@
 #include <QPalette>
 #include <QString>
 
-#include <map>
 #include <memory>
-#include <vector>
 
-#include "ui/PaneLines.h"
-#include "ui/pane/EditHistory.h"
+#include "ui/CodePage.h"
+#include "ui/pane/PaneControl.h"
+#include "ui/pane/PaneLines.h"
 #include "ui/pane/PaneText.h"
 
 class QPainter;
+class QTextCharFormat;
 
 namespace nuvrek::ui {
 
 class LineLayout;
-class LineShaper;
+class PaneLayoutCache;
 
 // A multi-line pane: editable, never wrapping, with both scroll bars, every
 // line laid out left to right from the left edge whatever its script (an
@@ -29,35 +29,39 @@ class LineShaper;
 // Only the lines in view are laid out, and of a line of megabytes only the
 // part in view is shaped, so that no text makes the pane slow to show,
 // scroll or edit.
-class Pane final : public QAbstractScrollArea {
+//
+// The widget shows a PaneControl, which holds the text and decides what keys
+// and clicks do to it, through a PaneLayoutCache; it keeps the scrolling,
+// the caret's blinking, the clipboard, the input method and drag and drop.
+class Pane final : public QAbstractScrollArea, private PaneControl::Listener {
 public:
-    Pane(int charset, QWidget* parent);
+    Pane(Charset charset, QWidget* parent);
     ~Pane() override;
 
     PaneLines& lines() { return lines_; }
     const PaneLines& lines() const { return lines_; }
 
-    int charset() const { return lines_.charset(); }
-    void setCharset(int charset) { lines_.setCharset(charset); }
+    Charset charset() const { return lines_.charset(); }
+    void setCharset(Charset charset) { lines_.setCharset(charset); }
 
     // The text, a line feed between lines.
-    const PaneText& content() const { return text_; }
-    QString toPlainText() const { return text_.plainText(); }
+    const PaneText& content() const { return control_.text(); }
+    QString toPlainText() const { return control_.text().plainText(); }
     // Replaces the text; the cursor goes to its start, the edits made so far
     // can no longer be undone.
     void setPlainText(QStringView text);
     void clear() { setPlainText({}); }
     // Adds `text` at the end, as a program does: no undo step, the cursor
     // and the view stay.
-    void appendPlainText(QStringView text);
+    void appendPlainText(QStringView text) { control_.append(text); }
 
-    TextPosition cursorPosition() const { return cursor_; }
-    void setSelection(TextPosition anchor, TextPosition cursor);
+    TextPosition cursorPosition() const { return control_.cursor(); }
+    void setSelection(TextPosition anchor, TextPosition cursor) { control_.setSelection(anchor, cursor); }
     void setCursorPosition(TextPosition at) { setSelection(at, at); }
     void selectAll();
-    bool hasSelection() const { return anchor_ != cursor_; }
+    bool hasSelection() const { return control_.hasSelection(); }
     // The selected characters, a line feed between lines.
-    QString selectedText() const;
+    QString selectedText() const { return control_.selectedText(); }
     // Offsets in toPlainText().
     qsizetype selectionStart() const;
     qsizetype selectionEnd() const;
@@ -65,7 +69,7 @@ public:
 
     // The caret's rectangle before `at`, in the viewport.
     QRect cursorRect(TextPosition at) const;
-    QRect cursorRect() const { return cursorRect(cursor_); }
+    QRect cursorRect() const { return cursorRect(control_.cursor()); }
     void ensureCursorVisible();
     qsizetype firstVisibleLine() const;
 
@@ -74,11 +78,8 @@ public:
     void copy() const;
     void cut();
     void paste();
-    void undo();
-    void redo();
-
-    // Every pane is editable.
-    bool isReadOnly() const { return false; }
+    void undo() { control_.undo(); }
+    void redo() { control_.redo(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -102,70 +103,50 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    enum class SelectBy { characters, words, lines };
+    // What the control tells the widget.
+    void textChanging(qsizetype moreLines) override;
+    void textChanged(qsizetype firstLine, qsizetype removedLines, qsizetype addedLines) override;
+    void caretMoved(Selecting selecting) override;
+    void selectionSet() override;
 
-    // Every change of the text goes through here: `removed` from..to, then
-    // `inserted` put in at `from`; recorded for undo unless it is a
-    // program's. Returns the end of what went in.
-    TextPosition replace(TextPosition from, TextPosition to, QStringView inserted, bool recorded, bool typed);
-    void textChanged(qsizetype firstLine, qsizetype removedLines, qsizetype addedLines);
-    void typeText(QStringView text);
     // Pasted or dropped text: line separators become line breaks, what the
     // code page cannot hold stays out.
     QString heldForInsertion(const QString& text) const;
-    void deleteSelection();
-    void replayHistory(bool undoing);
-    bool handleEditKey(QKeyEvent& event);
-    bool handleMoveKey(QKeyEvent& event);
-    void moveCursor(TextPosition to, bool keepAnchor, bool keepGoal = false);
+    // Copy, cut, paste and select all: the keys that reach the clipboard.
+    bool handleClipboardKey(const QKeyEvent& event);
+    // A page up or down scrolls by a page, then moves the caret as far.
+    bool handlePageKey(const QKeyEvent& event);
+    bool isTripleClick(const QMouseEvent& event) const;
 
-    LineShaper& shaper() const;
-    LineLayout& layoutOf(qsizetype line) const;
-    void forgetLayouts() const;
-    qreal widest() const;
     void updateScrollBars();
-    int rowsInView() const;
+    int rowsInView();
     QPointF lineOrigin(qsizetype line) const;
-    TextPosition positionAt(QPoint point) const;
-    void moveVertically(qsizetype lines, bool keepAnchor);
-    void extendSelectionTo(TextPosition at);
+    TextPosition positionAt(QPoint point);
     void restartBlinking();
+    void drawLine(QPainter& painter, qsizetype line, const QTextCharFormat& selected);
     void drawComposition(QPainter& painter, QPalette::ColorGroup group) const;
     void offerSelection() const;
     qsizetype surroundingStart() const;
 
-    PaneText text_;
-    EditHistory history_;
+    PaneControl control_;
+    // Behind a pointer: laying a line out changes nothing a user of the pane
+    // can see, so the const questions of callers and of the input method
+    // (where the caret is) may lay out the line they ask about.
+    std::unique_ptr<PaneLayoutCache> layouts_;
     PaneLines lines_;
-    TextPosition anchor_;
-    TextPosition cursor_;
-    // The x the caret keeps while moving up and down; negative when unset.
-    qreal goalX_ = -1;
     bool caretShown_ = true;
     // What an input method is composing: shown at the caret, over the text,
     // until it is committed (and only then filtered by the code page).
     QString composing_;
 
-    SelectBy selectBy_ = SelectBy::characters;
+    // The left button is down over the text.
     bool selecting_ = false;
-    // The word or line first chosen by a double or triple click.
-    TextPosition chosenFrom_;
-    TextPosition chosenTo_;
     QPoint lastDoubleClick_;
     qint64 lastDoubleClickAt_ = -1;
     QPoint dragPoint_;
     QBasicTimer blinkTimer_;
     QBasicTimer autoScrollTimer_;
-
-    mutable std::unique_ptr<LineShaper> shaper_;
-    mutable std::map<qsizetype, std::unique_ptr<LineLayout>> layouts_;
-    mutable qsizetype layoutCharacters_ = 0;
-    // Each line's width, exact once laid out, estimated before; negative
-    // when not known yet.
-    mutable std::vector<float> widths_;
-    mutable bool widthsChanged_ = true;
     bool scrollBarsStale_ = true;
-    mutable qreal widest_ = 0;
 };
 
 }  // namespace nuvrek::ui

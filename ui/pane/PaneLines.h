@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/text/LineList.h"
+#include "ui/CodePage.h"
 
 namespace nuvrek::ui {
 
@@ -13,7 +14,7 @@ class Pane;
 // reads each line of the pane as one line, CR LF between lines.
 class PaneLines final : public LineList {
 public:
-    PaneLines(Pane& pane, int charset);
+    PaneLines(Pane& pane, Charset charset);
 
     void clear() override;
     void append(std::string_view line) override;
@@ -32,13 +33,13 @@ public:
     // index outside the lines does nothing.
     void selectLine(std::int32_t i);
 
-    int charset() const { return charset_; }
+    Charset charset() const { return charset_; }
     // Shows the same bytes in another code page.
-    void setCharset(int charset);
+    void setCharset(Charset charset);
 
 private:
     Pane& pane_;
-    int charset_;
+    Charset charset_;
 };
 
 }  // namespace nuvrek::ui

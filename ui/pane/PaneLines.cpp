@@ -1,14 +1,14 @@
-#include "ui/PaneLines.h"
+#include "ui/pane/PaneLines.h"
 
 #include "core/errors.h"
 #include "ui/CodePage.h"
-#include "ui/Pane.h"
+#include "ui/pane/Pane.h"
 
 namespace nuvrek::ui {
 namespace {
 
 // The pane separates its lines with line feeds; the line list with CR LF.
-Text bytesOf(QString text, int charset)
+Text bytesOf(QString text, Charset charset)
 {
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return encodeText(text, charset);
@@ -22,7 +22,7 @@ bool endsAtLineStart(const PaneText& text)
 
 }  // namespace
 
-PaneLines::PaneLines(Pane& pane, int charset) : pane_(pane), charset_(charset) {}
+PaneLines::PaneLines(Pane& pane, Charset charset) : pane_(pane), charset_(charset) {}
 
 void PaneLines::clear()
 {
@@ -69,7 +69,7 @@ Text PaneLines::selectedText() const
     return bytesOf(pane_.selectedText(), charset_);
 }
 
-void PaneLines::setCharset(int charset)
+void PaneLines::setCharset(Charset charset)
 {
     if (charset == charset_)
         return;
