@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                 u"ab\ncd"_qs,
                 u"ab\nc"_qs,
                 {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PaneControl, TypedWordsAreUndoneAWordAtATimeAndAPasteAlone)
 {
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0, 4},
                                  u"four five\n"_qs,
                                  u"one two three\nfour five\n"_qs}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PaneControl, APressMovesTheCaretAndADragFromItSelectsByCharacters)
 {
