@@ -64,7 +64,12 @@ void PaneLayoutCache::forgetLayouts()
 void PaneLayoutCache::textChanging(qsizetype moreLines)
 {
     forgetLayouts();
-    widths_.reserve(widths_.size() + static_cast<std::size_t>(moreLines));
+    // Room for the lines to come before the text changes, so that noting
+    // them cannot fail after it did; doubled, not grown by what each edit
+    // adds, so that appending line after line stays linear.
+    const std::size_t needed = widths_.size() + static_cast<std::size_t>(moreLines);
+    if (needed > widths_.capacity())
+        widths_.reserve(std::max(needed, 2 * widths_.capacity()));
 }
 
 void PaneLayoutCache::linesReplaced(qsizetype firstLine, qsizetype removedLines, qsizetype addedLines)
