@@ -78,9 +78,9 @@ void Pane::cut()
 
 void Pane::paste()
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText())
-        insertPlainText(data->text());
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    if (clipboard && clipboard->hasText())
+        insertPlainText(clipboard->text());
 }
 
 // The other edit keys are the control's: no standard key is both one of
