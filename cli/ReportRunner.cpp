@@ -10,6 +10,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Reports.h"
 #include "codec/Utf8Edge.h"
+#include "codec/VerseFileSummaryLines.h"
 #include "core/errors.h"
 
 namespace nuvrek::cli {

@@ -1,6 +1,7 @@
 #include "cli/Reports.h"
 
 #include "cli/StudyReports.h"
+#include "codec/VerseFileSummaryLines.h"
 #include "core/letters/LetterStats.h"
 #include "core/letters/LetterValue.h"
 #include "core/numbers/Divide.h"

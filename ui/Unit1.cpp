@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "codec/VerseFileReader.h"
+#include "codec/VerseFileSummaryLines.h"
 #include "core/letters/Cleaning.h"
 #include "core/letters/LetterValue.h"
 #include "core/numbers/Divide.h"
