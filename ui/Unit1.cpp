@@ -27,7 +27,8 @@
 #include "ui/ReportBatch.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowFonts.h"
+#include "ui/WindowGeometry.h"
 #include "ui/study/StudyWindow.h"
 
 namespace nuvrek::ui {

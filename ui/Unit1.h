@@ -19,7 +19,7 @@
 #include "core/words/SplitWords.h"
 #include "ui/FontDialog.h"
 #include "ui/Seams.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowGeometry.h"
 
 class QAction;
 class QLabel;

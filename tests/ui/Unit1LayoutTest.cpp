@@ -13,7 +13,7 @@
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowGeometry.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowFonts.h"
 
 namespace {
 

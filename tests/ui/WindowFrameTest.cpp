@@ -12,7 +12,7 @@
 #include "ui/Field.h"
 #include "ui/Pane.h"
 #include "ui/Unit1.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowGeometry.h"
 
 // Lets GoogleTest print rectangles in its failure messages.
 QT_BEGIN_NAMESPACE

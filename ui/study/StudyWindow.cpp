@@ -24,7 +24,7 @@
 #include "ui/Field.h"
 #include "ui/LetterPicker.h"
 #include "ui/OwnerDrawComboBox.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowFonts.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/ExportFile.h"
