@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Corpus.h"
+#include "StudyWidgets.h"
 #include "WindowBench.h"
 #include "core/text/TextLines.h"
 #include "ui/Field.h"
@@ -60,8 +61,9 @@ void BM_OpenStudyWindow(benchmark::State& state)
     const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const auto study = shownStudyWindowOn(lines);
-        study->verseView->viewport()->repaint();
-        benchmark::DoNotOptimize(study->verseModel->rowCount());
+        const StudyWidgets parts(*study);
+        parts.verseView->viewport()->repaint();
+        benchmark::DoNotOptimize(parts.verseModel->rowCount());
     }
     state.counters["verses"] = static_cast<double>(lines.count());
 }
@@ -74,10 +76,11 @@ void BM_SortByValue(benchmark::State& state)
     nuvrek::bench::ensureApplication();
     const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
     const auto study = shownStudyWindowOn(lines);
+    const StudyWidgets parts(*study);
     bool ascending = true;
     for (auto _ : state) {
-        study->verseView->sortByColumn(5, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        study->verseView->viewport()->repaint();
+        parts.verseView->sortByColumn(5, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        parts.verseView->viewport()->repaint();
         ascending = !ascending;
     }
 }
@@ -90,15 +93,16 @@ void BM_FilterKeystroke(benchmark::State& state)
     nuvrek::bench::ensureApplication();
     const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
     const auto study = shownStudyWindowOn(lines);
+    const StudyWidgets parts(*study);
     const std::string oneLetter = "\xE1";       // lam
     const std::string twoLetters = "\xE1\xE5";  // lam heh
     bool longer = true;
     for (auto _ : state) {
-        study->contains->setBytes(longer ? twoLetters : oneLetter);
-        study->verseView->viewport()->repaint();
+        parts.contains->setBytes(longer ? twoLetters : oneLetter);
+        parts.verseView->viewport()->repaint();
         longer = !longer;
     }
-    state.counters["rows"] = static_cast<double>(study->verseModel->rowCount());
+    state.counters["rows"] = static_cast<double>(parts.verseModel->rowCount());
 }
 BENCHMARK(BM_FilterKeystroke)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -109,19 +113,20 @@ void BM_FilterKeystrokeOnChart(benchmark::State& state, StudyWindow::Tab tab)
     nuvrek::bench::ensureApplication();
     const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
     const auto study = shownStudyWindowOn(lines);
+    const StudyWidgets parts(*study);
     study->showTab(tab);
-    QChartView& chart = tab == StudyWindow::Tab::letters ? *study->letterTab->chartView : *study->spreadTab->chartView;
+    QChartView& chart = tab == StudyWindow::Tab::letters ? *parts.letterTab->chartView : *parts.spreadTab->chartView;
     const std::string oneLetter = "\xE1";       // lam
     const std::string twoLetters = "\xE1\xE5";  // lam heh
     bool longer = true;
     for (auto _ : state) {
-        study->contains->setBytes(longer ? twoLetters : oneLetter);
+        parts.contains->setBytes(longer ? twoLetters : oneLetter);
         // The chart lays itself out on posted events.
         QCoreApplication::processEvents();
         chart.viewport()->repaint();
         longer = !longer;
     }
-    state.counters["rows"] = static_cast<double>(study->verseModel->rowCount());
+    state.counters["rows"] = static_cast<double>(parts.verseModel->rowCount());
 }
 BENCHMARK_CAPTURE(BM_FilterKeystrokeOnChart, letters, StudyWindow::Tab::letters)
     ->Arg(1)
@@ -138,9 +143,10 @@ void BM_FillConcordanceTab(benchmark::State& state)
     nuvrek::bench::ensureApplication();
     const nuvrek::TextLines lines = versesOfSize(1);
     const auto study = shownStudyWindowOn(lines);
+    const StudyWidgets parts(*study);
     study->showTab(StudyWindow::Tab::concordance);
     const std::string letter = nuvrek::bench::mostFrequentLetter(lines.text());
-    nuvrek::ui::ConcordanceTab& tab = *study->concordanceView;
+    nuvrek::ui::ConcordanceTab& tab = *parts.concordanceView;
     for (auto _ : state) {
         tab.model()->fill(lines, letter);
         tab.fitColumns();
@@ -157,13 +163,14 @@ void BM_ConcordanceKeystroke(benchmark::State& state)
     nuvrek::bench::ensureApplication();
     const nuvrek::TextLines lines = versesOfSize(1);
     const auto study = shownStudyWindowOn(lines);
+    const StudyWidgets parts(*study);
     study->showTab(StudyWindow::Tab::concordance);
     const std::string letter = nuvrek::bench::mostFrequentLetter(lines.text());
     bool typed = false;
     for (auto _ : state) {
         typed = !typed;
-        study->contains->setBytes(typed ? letter : std::string());
-        study->concordanceView->viewport()->repaint();
+        parts.contains->setBytes(typed ? letter : std::string());
+        parts.concordanceView->viewport()->repaint();
     }
 }
 BENCHMARK(BM_ConcordanceKeystroke)->Unit(benchmark::kMillisecond);
@@ -180,14 +187,15 @@ void BM_MultipleOfKeystroke(benchmark::State& state)
     nuvrek::TextLines lines;
     lines.takeText(nuvrek::bench::generateCorpus(shape));
     const auto study = shownStudyWindowOn(lines);
+    const StudyWidgets parts(*study);
     bool seven = true;
     for (auto _ : state) {
-        study->multipleOf->setBytes(seven ? "7" : "13");
-        study->verseView->viewport()->repaint();
-        study->status->repaint();
+        parts.multipleOf->setBytes(seven ? "7" : "13");
+        parts.verseView->viewport()->repaint();
+        parts.status->repaint();
         seven = !seven;
     }
-    state.counters["shown"] = static_cast<double>(study->verseModel->rowCount());
+    state.counters["shown"] = static_cast<double>(parts.verseModel->rowCount());
 }
 BENCHMARK(BM_MultipleOfKeystroke)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 
 #include "cli/Reports.h"
 #include "codec/Utf8Edge.h"
+#include "core/text/WholeNumber.h"
 
 namespace nuvrek::cli {
 
@@ -99,9 +100,21 @@ std::string utf8ToWindows1256(std::string_view utf8, std::string_view source)
     }
 }
 
-Options parseCommandLine(const std::vector<std::string>& arguments)
+namespace {
+
+std::int64_t wholeNumber(const std::string& text, std::string_view option)
 {
-    Options options;
+    if (const auto number = parseWholeNumber(text))
+        return *number;
+    throw UsageError("option " + std::string(option) + " needs a whole number, got " + text);
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLine line;
+    Options& options = line.options;
     bool haveReport = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         // "--name=value" is "--name value", as getopt_long takes it.
@@ -131,17 +144,17 @@ Options parseCommandLine(const std::vector<std::string>& arguments)
         } else if (argument == "--divisor") {
             options.divisor = value();
         } else if (argument == "--value") {
-            options.value = value();
+            line.value = value();
         } else if (argument == "--multiple-of") {
-            options.multipleOf = value();
+            line.multipleOf = value();
         } else if (argument == "--by") {
-            options.by = value();
+            line.by = value();
         } else if (argument == "--format") {
-            options.format = value();
+            line.format = value();
         } else if (argument == "--context") {
-            options.context = value();
+            line.context = value();
         } else if (argument == "--sort") {
-            options.sort = value();
+            line.sort = value();
         } else if (argument == "--totals") {
             options.totals = flag();
         } else if (argument == "--plain") {
@@ -157,6 +170,50 @@ Options parseCommandLine(const std::vector<std::string>& arguments)
     }
     if (!haveReport && !options.help && !options.version)
         throw UsageError("no report named");
+    return line;
+}
+
+Options checkedOptions(const CommandLine& line, const ReportOptions& reads)
+{
+    Options options = line.options;
+    // The divisor field holds code-page bytes like the number pane, so under --utf8 it is converted too.
+    if (reads.divisor && options.utf8)
+        options.divisor = utf8ToWindows1256(options.divisor, "--divisor");
+    if (reads.valueFilter) {
+        if (line.value)
+            options.filter.value = wholeNumber(*line.value, "--value");
+        if (line.multipleOf) {
+            const std::int64_t divisor = wholeNumber(*line.multipleOf, "--multiple-of");
+            if (divisor < 1)
+                throw UsageError("option --multiple-of needs a number of at least 1, got " + *line.multipleOf);
+            options.filter.multipleOf = divisor;
+        }
+    }
+    if (reads.format && line.format) {
+        const auto format = tables::tableFormatNamed(*line.format);
+        if (!format)
+            throw UsageError("option --format takes tsv, csv or json, got " + *line.format);
+        options.format = *format;
+    }
+    if (reads.by && line.by) {
+        if (*line.by != "chapter")
+            throw UsageError("option --by takes chapter, got " + *line.by);
+        options.by = VerseTableRows::perChapter;
+    }
+    if (reads.concordance) {
+        if (line.context) {
+            const std::int64_t number = wholeNumber(*line.context, "--context");
+            if (number < 0)
+                throw UsageError("option --context needs a number of at least 0, got " + *line.context);
+            options.context = static_cast<std::size_t>(number);
+        }
+        if (line.sort) {
+            const auto order = concordanceSortNamed(*line.sort);
+            if (!order)
+                throw UsageError("option --sort takes line, before or after, got " + *line.sort);
+            options.sort = *order;
+        }
+    }
     return options;
 }
 

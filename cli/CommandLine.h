@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/study/Concordance.h"
+#include "core/study/ValueFilter.h"
+#include "tables/TableFormat.h"
 
 namespace nuvrek::cli {
 
@@ -15,28 +20,63 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How verse-table lays its rows out: --by chapter gives one a chapter.
+enum class VerseTableRows { perLine, perChapter };
+
+// The options as the reports read them, typed and checked.
 struct Options {
     std::string report;
     std::string versesFile = "arabic.txt";
+    // The divisor field's text for divide; once checked for it, in the code
+    // page's bytes (converted from UTF-8 under --utf8).
     std::string divisor = "19";
     bool utf8 = false;
     bool help = false;
     bool version = false;
-    // The study tables' options, as given: the table reports check them.
+    // The study tables' options: --value and --multiple-of (at least 1).
+    ValueFilter filter;
+    VerseTableRows by = VerseTableRows::perLine;
+    tables::TableFormat format = tables::TableFormat::tsv;
+    bool totals = false;
+    bool plain = false;
+    // The concordance's options.
+    std::size_t context = defaultConcordanceContext;
+    ConcordanceSort sort = ConcordanceSort::line;
+};
+
+// The options only some reports read. Each is checked only for a report
+// that reads it, and only once the selection has been read: a report has
+// always taken any text in an option it ignores, and its errors in them
+// come after those of the command line and of stdin, without the hint.
+struct ReportOptions {
+    bool divisor = false;      // --divisor, converted under --utf8
+    bool valueFilter = false;  // --value, --multiple-of
+    bool format = false;       // --format
+    bool by = false;           // --by
+    bool concordance = false;  // --context, --sort
+};
+
+// The command line as read: the options every report reads in `options`
+// (the others at their defaults there), and the text of each option of
+// ReportOptions as given, the last one given winning.
+struct CommandLine {
+    Options options;
     std::optional<std::string> value;
     std::optional<std::string> multipleOf;
     std::optional<std::string> by;
-    std::string format = "tsv";
-    bool totals = false;
-    bool plain = false;
-    // The concordance's options, as given.
+    std::optional<std::string> format;
     std::optional<std::string> context;
-    std::string sort = "line";
+    std::optional<std::string> sort;
 };
 
 // Reads the arguments after the program name. Raises UsageError for an
 // unknown option, a missing value, or a missing or second report name.
-Options parseCommandLine(const std::vector<std::string>& arguments);
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// `line`'s options with those `reads` names checked and typed. Raises
+// UsageError for the first that is not well formed, in the order --divisor,
+// --value, --multiple-of, --format, --by, --context, --sort.
+Options checkedOptions(const CommandLine& line, const ReportOptions& reads);
 
 // UTF-8 from the command line's input turned into Windows-1256 bytes; what
 // cannot be converted is a UsageError naming `source`.

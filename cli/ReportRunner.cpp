@@ -10,6 +10,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Reports.h"
 #include "codec/Utf8Edge.h"
+#include "codec/VerseFileSummaryLines.h"
 #include "core/errors.h"
 
 namespace nuvrek::cli {
@@ -103,29 +104,38 @@ void writeUsageError(std::FILE* err, const UsageError& error)
 
 int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, std::FILE* err)
 {
-    Options options;
+    CommandLine line;
     const ReportEntry* report = nullptr;
     std::string input;
     try {
-        options = parseCommandLine(arguments);
-        if (options.help) {
+        line = parseCommandLine(arguments);
+        if (line.options.help) {
             out.write(usageText());
             return 0;
         }
-        if (options.version) {
+        if (line.options.version) {
             out.write(versionText());
             return 0;
         }
-        report = findReport(options.report);
+        report = findReport(line.options.report);
         if (!report)
-            throw UsageError("unknown report " + options.report);
+            throw UsageError("unknown report " + line.options.report);
         if (report->readsSelection)
             input = readAll(in);
-        if (options.utf8)
+        if (line.options.utf8)
             input = utf8ToWindows1256(input, "stdin");
     } catch (const UsageError& error) {
         writeUsageError(err, error);
         writeMessage(err, "Try 'nuvrek-report --help'.");
+        return 2;
+    }
+    // The options only this report reads, checked as the report's own
+    // usage: their errors come after those above, without the hint.
+    Options options;
+    try {
+        options = checkedOptions(line, report->options);
+    } catch (const UsageError& error) {
+        writeUsageError(err, error);
         return 2;
     }
 

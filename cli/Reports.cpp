@@ -1,6 +1,7 @@
 #include "cli/Reports.h"
 
 #include "cli/StudyReports.h"
+#include "codec/VerseFileSummaryLines.h"
 #include "core/letters/LetterStats.h"
 #include "core/letters/LetterValue.h"
 #include "core/numbers/Divide.h"
@@ -25,19 +26,34 @@ const std::vector<ReportEntry>& reportTable()
          }},
         {"word-frequency", "how often each word and each repeated phrase of the selection occurs",
          [](std::string_view input, const ReportContext&, TextLines& pane) { wordfreq(input, pane); }},
-        {"divide", "the number of digits of stdin's number and its remainder by --divisor",
+        {"divide",
+         "the number of digits of stdin's number and its remainder by --divisor",
          [](std::string_view input, const ReportContext& context, TextLines& pane) {
-             // The divisor field holds code-page bytes like the number pane, so under --utf8 it is converted too.
-             const Options& options = context.options;
-             Divide(options.utf8 ? utf8ToWindows1256(options.divisor, "--divisor") : options.divisor, input, pane);
-         }},
+             Divide(context.options.divisor, input, pane);
+         },
+         nullptr,
+         true,
+         {.divisor = true}},
         {"pelvun", "the mirror series of stdin's numbers",
          [](std::string_view input, const ReportContext&, TextLines& pane) { PelvunSeries(input, pane); }},
-        {"verse-table", "the figures of every verse (or chapter) of the verse file, as a table", nullptr,
-         verseTableReport},
-        {"word-table", "the figures of every distinct word of the verse file, as a table", nullptr, wordTableReport},
-        {"concordance", "every occurrence of the selection in the verses, with the words around it", nullptr,
-         concordanceReport},
+        {"verse-table",
+         "the figures of every verse (or chapter) of the verse file, as a table",
+         nullptr,
+         verseTableReport,
+         true,
+         {.valueFilter = true, .format = true, .by = true}},
+        {"word-table",
+         "the figures of every distinct word of the verse file, as a table",
+         nullptr,
+         wordTableReport,
+         true,
+         {.valueFilter = true, .format = true}},
+        {"concordance",
+         "every occurrence of the selection in the verses, with the words around it",
+         nullptr,
+         concordanceReport,
+         true,
+         {.format = true, .concordance = true}},
         {"verse-file", "how the verse file was read, and each character mapped or left out",
          [](std::string_view, const ReportContext& context, TextLines& pane) {
              for (const std::string& line : codec::verseFileReportLines(context.readVerseFile().summary))

@@ -41,6 +41,8 @@ struct ReportEntry {
     TableReport table = nullptr;
     // A report that reads no selection does not wait for stdin.
     bool readsSelection = true;
+    // The options it reads beyond those every report reads.
+    ReportOptions options = {};
 };
 
 // Every report the command line knows, in the order --help lists them.

@@ -1,13 +1,12 @@
 #include "cli/StudyReports.h"
 
-#include <charconv>
 #include <numeric>
+#include <utility>
 
-#include "core/study/Chance.h"
 #include "core/study/ChapterTable.h"
 #include "core/study/Concordance.h"
+#include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
-#include "core/study/ValueFilter.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
@@ -16,53 +15,15 @@
 namespace nuvrek::cli {
 namespace {
 
-std::int64_t wholeNumber(const std::string& text, std::string_view option)
+std::string written(const StudyTable& table, const Options& options)
 {
-    std::int64_t number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc() || stop != end)
-        throw UsageError("option " + std::string(option) + " needs a whole number, got " + text);
-    return number;
+    return tables::writeTable(table, options.format,
+                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256);
 }
 
-// How a table is written, checked before the verse file is read.
-struct TableWriting {
-    tables::TableFormat format;
-    tables::TsvText tsvText;
-
-    std::string write(const StudyTable& table) const { return tables::writeTable(table, format, tsvText); }
-};
-
-TableWriting tableWriting(const Options& options)
+Totals totalsOf(const Options& options)
 {
-    const auto format = tables::tableFormatNamed(options.format);
-    if (!format)
-        throw UsageError("option --format takes tsv, csv or json, got " + options.format);
-    return {*format, options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256};
-}
-
-// What both tables take from the command line, checked before the verse
-// file is read.
-struct TableOptions {
-    ValueFilter filter;
-    TableWriting writing;
-    Totals totals;
-};
-
-TableOptions tableOptions(const Options& options)
-{
-    TableOptions checked;
-    if (options.value)
-        checked.filter.value = wholeNumber(*options.value, "--value");
-    if (options.multipleOf) {
-        checked.filter.multipleOf = wholeNumber(*options.multipleOf, "--multiple-of");
-        if (*checked.filter.multipleOf < 1)
-            throw UsageError("option --multiple-of needs a number of at least 1, got " + *options.multipleOf);
-    }
-    checked.writing = tableWriting(options);
-    checked.totals = options.totals ? Totals::with : Totals::without;
-    return checked;
+    return options.totals ? Totals::with : Totals::without;
 }
 
 TextLines loadVerseLines(const ReportContext& context)
@@ -79,32 +40,22 @@ std::vector<std::int32_t> allRows(std::size_t count)
     return rows;
 }
 
-// Keeps the rows `filter` keeps. When it keeps multiples, says on stderr
-// how many of the rows the other filters keep are multiples, beside what
-// chance gives: evenly spread values, and draws from the whole table, whose
-// values `wholeValueOf` gives for its `wholeRows` rows.
-template <typename ValueOf, typename WholeValueOf>
-void filterRows(std::vector<std::int32_t>& rows, const ValueFilter& filter, ValueOf&& valueOf, std::size_t wholeRows,
-                WholeValueOf&& wholeValueOf, const ReportContext& context)
+// The rows kept, the sentences on chance said on stderr.
+std::vector<std::int32_t> keptRows(FilteredRows filtered, const ReportContext& context)
 {
-    if (const auto counts = filterCountingChance(rows, filter, valueOf, wholeRows, wholeValueOf)) {
-        context.note(chanceLine(*counts));
-        context.note(drawsLine(*counts));
-    }
+    for (const std::string& sentence : filtered.chanceSentences)
+        context.note(sentence);
+    return std::move(filtered.rows);
 }
 
 }  // namespace
 
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
 {
-    const TableOptions options = tableOptions(context.options);
-    const bool byChapter = context.options.by.has_value();
-    if (byChapter && *context.options.by != "chapter")
-        throw UsageError("option --by takes chapter, got " + *context.options.by);
-
+    const Options& options = context.options;
     const VerseTable table = buildVerseTable(loadVerseLines(context));
     const VerseSelection selected = selectVerses(table, selection);
-    if (byChapter) {
+    if (options.by == VerseTableRows::perChapter) {
         const std::vector<ChapterRow> chapters = chapterRows(table, selected);
         // A selection narrows each chapter's figures; the draws are made
         // from the chapters of every verse.
@@ -112,52 +63,43 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
         if (options.filter.multipleOf && selected.withTokens)
             everyVerse = chapterRows(table, selectVerses(table, {}));
         const std::vector<ChapterRow>& whole = selected.withTokens ? everyVerse : chapters;
-        std::vector<std::int32_t> rows = allRows(chapters.size());
-        filterRows(
-            rows, options.filter, [&](std::int32_t i) { return chapters[static_cast<std::size_t>(i)].figures.value; },
-            whole.size(), [&](std::int32_t i) { return whole[static_cast<std::size_t>(i)].figures.value; }, context);
-        const ChapterListing listing(chapters, selected.withTokens, std::move(rows), options.totals);
-        return options.writing.write(listing);
+        std::vector<std::int32_t> rows = keptRows(
+            filterWithChance(
+                allRows(chapters.size()), options.filter,
+                [&](std::int32_t i) { return chapters[static_cast<std::size_t>(i)].figures.value; }, whole.size(),
+                [&](std::int32_t i) { return whole[static_cast<std::size_t>(i)].figures.value; }),
+            context);
+        const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options));
+        return written(listing, options);
     }
-    std::vector<std::int32_t> rows = selected.rows;
     auto valueOf = [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures.value; };
-    filterRows(rows, options.filter, valueOf, table.rows.size(), valueOf, context);
-    const VerseListing listing(table, selected, std::move(rows), options.totals);
-    return options.writing.write(listing);
+    std::vector<std::int32_t> rows =
+        keptRows(filterWithChance(selected.rows, options.filter, valueOf, table.rows.size(), valueOf), context);
+    const VerseListing listing(table, selected, std::move(rows), totalsOf(options));
+    return written(listing, options);
 }
 
 std::string wordTableReport(std::string_view selection, const ReportContext& context)
 {
-    const TableOptions options = tableOptions(context.options);
-    const WordForm form = context.options.plain ? WordForm::plain : WordForm::asWritten;
+    const Options& options = context.options;
+    const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
 
     const WordTable table = buildStudyTables(loadVerseLines(context), form).words;
-    std::vector<std::int32_t> rows = selectWords(table, selection, form);
     auto valueOf = [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures.value; };
-    filterRows(rows, options.filter, valueOf, table.rows.size(), valueOf, context);
-    const WordListing listing(table, std::move(rows), options.totals);
-    return options.writing.write(listing);
+    std::vector<std::int32_t> rows = keptRows(
+        filterWithChance(selectWords(table, selection, form), options.filter, valueOf, table.rows.size(), valueOf),
+        context);
+    const WordListing listing(table, std::move(rows), totalsOf(options));
+    return written(listing, options);
 }
 
 std::string concordanceReport(std::string_view selection, const ReportContext& context)
 {
-    const Options& given = context.options;
-    const TableWriting writing = tableWriting(given);
-    std::size_t wordsAround = defaultConcordanceContext;
-    if (given.context) {
-        const std::int64_t number = wholeNumber(*given.context, "--context");
-        if (number < 0)
-            throw UsageError("option --context needs a number of at least 0, got " + *given.context);
-        wordsAround = static_cast<std::size_t>(number);
-    }
-    const auto order = concordanceSortNamed(given.sort);
-    if (!order)
-        throw UsageError("option --sort takes line, before or after, got " + given.sort);
-
-    Concordance concordance = buildConcordance(loadVerseLines(context), selection, wordsAround);
-    if (*order != ConcordanceSort::line)  // the rows are built in line order
-        sortConcordance(concordance, *order);
-    return writing.write(ConcordanceListing(concordance));
+    const Options& options = context.options;
+    Concordance concordance = buildConcordance(loadVerseLines(context), selection, options.context);
+    if (options.sort != ConcordanceSort::line)  // the rows are built in line order
+        sortConcordance(concordance, options.sort);
+    return written(ConcordanceListing(concordance), options);
 }
 
 }  // namespace nuvrek::cli

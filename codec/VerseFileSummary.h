@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "codec/VerseEncoding.h"
@@ -43,27 +42,5 @@ struct VerseFileSummary {
     std::uint64_t leftOutCount() const;
     std::uint64_t mappedCount() const;
 };
-
-// 1234567 as "1,234,567".
-std::string withThousands(std::uint64_t number);
-
-// One line per mapped or left-out character: "mapped: U+0671 ARABIC LETTER
-// ALEF WASLA -> U+0627 ARABIC LETTER ALEF x 13,000", "left out: U+0670 ARABIC
-// LETTER SUPERSCRIPT ALEF x 9,700"; then the invalid bytes, when there were any.
-std::vector<std::string> changeLines(const VerseFileSummary& summary);
-
-// The summary as the window shows it after start-up: "arabic.txt read as
-// UTF-8: 6,236 lines", then the change lines.
-std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary);
-
-// The whole summary, as the command line's verse-file report prints it:
-// encoding, lines, bytes, totals, then the change lines.
-std::vector<std::string> verseFileReportLines(const VerseFileSummary& summary);
-
-// The one line the command line prints on stderr about how the verse file was
-// read, naming the file as it was given: always for a file read as UTF-8, and
-// for one read as Windows-1256 when the user said it was UTF-8. Empty when
-// there is nothing to say.
-std::string verseFileNotice(std::string_view fileName, const VerseFileSummary& summary, bool declaredUtf8);
 
 }  // namespace nuvrek::codec

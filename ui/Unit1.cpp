@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "codec/VerseFileReader.h"
+#include "codec/VerseFileSummaryLines.h"
 #include "core/letters/Cleaning.h"
 #include "core/letters/LetterValue.h"
 #include "core/numbers/Divide.h"
@@ -25,7 +26,8 @@
 #include "ui/ReportBatch.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowFonts.h"
+#include "ui/WindowGeometry.h"
 #include "ui/pane/Pane.h"
 #include "ui/study/StudyWindow.h"
 
@@ -305,25 +307,25 @@ std::vector<std::string> TForm1::studyVerseFileLines() const
 
 void TForm1::VerseTable1Click(QObject*)
 {
-    openStudyWindow(static_cast<int>(StudyWindow::Tab::verses));
+    openStudyWindow(StudyTab::verses);
 }
 
 void TForm1::WordTable1Click(QObject*)
 {
-    openStudyWindow(static_cast<int>(StudyWindow::Tab::words));
+    openStudyWindow(StudyTab::words);
 }
 
 void TForm1::LetterChart1Click(QObject*)
 {
-    openStudyWindow(static_cast<int>(StudyWindow::Tab::letters));
+    openStudyWindow(StudyTab::letters);
 }
 
 void TForm1::Spread1Click(QObject*)
 {
-    openStudyWindow(static_cast<int>(StudyWindow::Tab::spread));
+    openStudyWindow(StudyTab::spread);
 }
 
-void TForm1::openStudyWindow(int tab)
+void TForm1::openStudyWindow(StudyTab tab)
 {
     if (!studyWindow_) {
         StudyLinks links;
@@ -334,12 +336,8 @@ void TForm1::openStudyWindow(int tab)
     StudyWindow& study = *studyWindow_;
     study.setArabicFont(fontName_, fontSize_);
     study.showVerseFile(studyVerseFileLines());
-    // The selection first: the tables are then built and filtered once.
-    study.contains->blockSignals(true);
-    study.contains->setBytes(Memo1->lines().selectedText());
-    study.contains->blockSignals(false);
-    study.refresh();
-    study.showTab(static_cast<StudyWindow::Tab>(tab));
+    study.refreshContaining(Memo1->lines().selectedText());
+    study.showTab(tab);
     study.show();
     study.raise();
     study.activateWindow();

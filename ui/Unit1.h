@@ -19,7 +19,8 @@
 #include "core/words/SplitWords.h"
 #include "ui/FontDialog.h"
 #include "ui/Seams.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowGeometry.h"
+#include "ui/study/StudyTab.h"
 
 class QAction;
 class QLabel;
@@ -179,7 +180,7 @@ private:
     // nothing when it has not been opened yet.
     std::optional<Text> popupSelection() const;
 
-    void openStudyWindow(int tab);
+    void openStudyWindow(StudyTab tab);
     // The verse file's summary for the Study window: empty unless it was read as UTF-8.
     std::vector<std::string> studyVerseFileLines() const;
 

@@ -1,5 +1,7 @@
 #include "ui/Unit3.h"
 
+#include "ui/WindowFonts.h"
+
 namespace nuvrek::ui {
 
 TForm3::TForm3()

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "ui/WindowLook.h"
+#include "ui/WindowGeometry.h"
 
 namespace nuvrek::ui {
 

@@ -16,6 +16,7 @@
 
 #include "Arabic.h"
 #include "FileBytes.h"
+#include "StudyWidgets.h"
 #include "WindowTestSupport.h"
 #include "ui/CodePage.h"
 #include "ui/Unit1.h"

@@ -36,6 +36,7 @@ TEST_F(StudyChance, TheStatusLineSaysWhatTheCommandLineSaysOnStderr)
 {
     start(generatedVerses(240));
     StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
     const std::string here = QDir::currentPath().toStdString();
     struct Case {
         const char* name;
@@ -80,14 +81,14 @@ TEST_F(StudyChance, TheStatusLineSaysWhatTheCommandLineSaysOnStderr)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         study.showTab(c.tab);
-        study.plainWords->setChecked(c.plain);
-        study.contains->setBytes(c.contains);
-        study.valueIs->setBytes(c.value);
-        study.multipleOf->setBytes(c.divisor);
+        parts.plainWords->setChecked(c.plain);
+        parts.contains->setBytes(c.contains);
+        parts.valueIs->setBytes(c.value);
+        parts.multipleOf->setBytes(c.divisor);
         const ProcessResult result = runProcess(NUVREK_REPORT, c.arguments, c.contains, here);
         ASSERT_EQ(result.status, 0) << result.err;
         ASSERT_NE(result.err, "");
-        EXPECT_EQ(statusAfterItsFirstLine(*study.status), result.err);
+        EXPECT_EQ(statusAfterItsFirstLine(*parts.status), result.err);
     }
 }
 
@@ -95,22 +96,23 @@ TEST_F(StudyChance, OnlyADivisorOfAtLeastOneBringsTheSentenceAndEachTabHasItsOwn
 {
     start(generatedVerses(40));
     StudyWindow& study = open(form->VerseTable1);
-    study.multipleOf->setBytes("0");
-    EXPECT_FALSE(study.status->text().contains(QLatin1Char('\n')));
-    study.multipleOf->setBytes("x");
-    EXPECT_FALSE(study.status->text().contains(QLatin1Char('\n')));
+    const StudyWidgets parts(study);
+    parts.multipleOf->setBytes("0");
+    EXPECT_FALSE(parts.status->text().contains(QLatin1Char('\n')));
+    parts.multipleOf->setBytes("x");
+    EXPECT_FALSE(parts.status->text().contains(QLatin1Char('\n')));
 
-    study.multipleOf->setBytes("3");
-    const std::string verses = statusAfterItsFirstLine(*study.status);
+    parts.multipleOf->setBytes("3");
+    const std::string verses = statusAfterItsFirstLine(*parts.status);
     study.showTab(StudyWindow::Tab::words);
-    const std::string words = statusAfterItsFirstLine(*study.status);
-    EXPECT_TRUE(verses.starts_with(std::to_string(study.verseModel->rowCount()) + " of 40 rows are multiples of 3;"))
+    const std::string words = statusAfterItsFirstLine(*parts.status);
+    EXPECT_TRUE(verses.starts_with(std::to_string(parts.verseModel->rowCount()) + " of 40 rows are multiples of 3;"))
         << verses;
-    EXPECT_TRUE(words.starts_with(std::to_string(study.wordModel->rowCount()) + " of ")) << words;
+    EXPECT_TRUE(words.starts_with(std::to_string(parts.wordModel->rowCount()) + " of ")) << words;
     EXPECT_NE(verses, words);
 
-    study.multipleOf->setBytes("");
-    EXPECT_FALSE(study.status->text().contains(QLatin1Char('\n')));
+    parts.multipleOf->setBytes("");
+    EXPECT_FALSE(parts.status->text().contains(QLatin1Char('\n')));
 }
 
 TEST_F(StudyChance, AChosenSpreadBarNarrowsTheRowsTheSentenceCounts)
@@ -118,8 +120,9 @@ TEST_F(StudyChance, AChosenSpreadBarNarrowsTheRowsTheSentenceCounts)
     const std::string verses = generatedVerses(240);
     start(verses);
     StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
     study.showTab(StudyWindow::Tab::spread);
-    study.multipleOf->setBytes("3");
+    parts.multipleOf->setBytes("3");
     study.chooseSpreadBar(0);
     ASSERT_EQ(study.chosenBar(), 0);
 
@@ -142,5 +145,5 @@ TEST_F(StudyChance, AChosenSpreadBarNarrowsTheRowsTheSentenceCounts)
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string sentence = result.err.substr(0, result.err.find('\n') + 1);
     study.showTab(StudyWindow::Tab::verses);
-    EXPECT_TRUE(statusAfterItsFirstLine(*study.status).starts_with(sentence)) << study.status->text().toStdString();
+    EXPECT_TRUE(statusAfterItsFirstLine(*parts.status).starts_with(sentence)) << parts.status->text().toStdString();
 }

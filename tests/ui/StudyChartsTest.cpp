@@ -120,12 +120,13 @@ protected:
     // A click of the mouse halfway up spread bar `bar`.
     static void clickBar(StudyWindow& study, int bar)
     {
-        QChartView& view = *study.spreadTab->chartView;
+        const StudyWidgets parts(study);
+        QChartView& view = *parts.spreadTab->chartView;
         QBarSet* bars = onlyBarSet(view);
         ASSERT_NE(bars, nullptr);
         ASSERT_GT(bars->at(bar), 0);
         const QPointF inScene = view.chart()->mapToScene(
-            view.chart()->mapToPosition(QPointF(bar, bars->at(bar) / 2), study.spreadTab->series));
+            view.chart()->mapToPosition(QPointF(bar, bars->at(bar) / 2), parts.spreadTab->series));
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(inScene));
         uitest::processEvents();
     }
@@ -143,17 +144,19 @@ TEST_F(StudyChartsTest, TheMenuItemsOpenTheChartTabs)
 {
     start(generatedVerses(30, References::everyLine, 15));
     StudyWindow& study = open(form->LetterChart1);
-    EXPECT_EQ(study.tabs->currentWidget(), study.letterTab);
-    EXPECT_EQ(study.tabs->tabText(2), QStringLiteral("Letters"));
+    const StudyWidgets parts(study);
+    EXPECT_EQ(parts.tabs->currentWidget(), parts.letterTab);
+    EXPECT_EQ(parts.tabs->tabText(2), QStringLiteral("Letters"));
     EXPECT_EQ(&open(form->Spread1), &study);
-    EXPECT_EQ(study.tabs->currentWidget(), study.spreadTab);
-    EXPECT_EQ(study.tabs->tabText(3), QStringLiteral("Spread"));
+    EXPECT_EQ(parts.tabs->currentWidget(), parts.spreadTab);
+    EXPECT_EQ(parts.tabs->tabText(3), QStringLiteral("Spread"));
 }
 
 TEST_F(StudyChartsTest, TheLetterFiguresAreTheLetterReportsOverTheVersesShown)
 {
     start(generatedVerses(200, References::everyLine, 15));
     StudyWindow& study = open(form->LetterChart1);
+    const StudyWidgets parts(study);
     struct Case {
         const char* name;
         std::string contains;
@@ -172,22 +175,22 @@ TEST_F(StudyChartsTest, TheLetterFiguresAreTheLetterReportsOverTheVersesShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         study.showTab(c.typedElsewhere ? StudyWindow::Tab::verses : StudyWindow::Tab::letters);
-        study.contains->setBytes(c.contains);
-        study.multipleOf->setBytes(c.multipleOf);
+        parts.contains->setBytes(c.contains);
+        parts.multipleOf->setBytes(c.multipleOf);
         study.showTab(StudyWindow::Tab::letters);
 
-        const LetterCounts expected = countsOfShownTexts(*study.verseModel);
-        EXPECT_EQ(study.letterTab->counts(), expected);
-        QBarSet* bars = onlyBarSet(*study.letterTab->chartView);
+        const LetterCounts expected = countsOfShownTexts(*parts.verseModel);
+        EXPECT_EQ(parts.letterTab->counts(), expected);
+        QBarSet* bars = onlyBarSet(*parts.letterTab->chartView);
         ASSERT_NE(bars, nullptr);
         ASSERT_EQ(bars->count(), nuvrek::countedLetterCount);
         for (int k = 0; k < nuvrek::countedLetterCount; ++k) {
             SCOPED_TRACE(k);
             const auto count = expected[static_cast<std::size_t>(k)];
             EXPECT_EQ(bars->at(k), count);
-            EXPECT_EQ(study.letterTab->table->item(k, 0)->text(),
+            EXPECT_EQ(parts.letterTab->table->item(k, 0)->text(),
                       nuvrek::ui::decodeBytes(nuvrek::letterTableEntry(k), nuvrek::ui::Charset::arabic));
-            EXPECT_EQ(study.letterTab->table->item(k, 1)->text(), QString::number(count));
+            EXPECT_EQ(parts.letterTab->table->item(k, 1)->text(), QString::number(count));
         }
     }
 }
@@ -197,22 +200,23 @@ TEST_F(StudyChartsTest, SpreadBarsPerChapterHoldTheTokensOfTheirVerses)
     // 100 lines at fifteen a chapter: seven chapters, the last of ten lines.
     start(generatedVerses(100, References::everyLine, 15));
     StudyWindow& study = open(form->Spread1);
+    const StudyWidgets parts(study);
     // No selection, no bars: there is nothing to spread.
-    EXPECT_EQ(onlyBarSet(*study.spreadTab->chartView), nullptr);
-    EXPECT_TRUE(study.spreadTab->chartView->chart()->title().contains(QStringLiteral("contains")));
+    EXPECT_EQ(onlyBarSet(*parts.spreadTab->chartView), nullptr);
+    EXPECT_TRUE(parts.spreadTab->chartView->chart()->title().contains(QStringLiteral("contains")));
 
     for (const std::string& selection : {arabic::beh, arabic::reh + arabic::beh, arabic::tatweel}) {
         SCOPED_TRACE(selection);
-        study.contains->setBytes(selection);
+        parts.contains->setBytes(selection);
         std::vector<std::int64_t> expected(7, 0);
-        const std::vector<QString> references = columnTexts(*study.verseModel, QStringLiteral("reference"));
-        const std::vector<QString> tokens = columnTexts(*study.verseModel, QStringLiteral("tokens"));
+        const std::vector<QString> references = columnTexts(*parts.verseModel, QStringLiteral("reference"));
+        const std::vector<QString> tokens = columnTexts(*parts.verseModel, QStringLiteral("tokens"));
         for (std::size_t row = 0; row < references.size(); ++row)
             expected[references[row].section(QLatin1Char(':'), 0, 0).toUInt() - 1] += tokens[row].toLongLong();
-        const std::vector<std::int64_t> heights = drawnHeights(*study.spreadTab);
+        const std::vector<std::int64_t> heights = drawnHeights(*parts.spreadTab);
         EXPECT_EQ(heights, expected);
         EXPECT_GT(sumOf(heights), 0);
-        EXPECT_TRUE(study.status->text().contains(QStringLiteral("tokens %1").arg(sumOf(heights))));
+        EXPECT_TRUE(parts.status->text().contains(QStringLiteral("tokens %1").arg(sumOf(heights))));
     }
 }
 
@@ -221,86 +225,89 @@ TEST_F(StudyChartsTest, SpreadBarsPerFiftiethOfTheLinesWithoutReferences)
     constexpr int lines = 130;
     start(generatedVerses(lines, References::none));
     StudyWindow& study = open(form->Spread1);
-    study.contains->setBytes(arabic::beh);
+    const StudyWidgets parts(study);
+    parts.contains->setBytes(arabic::beh);
     std::vector<std::int64_t> expected(50, 0);
-    const std::vector<QString> lineNumbers = columnTexts(*study.verseModel, QStringLiteral("line"));
-    const std::vector<QString> tokens = columnTexts(*study.verseModel, QStringLiteral("tokens"));
+    const std::vector<QString> lineNumbers = columnTexts(*parts.verseModel, QStringLiteral("line"));
+    const std::vector<QString> tokens = columnTexts(*parts.verseModel, QStringLiteral("tokens"));
     for (std::size_t row = 0; row < lineNumbers.size(); ++row)
         expected[static_cast<std::size_t>((lineNumbers[row].toInt() - 1) * 50 / lines)] += tokens[row].toLongLong();
-    const std::vector<std::int64_t> heights = drawnHeights(*study.spreadTab);
+    const std::vector<std::int64_t> heights = drawnHeights(*parts.spreadTab);
     EXPECT_EQ(heights, expected);
-    EXPECT_TRUE(study.status->text().contains(QStringLiteral("tokens %1").arg(sumOf(heights))));
+    EXPECT_TRUE(parts.status->text().contains(QStringLiteral("tokens %1").arg(sumOf(heights))));
 
     // Bar 1 of 130 lines is lines 4 to 6; a click shows only those.
     clickBar(study, 1);
-    for (const QString& line : columnTexts(*study.verseModel, QStringLiteral("line"))) {
+    for (const QString& line : columnTexts(*parts.verseModel, QStringLiteral("line"))) {
         EXPECT_GE(line.toInt(), 4);
         EXPECT_LE(line.toInt(), 6);
     }
-    EXPECT_EQ(study.chosenBarLabel->text(), QStringLiteral("only lines 4-6"));
+    EXPECT_EQ(parts.chosenBarLabel->text(), QStringLiteral("only lines 4-6"));
 }
 
 TEST_F(StudyChartsTest, ClickingASpreadBarShowsOnlyItsChapterUntilClickedAgainOrAllLines)
 {
     start(generatedVerses(100, References::everyLine, 15));
     StudyWindow& study = open(form->Spread1);
+    const StudyWidgets parts(study);
     const std::string behSeen = arabic::beh + arabic::seen;
-    study.contains->setBytes(behSeen);
-    const std::vector<std::int64_t> behSeenHeights = drawnHeights(*study.spreadTab);
-    study.contains->setBytes(arabic::beh);
-    const int allRows = study.verseModel->rowCount();
-    const std::vector<std::int64_t> behHeights = drawnHeights(*study.spreadTab);
-    EXPECT_TRUE(study.chosenBarLabel->isHidden());
-    EXPECT_TRUE(study.allLinesButton->isHidden());
+    parts.contains->setBytes(behSeen);
+    const std::vector<std::int64_t> behSeenHeights = drawnHeights(*parts.spreadTab);
+    parts.contains->setBytes(arabic::beh);
+    const int allRows = parts.verseModel->rowCount();
+    const std::vector<std::int64_t> behHeights = drawnHeights(*parts.spreadTab);
+    EXPECT_TRUE(parts.chosenBarLabel->isHidden());
+    EXPECT_TRUE(parts.allLinesButton->isHidden());
 
     const auto showsOnlyChapter = [&](const QString& chapter, const std::vector<std::int64_t>& heights) {
-        const std::vector<QString> references = columnTexts(*study.verseModel, QStringLiteral("reference"));
+        const std::vector<QString> references = columnTexts(*parts.verseModel, QStringLiteral("reference"));
         ASSERT_FALSE(references.empty());
         for (const QString& reference : references)
             EXPECT_EQ(reference.section(QLatin1Char(':'), 0, 0), chapter);
-        EXPECT_EQ(study.chosenBarLabel->text(), QStringLiteral("only chapter ") + chapter);
-        EXPECT_FALSE(study.chosenBarLabel->isHidden());
-        EXPECT_FALSE(study.allLinesButton->isHidden());
+        EXPECT_EQ(parts.chosenBarLabel->text(), QStringLiteral("only chapter ") + chapter);
+        EXPECT_FALSE(parts.chosenBarLabel->isHidden());
+        EXPECT_FALSE(parts.allLinesButton->isHidden());
         // The spread still shows every chapter, to choose another from.
-        EXPECT_EQ(drawnHeights(*study.spreadTab), heights);
+        EXPECT_EQ(drawnHeights(*parts.spreadTab), heights);
         // The letters follow the verses shown.
         study.showTab(StudyWindow::Tab::letters);
-        EXPECT_EQ(study.letterTab->counts(), countsOfShownTexts(*study.verseModel));
+        EXPECT_EQ(parts.letterTab->counts(), countsOfShownTexts(*parts.verseModel));
         study.showTab(StudyWindow::Tab::spread);
     };
 
     clickBar(study, 2);
     showsOnlyChapter(QStringLiteral("3"), behHeights);
     // Typing keeps the chapter chosen.
-    study.contains->setBytes(behSeen);
+    parts.contains->setBytes(behSeen);
     showsOnlyChapter(QStringLiteral("3"), behSeenHeights);
-    study.contains->setBytes(arabic::beh);
+    parts.contains->setBytes(arabic::beh);
 
     clickBar(study, 2);
-    EXPECT_EQ(study.verseModel->rowCount(), allRows);
-    EXPECT_TRUE(study.chosenBarLabel->isHidden());
+    EXPECT_EQ(parts.verseModel->rowCount(), allRows);
+    EXPECT_TRUE(parts.chosenBarLabel->isHidden());
 
     clickBar(study, 5);
     showsOnlyChapter(QStringLiteral("6"), behHeights);
-    study.allLinesButton->click();
-    EXPECT_EQ(study.verseModel->rowCount(), allRows);
+    parts.allLinesButton->click();
+    EXPECT_EQ(parts.verseModel->rowCount(), allRows);
     EXPECT_FALSE(study.chosenBar().has_value());
-    EXPECT_TRUE(study.allLinesButton->isHidden());
+    EXPECT_TRUE(parts.allLinesButton->isHidden());
 
     // Refresh reads the lines anew, and with them the chapters.
     clickBar(study, 1);
     study.refresh();
-    EXPECT_EQ(study.verseModel->rowCount(), allRows);
-    EXPECT_TRUE(study.chosenBarLabel->isHidden());
+    EXPECT_EQ(parts.verseModel->rowCount(), allRows);
+    EXPECT_TRUE(parts.chosenBarLabel->isHidden());
 }
 
 TEST_F(StudyChartsTest, TheChartTabsExportTheirChartAsPngOrSvg)
 {
     start(generatedVerses(60, References::everyLine, 15));
     StudyWindow& study = open(form->LetterChart1);
+    const StudyWidgets parts(study);
     study.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&study));
-    study.contains->setBytes(arabic::beh);
+    parts.contains->setBytes(arabic::beh);
     struct Case {
         const char* name;
         StudyWindow::Tab tab;
@@ -318,11 +325,11 @@ TEST_F(StudyChartsTest, TheChartTabsExportTheirChartAsPngOrSvg)
         const QString path = QDir::current().filePath(QStringLiteral("chart"));
         pictureTo = nuvrek::ui::PictureTarget{path, c.format};
         // Typing in "contains" leaves the focus there.
-        study.contains->setFocus();
-        QTest::keyClick(study.contains, Qt::Key_E, Qt::ControlModifier);
+        parts.contains->setFocus();
+        QTest::keyClick(parts.contains, Qt::Key_E, Qt::ControlModifier);
         const std::string bytes = readFileBytes(path.toStdString());
         QChartView& view =
-            c.tab == StudyWindow::Tab::letters ? *study.letterTab->chartView : *study.spreadTab->chartView;
+            c.tab == StudyWindow::Tab::letters ? *parts.letterTab->chartView : *parts.spreadTab->chartView;
         if (c.format == nuvrek::ui::PictureFormat::png) {
             EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1A\n");
             QImage picture;
@@ -347,15 +354,15 @@ TEST_F(StudyChartsTest, TheChartTabsExportTheirChartAsPngOrSvg)
 
     // A cancelled dialog writes nothing; a file that cannot be written is an error.
     pictureTo.reset();
-    study.exportButton->click();
+    parts.exportButton->click();
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("chart"))));
     pictureTo = nuvrek::ui::PictureTarget{QStringLiteral("/nonexistent/chart.png"), nuvrek::ui::PictureFormat::png};
-    study.exportButton->click();
+    parts.exportButton->click();
     ASSERT_EQ(record.errors.size(), 1u);
     EXPECT_TRUE(record.errors[0].startsWith(QStringLiteral("Cannot write /nonexistent/chart.png")));
 
     // The table tabs still export their rows.
     study.showTab(StudyWindow::Tab::verses);
-    study.exportButton->click();
+    parts.exportButton->click();
     EXPECT_EQ(tableChoices, 1);
 }

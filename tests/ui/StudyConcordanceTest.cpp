@@ -36,12 +36,12 @@ protected:
         study.showTab(StudyWindow::Tab::concordance);
         return study;
     }
-    static ConcordanceModel& modelOf(StudyWindow& study) { return *study.concordanceView->model(); }
+    static ConcordanceModel& modelOf(StudyWindow& study) { return *StudyWidgets(study).concordanceView->model(); }
 
     // Clicks the header of `column` as the user does.
     static void clickHeader(StudyWindow& study, int column)
     {
-        QHeaderView& header = *study.concordanceView->horizontalHeader();
+        QHeaderView& header = *StudyWidgets(study).concordanceView->horizontalHeader();
         const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
                             header.height() / 2);
         QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
@@ -62,6 +62,7 @@ protected:
 TEST_F(StudyConcordance, TheRowsAreWhatNuvrekReportWritesInEachOrder)
 {
     StudyWindow& study = openOnConcordance(generatedVerses(150));
+    const StudyWidgets parts(study);
     const std::string here = QDir::currentPath().toStdString();
     struct Case {
         const char* name;
@@ -79,7 +80,7 @@ TEST_F(StudyConcordance, TheRowsAreWhatNuvrekReportWritesInEachOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        study.contains->setBytes(c.selection);
+        parts.contains->setBytes(c.selection);
         modelOf(study).sort(c.column, Qt::AscendingOrder);
         const ProcessResult result = runProcess(NUVREK_REPORT, {"concordance", "--sort", c.sort}, c.selection, here);
         ASSERT_EQ(result.status, 0) << result.err;
@@ -90,8 +91,9 @@ TEST_F(StudyConcordance, TheRowsAreWhatNuvrekReportWritesInEachOrder)
 TEST_F(StudyConcordance, ExportWritesTheRowsShownAsTheCommandLineDoes)
 {
     StudyWindow& study = openOnConcordance(generatedVerses(60));
+    const StudyWidgets parts(study);
     activate(study);
-    study.contains->setBytes(arabic::beh);
+    parts.contains->setBytes(arabic::beh);
     clickHeader(study, ConcordanceModel::after);
     const std::string here = QDir::currentPath().toStdString();
     struct Case {
@@ -119,11 +121,12 @@ TEST_F(StudyConcordance, ReadsRightToLeftWithTheMatchCentredBetweenItsContext)
 {
     const std::string rabb = arabic::reh + arabic::beh;
     StudyWindow& study = openOnConcordance("1:1 " + arabic::bism + " " + arabic::allah + " " + rabb + "\r\n");
-    study.contains->setBytes(arabic::allah);
+    const StudyWidgets parts(study);
+    parts.contains->setBytes(arabic::allah);
     const ConcordanceModel& model = modelOf(study);
     ASSERT_EQ(model.rowCount(), 1);
     // On screen, left to right: line, reference, after, match, before.
-    const QHeaderView& header = *study.concordanceView->horizontalHeader();
+    const QHeaderView& header = *parts.concordanceView->horizontalHeader();
     std::vector<QString> shown(5);
     for (int column = 0; column < 5; ++column)
         shown[static_cast<std::size_t>(header.visualIndex(column))] =
@@ -175,10 +178,11 @@ TEST_F(StudyConcordance, TheMatchColumnHoldsTheWidestMatchOnceTheTabIsShown)
     start("1:1 " + arabic::bism + arabic::allah + arabic::bism + arabic::bism + "\r\n" + arabic::allah + "\r\n");
     form->Memo1->lines().selectLine(1);
     StudyWindow& study = open(form->VerseTable1);
-    ASSERT_EQ(study.contains->bytes(), arabic::allah);
+    const StudyWidgets parts(study);
+    ASSERT_EQ(parts.contains->bytes(), arabic::allah);
     study.showTab(StudyWindow::Tab::concordance);
-    const QAbstractItemView& view = *study.concordanceView;
-    EXPECT_GE(study.concordanceView->horizontalHeader()->sectionSize(ConcordanceModel::match),
+    const QAbstractItemView& view = *parts.concordanceView;
+    EXPECT_GE(parts.concordanceView->horizontalHeader()->sectionSize(ConcordanceModel::match),
               view.sizeHintForColumn(ConcordanceModel::match));
 }
 
@@ -192,11 +196,12 @@ TEST_F(StudyConcordance, ClickingBeforeOrAfterSortsEitherWayAndOtherColumnsLeave
                                + beh + "\r\n1:3 " + m + " " + beh + " " + alef + "\r\n1:4 " + alef + " " + beh + " " + m
                                + "\r\n";
     StudyWindow& study = openOnConcordance(verses);
-    study.contains->setBytes(m);
+    const StudyWidgets parts(study);
+    parts.contains->setBytes(m);
     ConcordanceModel& model = modelOf(study);
     // In line order until a column is clicked.
     EXPECT_EQ(linesShown(model), (std::vector<int>{1, 2, 3, 4}));
-    study.concordanceView->selectRow(0);  // line 1
+    parts.concordanceView->selectRow(0);  // line 1
     struct Case {
         const char* name;
         int column;
@@ -212,21 +217,21 @@ TEST_F(StudyConcordance, ClickingBeforeOrAfterSortsEitherWayAndOtherColumnsLeave
     };
     for (const Case& c : clicks) {
         SCOPED_TRACE(c.name);
-        const int sortedBefore = study.concordanceView->horizontalHeader()->sortIndicatorSection();
+        const int sortedBefore = parts.concordanceView->horizontalHeader()->sortIndicatorSection();
         clickHeader(study, c.column);
         EXPECT_EQ(linesShown(model), c.lines);
         if (!ConcordanceModel::sorts(c.column)) {
-            EXPECT_EQ(study.concordanceView->horizontalHeader()->sortIndicatorSection(), sortedBefore);
+            EXPECT_EQ(parts.concordanceView->horizontalHeader()->sortIndicatorSection(), sortedBefore);
         }
         // The selected row moves with its line.
-        const QModelIndexList selected = study.concordanceView->selectionModel()->selectedRows();
+        const QModelIndexList selected = parts.concordanceView->selectionModel()->selectedRows();
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(model.index(selected[0].row(), ConcordanceModel::line).data().toInt(), 1);
     }
     // A new selection keeps the sort: after, descending.
     clickHeader(study, ConcordanceModel::after);
     clickHeader(study, ConcordanceModel::after);
-    study.contains->setBytes(m + " ");
+    parts.contains->setBytes(m + " ");
     EXPECT_EQ(linesShown(model), (std::vector<int>{3, 2, 1}));
 }
 
@@ -234,27 +239,28 @@ TEST_F(StudyConcordance, FollowsContainsAloneAndDoubleClickShowsTheVerse)
 {
     const std::string verses = "1:1 " + arabic::bism + "\r\n1:2 " + arabic::allah + " " + arabic::bism + "\r\n";
     StudyWindow& study = openOnConcordance(verses);
+    const StudyWidgets parts(study);
     const ConcordanceModel& model = modelOf(study);
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_EQ(study.status->text(), QStringLiteral("0 rows shown"));
+    EXPECT_EQ(parts.status->text(), QStringLiteral("0 rows shown"));
 
-    study.contains->setBytes(arabic::bism);
+    parts.contains->setBytes(arabic::bism);
     EXPECT_EQ(model.rowCount(), 2);
     // The other filters narrow the tables, not the concordance, and it says so.
-    study.valueIs->setBytes("1");
-    study.multipleOf->setBytes("7");
+    parts.valueIs->setBytes("1");
+    parts.multipleOf->setBytes("7");
     EXPECT_EQ(model.rowCount(), 2);
-    EXPECT_EQ(study.status->text(),
+    EXPECT_EQ(parts.status->text(),
               QStringLiteral("2 rows shown; \"value =\" and \"multiple of\" do not apply to the concordance"));
-    EXPECT_EQ(study.verseModel->rowCount(), 0);
+    EXPECT_EQ(parts.verseModel->rowCount(), 0);
 
-    emit study.concordanceView->doubleClicked(model.index(1, ConcordanceModel::after));
+    emit parts.concordanceView->doubleClicked(model.index(1, ConcordanceModel::after));
     EXPECT_EQ(std::string(form->Memo1->lines().selectedText()), "1:2 " + arabic::allah + " " + arabic::bism);
 
     // The pane as Refresh read it, not as it has been edited since.
     form->Memo1->lines().append("1:3 " + arabic::bism);
-    study.contains->setBytes(arabic::bism + arabic::bism);
-    study.contains->setBytes(arabic::bism);
+    parts.contains->setBytes(arabic::bism + arabic::bism);
+    parts.contains->setBytes(arabic::bism);
     EXPECT_EQ(model.rowCount(), 2);
     study.refresh();
     EXPECT_EQ(model.rowCount(), 3);

@@ -45,7 +45,8 @@ TEST_F(StudyAndMainWindow, TheLetterPickerOffersTheMainWindowsEntriesAndAddsToCo
 {
     start(twoVerses);
     StudyWindow& study = open(form->VerseTable1);
-    OwnerDrawComboBox& picker = *study.letterPicker;
+    const StudyWidgets parts(study);
+    OwnerDrawComboBox& picker = *parts.letterPicker;
     ASSERT_EQ(picker.count(), form->ComboBox1->count());
     for (int i = 0; i < picker.count(); ++i) {
         EXPECT_EQ(picker.itemText(i), form->ComboBox1->itemText(i)) << i;
@@ -54,14 +55,14 @@ TEST_F(StudyAndMainWindow, TheLetterPickerOffersTheMainWindowsEntriesAndAddsToCo
 
     // Appended at the end whatever the caret, the tables filtered at once;
     // the same entry chosen again counts again.
-    study.contains->setBytes(arabic::beh);
-    study.contains->setCursorPosition(0);
+    parts.contains->setBytes(arabic::beh);
+    parts.contains->setCursorPosition(0);
     chooseFromTheList(picker, entryIndexOf(arabic::seen));
-    EXPECT_EQ(study.contains->bytes(), arabic::beh + arabic::seen);
-    EXPECT_EQ(study.verseModel->rowCount(), 1);
+    EXPECT_EQ(parts.contains->bytes(), arabic::beh + arabic::seen);
+    EXPECT_EQ(parts.verseModel->rowCount(), 1);
     chooseFromTheList(picker, entryIndexOf(arabic::seen));
-    EXPECT_EQ(study.contains->bytes(), arabic::beh + arabic::seen + arabic::seen);
-    EXPECT_EQ(study.verseModel->rowCount(), 0);
+    EXPECT_EQ(parts.contains->bytes(), arabic::beh + arabic::seen + arabic::seen);
+    EXPECT_EQ(parts.verseModel->rowCount(), 0);
     // The main window's entry line is not touched.
     EXPECT_EQ(form->Edit1->bytes(), "");
     EXPECT_TRUE(record.errors.empty());
@@ -71,7 +72,8 @@ TEST_F(StudyAndMainWindow, TheFontCommandReachesAnOpenStudyWindowAtOnce)
 {
     start(twoVerses);
     StudyWindow& study = open(form->VerseTable1);
-    study.contains->setBytes(arabic::beh);
+    const StudyWidgets parts(study);
+    parts.contains->setBytes(arabic::beh);
     record.answer = QFont(QStringLiteral("Liberation Serif"), 22);
     form->Font1->trigger();
 
@@ -80,20 +82,20 @@ TEST_F(StudyAndMainWindow, TheFontCommandReachesAnOpenStudyWindowAtOnce)
         const QFont font = cell.data(Qt::FontRole).value<QFont>();
         return uitest::FontFace{font.family(), font.pointSize()};
     };
-    EXPECT_EQ(uitest::faceOf(*study.contains), chosen);
-    EXPECT_EQ(faceIn(study.verseModel->index(0, study.verseModel->columnCount() - 1)), chosen);
-    EXPECT_EQ(faceIn(study.wordModel->index(0, 0)), chosen);
+    EXPECT_EQ(uitest::faceOf(*parts.contains), chosen);
+    EXPECT_EQ(faceIn(parts.verseModel->index(0, parts.verseModel->columnCount() - 1)), chosen);
+    EXPECT_EQ(faceIn(parts.wordModel->index(0, 0)), chosen);
     // The concordance is built once its tab is shown.
     study.showTab(StudyWindow::Tab::concordance);
-    const nuvrek::ui::ConcordanceModel& concordance = *study.concordanceView->model();
+    const nuvrek::ui::ConcordanceModel& concordance = *parts.concordanceView->model();
     ASSERT_GT(concordance.rowCount(), 0);
     EXPECT_EQ(faceIn(concordance.index(0, nuvrek::ui::ConcordanceModel::match)), chosen);
     const int rowHeight = QFontMetrics(QFont(QStringLiteral("Liberation Serif"), 22)).height() + 6;
-    for (const QTableView* view : {study.verseView, study.wordView, static_cast<QTableView*>(study.concordanceView)})
+    for (const QTableView* view : {parts.verseView, parts.wordView, static_cast<QTableView*>(parts.concordanceView)})
         EXPECT_EQ(view->verticalHeader()->defaultSectionSize(), rowHeight);
     // The picker draws in it as the main window's does.
     const int alef = entryIndexOf(arabic::alef);
-    EXPECT_EQ(drawnItem(*study.letterPicker, alef), drawnItem(*form->ComboBox1, alef));
+    EXPECT_EQ(drawnItem(*parts.letterPicker, alef), drawnItem(*form->ComboBox1, alef));
     EXPECT_TRUE(record.errors.empty());
 }
 
@@ -101,10 +103,11 @@ TEST_F(StudyAndMainWindow, TheVerseFileLineSummarisesAUtf8FileAndFollowsTheFontC
 {
     start(utf8(U"1:1 \u0628\u0633\u0645 \u0671\u0644\u0644\u0647\n1:2 \u0630\u0670\u0644\u0643\n"));
     StudyWindow& study = open(form->VerseTable1);
-    EXPECT_FALSE(study.verseFile->isHidden());
-    EXPECT_EQ(study.verseFile->text(),
+    const StudyWidgets parts(study);
+    EXPECT_FALSE(parts.verseFile->isHidden());
+    EXPECT_EQ(parts.verseFile->text(),
               QStringLiteral("Verse file: arabic.txt read as UTF-8: 2 lines (2 more lines on hover)"));
-    EXPECT_EQ(study.verseFile->toolTip(),
+    EXPECT_EQ(parts.verseFile->toolTip(),
               QStringLiteral("arabic.txt read as UTF-8: 2 lines\n"
                              "mapped: U+0671 ARABIC LETTER ALEF WASLA -> U+0627 ARABIC LETTER ALEF x 1\n"
                              "left out: U+0670 ARABIC LETTER SUPERSCRIPT ALEF x 1"));
@@ -113,12 +116,12 @@ TEST_F(StudyAndMainWindow, TheVerseFileLineSummarisesAUtf8FileAndFollowsTheFontC
     // summarised anew, and a Windows-1256 one has nothing to say.
     folder.writeVerseFile(utf8(U"\uFEFF\u0628\n"));
     form->Font1->trigger();
-    EXPECT_EQ(study.verseFile->text(),
+    EXPECT_EQ(parts.verseFile->text(),
               QStringLiteral("Verse file: arabic.txt read as UTF-8, with a byte-order mark: 1 line"));
-    EXPECT_EQ(study.verseFile->toolTip(), QStringLiteral("arabic.txt read as UTF-8, with a byte-order mark: 1 line"));
+    EXPECT_EQ(parts.verseFile->toolTip(), QStringLiteral("arabic.txt read as UTF-8, with a byte-order mark: 1 line"));
     folder.writeVerseFile(twoVerses);
     form->Font1->trigger();
-    EXPECT_TRUE(study.verseFile->isHidden());
+    EXPECT_TRUE(parts.verseFile->isHidden());
     EXPECT_TRUE(record.errors.empty());
 }
 
@@ -126,6 +129,7 @@ TEST_F(StudyAndMainWindow, AWindows1256FileHasNoVerseFileLine)
 {
     start(twoVerses);
     StudyWindow& study = open(form->WordTable1);
-    EXPECT_TRUE(study.verseFile->isHidden());
-    EXPECT_EQ(study.verseFile->text(), QString());
+    const StudyWidgets parts(study);
+    EXPECT_TRUE(parts.verseFile->isHidden());
+    EXPECT_EQ(parts.verseFile->text(), QString());
 }

@@ -58,6 +58,7 @@ TEST_F(StudyWindowTest, TheModelsRowsAreTheTablesTheCommandLineWrites)
     const std::string verses = generatedVerses(200);
     start(verses);
     StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
     nuvrek::TextLines lines;
     lines.takeText(nuvrek::Text(verses));
     using nuvrek::WordForm;
@@ -79,10 +80,10 @@ TEST_F(StudyWindowTest, TheModelsRowsAreTheTablesTheCommandLineWrites)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        study.plainWords->setChecked(c.form == WordForm::plain);
-        study.contains->setBytes(c.contains);
-        study.valueIs->setBytes(c.value);
-        study.multipleOf->setBytes(c.multipleOf);
+        parts.plainWords->setChecked(c.form == WordForm::plain);
+        parts.contains->setBytes(c.contains);
+        parts.valueIs->setBytes(c.value);
+        parts.multipleOf->setBytes(c.multipleOf);
 
         nuvrek::ValueFilter filter;
         if (!c.value.empty())
@@ -94,12 +95,12 @@ TEST_F(StudyWindowTest, TheModelsRowsAreTheTablesTheCommandLineWrites)
         std::vector<std::int32_t> verseRows = selected.rows;
         nuvrek::filterByValue(verseRows, filter, [&](std::int32_t i) { return tables.verses.rows[i].figures.value; });
         const nuvrek::VerseListing verseListing(tables.verses, selected, verseRows, nuvrek::Totals::without);
-        EXPECT_EQ(modelAsTsv(*study.verseModel), writeTsv(verseListing, nuvrek::tables::TsvText::windows1256));
+        EXPECT_EQ(modelAsTsv(*parts.verseModel), writeTsv(verseListing, nuvrek::tables::TsvText::windows1256));
 
         std::vector<std::int32_t> wordRows = nuvrek::selectWords(tables.words, c.contains, c.form);
         nuvrek::filterByValue(wordRows, filter, [&](std::int32_t i) { return tables.words.rows[i].figures.value; });
         const nuvrek::WordListing wordListing(tables.words, wordRows, nuvrek::Totals::without);
-        EXPECT_EQ(modelAsTsv(*study.wordModel), writeTsv(wordListing, nuvrek::tables::TsvText::windows1256));
+        EXPECT_EQ(modelAsTsv(*parts.wordModel), writeTsv(wordListing, nuvrek::tables::TsvText::windows1256));
     }
 }
 
@@ -107,18 +108,19 @@ TEST_F(StudyWindowTest, TheModelsRowsAreWhatNuvrekReportWrites)
 {
     start(generatedVerses(120));
     StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
     const std::string here = QDir::currentPath().toStdString();
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
         const StudyModel* model;
     };
-    study.contains->setBytes(arabic::lam);
-    study.plainWords->setChecked(true);
-    study.multipleOf->setBytes("3");
+    parts.contains->setBytes(arabic::lam);
+    parts.plainWords->setChecked(true);
+    parts.multipleOf->setBytes("3");
     const Case cases[] = {
-        {"verse table", {"verse-table", "--multiple-of", "3"}, study.verseModel},
-        {"word table", {"word-table", "--plain", "--multiple-of", "3"}, study.wordModel},
+        {"verse table", {"verse-table", "--multiple-of", "3"}, parts.verseModel},
+        {"word table", {"word-table", "--plain", "--multiple-of", "3"}, parts.wordModel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,17 +134,18 @@ TEST_F(StudyWindowTest, ColumnsSortAsNumbersAndAsTextsEitherWay)
 {
     start(generatedVerses(300));
     StudyWindow& study = open(form->VerseTable1);
-    StudyModel& model = *study.verseModel;
+    const StudyWidgets parts(study);
+    StudyModel& model = *parts.verseModel;
     const int value = 5;
     ASSERT_EQ(model.headerData(value, Qt::Horizontal).toString(), QStringLiteral("value"));
     const std::vector<std::int64_t> unsorted = columnNumbers(model, value);
 
     // The row the user selected stays selected wherever the sort puts it.
-    study.verseView->selectRow(3);
+    parts.verseView->selectRow(3);
     const QString selectedLine = model.data(model.index(3, 0)).toString();
 
     model.sort(value, Qt::AscendingOrder);
-    const QModelIndexList selected = study.verseView->selectionModel()->selectedRows();
+    const QModelIndexList selected = parts.verseView->selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(model.data(model.index(selected[0].row(), 0)).toString(), selectedLine);
     EXPECT_NE(selected[0].row(), 3);
@@ -160,7 +163,7 @@ TEST_F(StudyWindowTest, ColumnsSortAsNumbersAndAsTextsEitherWay)
     EXPECT_EQ(ascending, all);
 
     // A filter keeps the sort.
-    study.contains->setBytes(arabic::beh);
+    parts.contains->setBytes(arabic::beh);
     descending = columnNumbers(model, value);
     EXPECT_TRUE(std::is_sorted(descending.rbegin(), descending.rend()));
     EXPECT_LT(descending.size(), unsorted.size());
@@ -179,6 +182,7 @@ TEST_F(StudyWindowTest, TheStatusLineGivesTheRowsShownAndTheTotals)
 {
     start(smallVerses);
     StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
     const nuvrek::TextFigures bism = nuvrek::textFigures(arabic::bism);
     const nuvrek::TextFigures allah = nuvrek::textFigures(arabic::allah);
     const auto figures = [](std::int64_t letters, std::int64_t counted, std::int64_t value) {
@@ -210,9 +214,9 @@ TEST_F(StudyWindowTest, TheStatusLineGivesTheRowsShownAndTheTotals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         study.showTab(c.tab);
-        study.contains->setBytes(c.contains);
-        study.valueIs->setBytes(c.value);
-        EXPECT_EQ(study.status->text(), c.expected);
+        parts.contains->setBytes(c.contains);
+        parts.valueIs->setBytes(c.value);
+        EXPECT_EQ(parts.status->text(), c.expected);
     }
 }
 
@@ -221,18 +225,19 @@ TEST_F(StudyWindowTest, TheMenuOpensOneWindowOnTheChosenTabWithTheVersePanesSele
     TForm1& main = start(smallVerses);
     main.Memo1->lines().selectLine(1);
     StudyWindow& study = open(main.VerseTable1);
+    const StudyWidgets parts(study);
     EXPECT_TRUE(study.isVisible());
-    EXPECT_EQ(study.tabs->currentIndex(), 0);
-    EXPECT_EQ(study.tabs->tabText(0), QStringLiteral("Verses"));
-    EXPECT_EQ(study.tabs->tabText(1), QStringLiteral("Words"));
-    EXPECT_EQ(std::string(study.contains->bytes()), "1:2 " + arabic::allah);
-    EXPECT_EQ(study.verseModel->rowCount(), 1);
+    EXPECT_EQ(parts.tabs->currentIndex(), 0);
+    EXPECT_EQ(parts.tabs->tabText(0), QStringLiteral("Verses"));
+    EXPECT_EQ(parts.tabs->tabText(1), QStringLiteral("Words"));
+    EXPECT_EQ(std::string(parts.contains->bytes()), "1:2 " + arabic::allah);
+    EXPECT_EQ(parts.verseModel->rowCount(), 1);
 
     main.Memo1->lines().selectLine(2);
     StudyWindow& again = open(main.WordTable1);
     EXPECT_EQ(&again, &study);
-    EXPECT_EQ(study.tabs->currentIndex(), 1);
-    EXPECT_EQ(std::string(study.contains->bytes()), "1:3 " + arabic::bism);
+    EXPECT_EQ(parts.tabs->currentIndex(), 1);
+    EXPECT_EQ(std::string(parts.contains->bytes()), "1:3 " + arabic::bism);
 
     // Closing it leaves the main window as it was.
     study.close();
@@ -244,32 +249,34 @@ TEST_F(StudyWindowTest, RefreshRereadsTheVersePaneAsItStands)
 {
     TForm1& main = start(smallVerses);
     StudyWindow& study = open(main.VerseTable1);
+    const StudyWidgets parts(study);
     activate(study);
     main.Memo1->lines().append("1:4 " + arabic::allah);
-    EXPECT_EQ(study.verseModel->rowCount(), 3);
+    EXPECT_EQ(parts.verseModel->rowCount(), 3);
     QTest::keyClick(&study, Qt::Key_F5);
-    EXPECT_EQ(study.verseModel->rowCount(), 4);
+    EXPECT_EQ(parts.verseModel->rowCount(), 4);
     main.Memo1->lines().append("1:5 " + arabic::bism);
-    study.refreshButton->click();
-    EXPECT_EQ(study.verseModel->rowCount(), 5);
-    EXPECT_EQ(study.wordModel->data(study.wordModel->index(0, 1)).toString(), QStringLiteral("3"));
+    parts.refreshButton->click();
+    EXPECT_EQ(parts.verseModel->rowCount(), 5);
+    EXPECT_EQ(parts.wordModel->data(parts.wordModel->index(0, 1)).toString(), QStringLiteral("3"));
 }
 
 TEST_F(StudyWindowTest, DoubleClickingAVerseSelectsItsLineInTheVersePaneInTextMode)
 {
     TForm1& main = start(smallVerses);
     StudyWindow& study = open(main.VerseTable1);
+    const StudyWidgets parts(study);
     main.Divide1Click(&main);
     // By value, highest first: the verse of both words comes first.
-    study.verseModel->sort(5, Qt::DescendingOrder);
+    parts.verseModel->sort(5, Qt::DescendingOrder);
     // On the text column (no tokens column without a selection).
-    emit study.verseView->doubleClicked(study.verseModel->index(0, 6));
+    emit parts.verseView->doubleClicked(parts.verseModel->index(0, 6));
     EXPECT_TRUE(main.Memo1->isVisibleTo(&main));
     EXPECT_FALSE(main.Memo3->isVisibleTo(&main));
     EXPECT_EQ(std::string(main.Memo1->lines().selectedText()), "1:1 " + bismAllah);
 
-    study.contains->setBytes(arabic::bism);
-    emit study.verseView->doubleClicked(study.verseModel->index(1, 0));
+    parts.contains->setBytes(arabic::bism);
+    emit parts.verseView->doubleClicked(parts.verseModel->index(1, 0));
     EXPECT_EQ(std::string(main.Memo1->lines().selectedText()), "1:3 " + arabic::bism);
 }
 
@@ -277,9 +284,10 @@ TEST_F(StudyWindowTest, ExportWritesTheRowsShownInTheChosenFormat)
 {
     start(smallVerses);
     StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
     activate(study);
-    study.contains->setBytes(arabic::allah);
-    study.verseModel->sort(0, Qt::DescendingOrder);
+    parts.contains->setBytes(arabic::allah);
+    parts.verseModel->sort(0, Qt::DescendingOrder);
     const nuvrek::TextFigures both = nuvrek::textFigures(bismAllah);
     const nuvrek::TextFigures allah = nuvrek::textFigures(arabic::allah);
     const auto row = [](const char* separator, const std::string& first, const nuvrek::TextFigures& f,
@@ -319,9 +327,9 @@ TEST_F(StudyWindowTest, ExportWritesTheRowsShownInTheChosenFormat)
 
     // A cancelled dialog writes nothing; a file that cannot be written is an error.
     exportTo.reset();
-    study.exportButton->click();
+    parts.exportButton->click();
     exportTo = nuvrek::ui::ExportTarget{QStringLiteral("/nonexistent/shown.csv"), nuvrek::tables::TableFormat::csv};
-    study.exportButton->click();
+    parts.exportButton->click();
     ASSERT_EQ(record.errors.size(), 1u);
     EXPECT_TRUE(record.errors[0].startsWith(QStringLiteral("Cannot write /nonexistent/shown.csv")));
 }

@@ -12,7 +12,7 @@
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Unit1.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowGeometry.h"
 #include "ui/pane/Pane.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowFonts.h"
 #include "ui/pane/Pane.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "WindowTestSupport.h"
 #include "ui/Field.h"
 #include "ui/Unit1.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowGeometry.h"
 #include "ui/pane/Pane.h"
 
 // Lets GoogleTest print rectangles in its failure messages.

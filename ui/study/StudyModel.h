@@ -23,8 +23,6 @@ public:
     Cell cell(std::size_t row, std::size_t column) const override;
 
     const StudyTable* table() const { return table_; }
-    // The table's row shown at `row`.
-    std::int32_t tableRow(std::size_t row) const { return order_[row]; }
 
 private:
     friend class StudyModel;

@@ -13,18 +13,19 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <optional>
+#include <utility>
 
-#include "core/study/Chance.h"
+#include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
 #include "core/study/VerseLetters.h"
+#include "core/text/WholeNumber.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/LetterPicker.h"
 #include "ui/OwnerDrawComboBox.h"
-#include "ui/WindowLook.h"
+#include "ui/WindowFonts.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/ExportFile.h"
@@ -59,25 +60,16 @@ private:
 // A whole number typed in a field; nothing when the field holds anything else.
 std::optional<std::int64_t> wholeNumberIn(const Field& field)
 {
-    const Text bytes = field.bytes();
-    const std::string_view text(bytes);
-    std::int64_t number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || stop != text.data() + text.size())
-        return std::nullopt;
-    return number;
+    return parseWholeNumber(field.bytes());
 }
 
-// Keeps the rows the filter keeps; under "multiple of", the command line's
-// two sentences on chance, one a line.
-template <typename ValueOf>
-QString filterSayingChance(std::vector<std::int32_t>& rows, const ValueFilter& filter, ValueOf valueOf,
-                           std::size_t tableRows)
+// The sentences on chance, one a line, as the status line shows them.
+QString chanceText(const std::vector<std::string>& sentences)
 {
-    const auto counts = filterCountingChance(rows, filter, valueOf, tableRows, valueOf);
-    if (!counts)
-        return {};
-    return QString::fromStdString(chanceLine(*counts) + '\n' + drawsLine(*counts));
+    QStringList lines;
+    for (const std::string& sentence : sentences)
+        lines.push_back(QString::fromStdString(sentence));
+    return lines.join(QLatin1Char('\n'));
 }
 
 // A listing with what it reads from kept alive beside it.
@@ -201,6 +193,34 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     connect(concordanceView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] { showVerseOf(concordanceView->lineIndexAt(index)); });
     });
+    nameWidgets();
+}
+
+void StudyWindow::nameWidgets()
+{
+    const std::pair<QObject*, const char*> named[] = {
+        {contains, "contains"},
+        {letterPicker, "letterPicker"},
+        {valueIs, "valueIs"},
+        {multipleOf, "multipleOf"},
+        {plainWords, "plainWords"},
+        {tabs, "tabs"},
+        {verseView, "verseView"},
+        {wordView, "wordView"},
+        {verseModel, "verseModel"},
+        {wordModel, "wordModel"},
+        {letterTab, "letterTab"},
+        {spreadTab, "spreadTab"},
+        {chosenBarLabel, "chosenBarLabel"},
+        {allLinesButton, "allLinesButton"},
+        {concordanceView, "concordanceView"},
+        {verseFile, "verseFile"},
+        {status, "status"},
+        {refreshButton, "refreshButton"},
+        {exportButton, "exportButton"},
+    };
+    for (const auto& [object, name] : named)
+        object->setObjectName(QLatin1StringView(name));
 }
 
 StudyWindow::~StudyWindow() = default;
@@ -265,6 +285,15 @@ void StudyWindow::refresh()
     applyFilter();
 }
 
+void StudyWindow::refreshContaining(std::string_view bytes)
+{
+    // No filter on the old tables for the new text: refresh filters once.
+    contains->blockSignals(true);
+    contains->setBytes(bytes);
+    contains->blockSignals(false);
+    refresh();
+}
+
 void StudyWindow::applyFilter()
 {
     ValueFilter filter;
@@ -286,16 +315,19 @@ void StudyWindow::applyFilter()
         std::erase_if(shownRows_, [this](std::int32_t i) {
             return spreadLayout_.barOfRow[static_cast<std::size_t>(i)] != *chosenBar_;
         });
-    verseChance_ = filterSayingChance(shownRows_, filter, valueOfVerse, verseTable_.rows.size());
+    FilteredRows verseRows =
+        filterWithChance(std::move(shownRows_), filter, valueOfVerse, verseTable_.rows.size(), valueOfVerse);
+    shownRows_ = std::move(verseRows.rows);
+    verseChance_ = chanceText(verseRows.chanceSentences);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
     verseModel->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
-    std::vector<std::int32_t> wordRows = selectWords(wordTable_, selection, wordForm_);
-    wordChance_ = filterSayingChance(
-        wordRows, filter, [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; },
-        wordTable_.rows.size());
-    wordModel->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows), Totals::without));
+    const auto valueOfWord = [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; };
+    FilteredRows wordRows = filterWithChance(selectWords(wordTable_, selection, wordForm_), filter, valueOfWord,
+                                             wordTable_.rows.size(), valueOfWord);
+    wordChance_ = chanceText(wordRows.chanceSentences);
+    wordModel->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
     fitColumns(*verseView, *verseModel);
     fitColumns(*wordView, *wordModel);
     lettersStale_ = true;

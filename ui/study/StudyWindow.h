@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/study/Spread.h"
@@ -18,6 +19,7 @@
 #include "core/text/LineList.h"
 #include "core/text/TextLines.h"
 #include "ui/Seams.h"
+#include "ui/study/StudyTab.h"
 
 class QCheckBox;
 class QLabel;
@@ -42,12 +44,54 @@ struct StudyLinks {
     std::function<void(std::int32_t index)> showVerse;
 };
 
+// Its widgets are its own: the main window reaches it through the methods
+// below, and tests find a widget by its object name, which is the name of
+// the member that holds it ("contains", "verseModel", ...).
 class StudyWindow final : public QWidget {
 public:
-    enum class Tab { verses = 0, words = 1, letters = 2, spread = 3, concordance = 4 };
+    using Tab = StudyTab;
 
     StudyWindow(StudyLinks links, Seams seams);
     ~StudyWindow() override;
+
+    // Rereads the verse pane and builds both tables again ("Refresh", F5).
+    void refresh();
+    // Puts `bytes` in "contains", then refreshes: the tables are built and
+    // filtered once, for the new text only.
+    void refreshContaining(std::string_view bytes);
+    void showTab(Tab tab);
+    // The font of the Arabic columns, of "contains" and of the letter picker.
+    void setArabicFont(const QString& name, int size);
+    // The summary of the verse file as read; nothing for a Windows-1256 file.
+    void showVerseFile(const std::vector<std::string>& summaryLines);
+    // A click on spread bar `bar`: the verses narrowed to its chapter or
+    // lines, or widened to all again when it was the one chosen.
+    void chooseSpreadBar(std::int32_t bar);
+    std::optional<std::int32_t> chosenBar() const { return chosenBar_; }
+
+private:
+    // Gives each widget below the name of its member, for the tests.
+    void nameWidgets();
+    // Shows the rows the filter bar keeps.
+    void applyFilter();
+    // "Export...": writes the rows shown in the current tab, or its chart, to
+    // a file the user chooses.
+    void exportShown();
+    void showAllLines();
+    StudyModel* currentModel() const;
+    const StudyTable& currentShown() const;
+    QTableView* makeView(StudyModel* model);
+    void showVerseOf(std::optional<std::int32_t> lineIndex);
+    void showStatus();
+    // Draws the chart of the current tab if the filter changed since it was
+    // last drawn: a hidden chart waits until its tab is shown.
+    void drawShownChart();
+    void showChosenBar();
+    // Builds the concordance for "contains" if its tab is shown and it was
+    // built for another selection.
+    void fillShownConcordance();
+    static void fitColumns(QTableView& view, const StudyModel& model);
+    void runGuardedHere(const std::function<void()>& work);
 
     Field* contains = nullptr;                  // "contains", in the Arabic code page
     OwnerDrawComboBox* letterPicker = nullptr;  // adds an entry to "contains"
@@ -74,40 +118,6 @@ public:
     QLabel* status = nullptr;
     QPushButton* refreshButton = nullptr;
     QPushButton* exportButton = nullptr;
-
-    // Rereads the verse pane and builds both tables again ("Refresh", F5).
-    void refresh();
-    // Shows the rows the filter bar keeps.
-    void applyFilter();
-    void showTab(Tab tab);
-    // The font of the Arabic columns, of "contains" and of the letter picker.
-    void setArabicFont(const QString& name, int size);
-    // The summary of the verse file as read; nothing for a Windows-1256 file.
-    void showVerseFile(const std::vector<std::string>& summaryLines);
-    // "Export...": writes the rows shown in the current tab, or its chart, to
-    // a file the user chooses.
-    void exportShown();
-    // A click on spread bar `bar`: the verses narrowed to its chapter or
-    // lines, or widened to all again when it was the one chosen.
-    void chooseSpreadBar(std::int32_t bar);
-    void showAllLines();
-    std::optional<std::int32_t> chosenBar() const { return chosenBar_; }
-
-private:
-    StudyModel* currentModel() const;
-    const StudyTable& currentShown() const;
-    QTableView* makeView(StudyModel* model);
-    void showVerseOf(std::optional<std::int32_t> lineIndex);
-    void showStatus();
-    // Draws the chart of the current tab if the filter changed since it was
-    // last drawn: a hidden chart waits until its tab is shown.
-    void drawShownChart();
-    void showChosenBar();
-    // Builds the concordance for "contains" if its tab is shown and it was
-    // built for another selection.
-    void fillShownConcordance();
-    static void fitColumns(QTableView& view, const StudyModel& model);
-    void runGuardedHere(const std::function<void()>& work);
 
     StudyLinks links_;
     Seams seams_;

@@ -1,22 +1,12 @@
+// Where a top-level window sits and how large it is, its frame included.
 #pragma once
 
-#include <QFont>
 #include <QRect>
-#include <QString>
+#include <QSize>
 
 class QWidget;
 
 namespace nuvrek::ui {
-
-// The windows' own font, "MS Sans Serif" 8 pt; where it is missing the font
-// system stands in a sans-serif face.
-QFont windowFont();
-
-// A font of that face and size in points, nothing else set.
-QFont fontOf(const QString& family, int pointSize);
-
-// Gives `widget` the face and size, keeping the rest of its font.
-void setFontNameAndSize(QWidget& widget, const QString& family, int pointSize);
 
 // The outer size of a top-level window: frame, caption bar and menu bar included.
 QSize outerSize(const QWidget& window);

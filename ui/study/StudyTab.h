@@ -1,0 +1,8 @@
+// The tabs of the Study window, for the main window to open it on one.
+#pragma once
+
+namespace nuvrek::ui {
+
+enum class StudyTab { verses = 0, words = 1, letters = 2, spread = 3, concordance = 4 };
+
+}  // namespace nuvrek::ui
