@@ -151,7 +151,7 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
         return std::move(verses.text);
     };
     const ReportContext context{options, loadVerses, readVerseFile,
-                                [&](std::string_view line) { writeMessage(err, line); }};
+                                [&](std::string_view message) { writeMessage(err, message); }};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.
