@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cli/Reports.h"
 #include "codec/Utf8Edge.h"
@@ -109,6 +110,145 @@ std::int64_t wholeNumber(const std::string& text, std::string_view option)
     throw UsageError("option " + std::string(option) + " needs a whole number, got " + text);
 }
 
+// The options, by kind: a flag sets a field of Options; a text is taken as
+// it stands; a checked option's text waits for checkedOptions, which only
+// the reports that read it see.
+struct FlagOption {
+    std::string_view name;
+    bool Options::*field;
+};
+constexpr std::array flagOptions = {
+    FlagOption{"--help", &Options::help},       FlagOption{"-h", &Options::help},
+    FlagOption{"--version", &Options::version}, FlagOption{"--utf8", &Options::utf8},
+    FlagOption{"--totals", &Options::totals},   FlagOption{"--plain", &Options::plain},
+};
+
+struct TextOption {
+    std::string_view name;
+    std::string Options::*field;
+};
+constexpr std::array textOptions = {
+    TextOption{"--verses", &Options::versesFile},
+    TextOption{"--divisor", &Options::divisor},
+};
+
+struct CheckedOption {
+    std::string_view name;
+    std::optional<std::string> CommandLine::*field;
+};
+constexpr std::array checkedLaterOptions = {
+    CheckedOption{"--value", &CommandLine::value},     CheckedOption{"--multiple-of", &CommandLine::multipleOf},
+    CheckedOption{"--by", &CommandLine::by},           CheckedOption{"--format", &CommandLine::format},
+    CheckedOption{"--context", &CommandLine::context}, CheckedOption{"--sort", &CommandLine::sort},
+};
+
+template <typename Table>
+const typename Table::value_type* optionNamed(const Table& table, std::string_view name)
+{
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const auto& option) { return option.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+// One argument of the command line, "--name=value" split as getopt_long
+// splits it; `next` is the argument after it, taken as the value of an
+// option written without "=".
+class Argument {
+public:
+    Argument(const std::vector<std::string>& arguments, std::size_t& at) : arguments_(arguments), at_(at)
+    {
+        const std::string& whole = arguments[at];
+        const std::size_t equals = whole.rfind("--", 0) == 0 ? whole.find('=') : std::string::npos;
+        name_ = whole.substr(0, equals);
+        if (equals != std::string::npos)
+            attached_ = whole.substr(equals + 1);
+    }
+
+    const std::string& name() const { return name_; }
+
+    std::string value()
+    {
+        if (attached_)
+            return *attached_;
+        if (at_ + 1 >= arguments_.size())
+            throw UsageError("option " + name_ + " needs a value");
+        return arguments_[++at_];
+    }
+
+    bool flag() const
+    {
+        if (attached_)
+            throw UsageError("option " + name_ + " takes no value");
+        return true;
+    }
+
+private:
+    const std::vector<std::string>& arguments_;
+    std::size_t& at_;
+    std::string name_;
+    std::optional<std::string> attached_;
+};
+
+// Takes `argument` when it is an option; false when it is none.
+bool takeOption(Argument& argument, CommandLine& line)
+{
+    if (const FlagOption* option = optionNamed(flagOptions, argument.name())) {
+        line.options.*option->field = argument.flag();
+    } else if (const TextOption* text = optionNamed(textOptions, argument.name())) {
+        line.options.*text->field = argument.value();
+    } else if (const CheckedOption* checked = optionNamed(checkedLaterOptions, argument.name())) {
+        line.*checked->field = argument.value();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+ValueFilter checkedValueFilter(const CommandLine& line)
+{
+    ValueFilter filter;
+    if (line.value)
+        filter.value = wholeNumber(*line.value, "--value");
+    if (line.multipleOf) {
+        const std::int64_t divisor = wholeNumber(*line.multipleOf, "--multiple-of");
+        if (divisor < 1)
+            throw UsageError("option --multiple-of needs a number of at least 1, got " + *line.multipleOf);
+        filter.multipleOf = divisor;
+    }
+    return filter;
+}
+
+tables::TableFormat checkedFormat(const std::string& name)
+{
+    const auto format = tables::tableFormatNamed(name);
+    if (!format)
+        throw UsageError("option --format takes tsv, csv or json, got " + name);
+    return *format;
+}
+
+VerseTableRows checkedRows(const std::string& by)
+{
+    if (by != "chapter")
+        throw UsageError("option --by takes chapter, got " + by);
+    return VerseTableRows::perChapter;
+}
+
+std::size_t checkedContext(const std::string& text)
+{
+    const std::int64_t number = wholeNumber(text, "--context");
+    if (number < 0)
+        throw UsageError("option --context needs a number of at least 0, got " + text);
+    return static_cast<std::size_t>(number);
+}
+
+ConcordanceSort checkedSort(const std::string& name)
+{
+    const auto order = concordanceSortNamed(name);
+    if (!order)
+        throw UsageError("option --sort takes line, before or after, got " + name);
+    return *order;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
@@ -117,56 +257,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     Options& options = line.options;
     bool haveReport = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        // "--name=value" is "--name value", as getopt_long takes it.
-        const std::size_t equals = arguments[i].rfind("--", 0) == 0 ? arguments[i].find('=') : std::string::npos;
-        const std::string argument = arguments[i].substr(0, equals);
-        const bool attached = equals != std::string::npos;
-        auto value = [&]() -> std::string {
-            if (attached)
-                return arguments[i].substr(equals + 1);
-            if (i + 1 >= arguments.size())
-                throw UsageError("option " + argument + " needs a value");
-            return arguments[++i];
-        };
-        auto flag = [&] {
-            if (attached)
-                throw UsageError("option " + argument + " takes no value");
-            return true;
-        };
-        if (argument == "--help" || argument == "-h") {
-            options.help = flag();
-        } else if (argument == "--version") {
-            options.version = flag();
-        } else if (argument == "--utf8") {
-            options.utf8 = flag();
-        } else if (argument == "--verses") {
-            options.versesFile = value();
-        } else if (argument == "--divisor") {
-            options.divisor = value();
-        } else if (argument == "--value") {
-            line.value = value();
-        } else if (argument == "--multiple-of") {
-            line.multipleOf = value();
-        } else if (argument == "--by") {
-            line.by = value();
-        } else if (argument == "--format") {
-            line.format = value();
-        } else if (argument == "--context") {
-            line.context = value();
-        } else if (argument == "--sort") {
-            line.sort = value();
-        } else if (argument == "--totals") {
-            options.totals = flag();
-        } else if (argument == "--plain") {
-            options.plain = flag();
-        } else if (argument.size() > 1 && argument[0] == '-' && argument != "-") {
-            throw UsageError("unknown option " + argument);
-        } else if (haveReport) {
-            throw UsageError("one report only, got " + options.report + " and " + argument);
-        } else {
-            options.report = argument;
-            haveReport = true;
-        }
+        Argument argument(arguments, i);
+        if (takeOption(argument, line))
+            continue;
+        const std::string& name = argument.name();
+        if (name.size() > 1 && name[0] == '-' && name != "-")
+            throw UsageError("unknown option " + name);
+        if (haveReport)
+            throw UsageError("one report only, got " + options.report + " and " + name);
+        options.report = name;
+        haveReport = true;
     }
     if (!haveReport && !options.help && !options.version)
         throw UsageError("no report named");
@@ -179,41 +279,16 @@ Options checkedOptions(const CommandLine& line, const ReportOptions& reads)
     // The divisor field holds code-page bytes like the number pane, so under --utf8 it is converted too.
     if (reads.divisor && options.utf8)
         options.divisor = utf8ToWindows1256(options.divisor, "--divisor");
-    if (reads.valueFilter) {
-        if (line.value)
-            options.filter.value = wholeNumber(*line.value, "--value");
-        if (line.multipleOf) {
-            const std::int64_t divisor = wholeNumber(*line.multipleOf, "--multiple-of");
-            if (divisor < 1)
-                throw UsageError("option --multiple-of needs a number of at least 1, got " + *line.multipleOf);
-            options.filter.multipleOf = divisor;
-        }
-    }
-    if (reads.format && line.format) {
-        const auto format = tables::tableFormatNamed(*line.format);
-        if (!format)
-            throw UsageError("option --format takes tsv, csv or json, got " + *line.format);
-        options.format = *format;
-    }
-    if (reads.by && line.by) {
-        if (*line.by != "chapter")
-            throw UsageError("option --by takes chapter, got " + *line.by);
-        options.by = VerseTableRows::perChapter;
-    }
-    if (reads.concordance) {
-        if (line.context) {
-            const std::int64_t number = wholeNumber(*line.context, "--context");
-            if (number < 0)
-                throw UsageError("option --context needs a number of at least 0, got " + *line.context);
-            options.context = static_cast<std::size_t>(number);
-        }
-        if (line.sort) {
-            const auto order = concordanceSortNamed(*line.sort);
-            if (!order)
-                throw UsageError("option --sort takes line, before or after, got " + *line.sort);
-            options.sort = *order;
-        }
-    }
+    if (reads.valueFilter)
+        options.filter = checkedValueFilter(line);
+    if (reads.format && line.format)
+        options.format = checkedFormat(*line.format);
+    if (reads.by && line.by)
+        options.by = checkedRows(*line.by);
+    if (reads.concordance && line.context)
+        options.context = checkedContext(*line.context);
+    if (reads.concordance && line.sort)
+        options.sort = checkedSort(*line.sort);
     return options;
 }
 
