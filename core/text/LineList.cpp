@@ -36,14 +36,14 @@ void LineList::appendLinesOf(const LineList& source, std::span<const std::int32_
 
 void LineList::reserveMore(std::size_t, std::size_t) {}
 
-bool LineList::mayHold(std::string_view text) const
+bool LineList::mayAlias(std::string_view text) const
 {
     return !text.empty();
 }
 
 ReportInput::ReportInput(std::string_view text, const LineList& pane)
 {
-    if (pane.mayHold(text)) {
+    if (pane.mayAlias(text)) {
         copy_.assign(text);
         view_ = copy_;
     } else {

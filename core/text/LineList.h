@@ -52,7 +52,7 @@ public:
     // Whether `text` may lie inside the pane's own storage, so that clearing
     // or appending could change it under its reader. The default does not
     // know and says yes.
-    virtual bool mayHold(std::string_view text) const;
+    virtual bool mayAlias(std::string_view text) const;
 };
 
 // What a report reads, held where the report's writing cannot reach it: a

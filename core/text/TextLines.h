@@ -24,7 +24,7 @@ public:
     void appendWritten(std::size_t size, const std::function<void(char*)>& write) override;
     void appendLinesOf(const LineList& source, std::span<const std::int32_t> lines) override;
     void reserveMore(std::size_t bytes, std::size_t lines) override;
-    bool mayHold(std::string_view text) const override;
+    bool mayAlias(std::string_view text) const override;
 
     // Replaces the whole text; its line breaks are stored as CR LF.
     void setText(std::string_view text);

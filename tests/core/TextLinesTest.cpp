@@ -172,14 +172,14 @@ TEST(TextLines, AppendingLinesOfAnotherListLeavesWhatItsDefaultLeaves)
     }
 }
 
-TEST(TextLines, MayHoldOnlyViewsIntoItsOwnRoom)
+TEST(TextLines, MayAliasOnlyViewsIntoItsOwnRoom)
 {
     TextLines pane("some text\r\nmore");
     const std::string other = "some text";
-    EXPECT_TRUE(pane.mayHold(pane.bytes()));
-    EXPECT_TRUE(pane.mayHold(std::string_view(pane.bytes()).substr(5, 3)));
-    EXPECT_FALSE(pane.mayHold(other));
-    EXPECT_FALSE(pane.mayHold(std::string_view()));
+    EXPECT_TRUE(pane.mayAlias(pane.bytes()));
+    EXPECT_TRUE(pane.mayAlias(std::string_view(pane.bytes()).substr(5, 3)));
+    EXPECT_FALSE(pane.mayAlias(other));
+    EXPECT_FALSE(pane.mayAlias(std::string_view()));
 }
 
 TEST(TextLines, AReportInputCopiesOnlyAViewIntoThePane)
