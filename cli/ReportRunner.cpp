@@ -11,6 +11,7 @@
 #include "cli/Reports.h"
 #include "codec/Utf8Edge.h"
 #include "core/errors.h"
+#include "core/text/Text.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -79,18 +80,15 @@ private:
 // so the message of a failed allocation goes out too.
 void writeMessage(std::FILE* err, std::string_view message)
 {
-    std::size_t runStart = 0;
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        const char c = message[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        std::fwrite(message.data() + runStart, 1, i - runStart, err);
+    std::size_t lineStart = 0;
+    for (;;) {
+        const LineBreak lineBreak = nextLineBreak(message, lineStart);
+        std::fwrite(message.data() + lineStart, 1, lineBreak.end - lineStart, err);
+        if (!lineBreak.found())
+            break;
         std::fputs("\\n", err);
-        if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n')
-            ++i;
-        runStart = i + 1;
+        lineStart = lineBreak.next;
     }
-    std::fwrite(message.data() + runStart, 1, message.size() - runStart, err);
     std::fputc('\n', err);
     std::fflush(err);
 }
