@@ -20,10 +20,10 @@ void LineList::appendJoined(std::initializer_list<std::string_view> pieces)
     append(line);
 }
 
-void LineList::appendWritten(std::size_t size, const std::function<void(char*)>& write)
+void LineList::appendFilled(std::size_t size, const std::function<void(char*)>& fill)
 {
     Text line(size, '\0');
-    write(line.data());
+    fill(line.data());
     append(line);
 }
 

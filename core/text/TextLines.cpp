@@ -97,7 +97,7 @@ void TextLines::appendJoined(std::initializer_list<std::string_view> pieces)
     indexFrom(start);
 }
 
-void TextLines::appendWritten(std::size_t size, const std::function<void(char*)>& write)
+void TextLines::appendFilled(std::size_t size, const std::function<void(char*)>& fill)
 {
     const std::size_t start = text_.size();
     const bool breakFirst = !text_.empty() && !endsWithBreak();
@@ -107,7 +107,7 @@ void TextLines::appendWritten(std::size_t size, const std::function<void(char*)>
     const std::size_t at = text_.size();
     text_.resize(at + size);
     try {
-        write(text_.data() + at);
+        fill(text_.data() + at);
     } catch (...) {
         text_.resize(start);
         throw;
