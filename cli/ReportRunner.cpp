@@ -130,15 +130,15 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
     // The file's bytes are read once, converted when they are UTF-8, and put
     // through the loader's rules once.
-    auto readVerseFile = [&] { return codec::readVerseFile(options.versesFile, options.utf8); };
+    auto versesAndSummary = [&] { return codec::readVerseFile(options.versesFile, options.utf8); };
     auto loadVerses = [&] {
-        codec::LoadedVerses verses = readVerseFile();
+        codec::LoadedVerses verses = versesAndSummary();
         const std::string notice = codec::verseFileNotice(options.versesFile, verses.summary, options.utf8);
         if (!notice.empty())
             writeMessage(err, notice);
         return std::move(verses.text);
     };
-    const ReportContext context{options, loadVerses, readVerseFile,
+    const ReportContext context{options, loadVerses, versesAndSummary,
                                 [&](std::string_view line) { writeMessage(err, line); }};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the

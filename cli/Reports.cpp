@@ -40,7 +40,7 @@ const std::vector<ReportEntry>& reportTable()
          concordanceReport},
         {"verse-file", "how the verse file was read, and each character mapped or left out",
          [](std::string_view, const ReportContext& context, TextLines& pane) {
-             for (const std::string& line : codec::verseFileReportLines(context.readVerseFile().summary))
+             for (const std::string& line : codec::verseFileReportLines(context.versesAndSummary().summary))
                  pane.append(line);
          },
          nullptr, false},
