@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "WindowBench.h"
+#include "codec/VerseFileReader.h"
 #include "core/text/TextLines.h"
-#include "core/text/VerseFile.h"
 #include "ui/CodePage.h"
 #include "ui/Unit1.h"
 #include "ui/pane/Pane.h"
@@ -48,7 +48,8 @@ void BM_StartUpToWindowShown(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpToWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Reading the file and putting its text into the verse pane in one batch.
+// Reading the file and putting its text into the verse pane in one batch, as
+// the window does: through the codec's reader, which tells a UTF-8 file.
 void BM_LoadVerseFileIntoPane(benchmark::State& state)
 {
     ensureApplication();
@@ -56,7 +57,7 @@ void BM_LoadVerseFileIntoPane(benchmark::State& state)
     nuvrek::ui::Pane pane(nuvrek::ui::Charset::arabic, nullptr);
     for (auto _ : state) {
         pane.lines().clear();
-        pane.lines().setText(nuvrek::loadVerseFile("arabic.txt"));
+        pane.lines().setText(nuvrek::codec::readVerseFile("arabic.txt").text);
     }
     setCounters(state, folder.text());
 }

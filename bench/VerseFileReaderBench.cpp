@@ -112,7 +112,7 @@ void BM_LoadWindows1256VerseFileWithoutDetection(benchmark::State& state)
 {
     const TemporaryVerseFile file(nuvrek::bench::generateCorpus());
     for (auto _ : state)
-        benchmark::DoNotOptimize(nuvrek::loadVerseFile(file.path()));
+        benchmark::DoNotOptimize(nuvrek::verseTextFromBytes(nuvrek::readVerseFileBytes(file.path())));
 }
 BENCHMARK(BM_LoadWindows1256VerseFileWithoutDetection)->Unit(benchmark::kMillisecond);
 
@@ -123,8 +123,8 @@ void BM_ConvertibleUtf8VerseFileThroughRulesTwice(benchmark::State& state)
 {
     const TemporaryVerseFile file(nuvrek::codec::windows1256ToUtf8(nuvrek::bench::generateCorpus()));
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            nuvrek::verseTextFromBytes(nuvrek::codec::utf8ToWindows1256(nuvrek::loadVerseFile(file.path()), "verses")));
+        benchmark::DoNotOptimize(nuvrek::verseTextFromBytes(nuvrek::codec::utf8ToWindows1256(
+            nuvrek::verseTextFromBytes(nuvrek::readVerseFileBytes(file.path())), "verses")));
 }
 BENCHMARK(BM_ConvertibleUtf8VerseFileThroughRulesTwice)->Unit(benchmark::kMillisecond);
 

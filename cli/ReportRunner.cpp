@@ -12,6 +12,7 @@
 #include "codec/Utf8Edge.h"
 #include "codec/VerseFileSummaryLines.h"
 #include "core/errors.h"
+#include "core/text/Text.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -80,18 +81,15 @@ private:
 // so the message of a failed allocation goes out too.
 void writeMessage(std::FILE* err, std::string_view message)
 {
-    std::size_t runStart = 0;
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        const char c = message[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        std::fwrite(message.data() + runStart, 1, i - runStart, err);
+    std::size_t lineStart = 0;
+    for (;;) {
+        const LineBreak lineBreak = nextLineBreak(message, lineStart);
+        std::fwrite(message.data() + lineStart, 1, lineBreak.end - lineStart, err);
+        if (!lineBreak.found())
+            break;
         std::fputs("\\n", err);
-        if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n')
-            ++i;
-        runStart = i + 1;
+        lineStart = lineBreak.next;
     }
-    std::fwrite(message.data() + runStart, 1, message.size() - runStart, err);
     std::fputc('\n', err);
     std::fflush(err);
 }
@@ -142,15 +140,15 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
     // The file's bytes are read once, converted when they are UTF-8, and put
     // through the loader's rules once.
-    auto readVerseFile = [&] { return codec::readVerseFile(options.versesFile, options.utf8); };
+    auto versesAndSummary = [&] { return codec::readVerseFile(options.versesFile, options.utf8); };
     auto loadVerses = [&] {
-        codec::LoadedVerses verses = readVerseFile();
+        codec::LoadedVerses verses = versesAndSummary();
         const std::string notice = codec::verseFileNotice(options.versesFile, verses.summary, options.utf8);
         if (!notice.empty())
             writeMessage(err, notice);
         return std::move(verses.text);
     };
-    const ReportContext context{options, loadVerses, readVerseFile,
+    const ReportContext context{options, loadVerses, versesAndSummary,
                                 [&](std::string_view message) { writeMessage(err, message); }};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the

@@ -56,7 +56,7 @@ const std::vector<ReportEntry>& reportTable()
          {.format = true, .concordance = true}},
         {"verse-file", "how the verse file was read, and each character mapped or left out",
          [](std::string_view, const ReportContext& context, TextLines& pane) {
-             for (const std::string& line : codec::verseFileReportLines(context.readVerseFile().summary))
+             for (const std::string& line : codec::verseFileReportLines(context.versesAndSummary().summary))
                  pane.append(line);
          },
          nullptr, false},

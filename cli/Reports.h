@@ -13,12 +13,12 @@ namespace nuvrek::cli {
 
 // What a report reads besides the selection. The verse file is loaded only
 // when a report asks for it: `loadVerses` gives its text and says on stderr
-// how it was read, `readVerseFile` gives the text and the summary of reading
-// it, silently.
+// how it was read, `versesAndSummary` gives the text and the summary of
+// reading it, silently.
 struct ReportContext {
     const Options& options;
     std::function<Text()> loadVerses;
-    std::function<codec::LoadedVerses()> readVerseFile;
+    std::function<codec::LoadedVerses()> versesAndSummary;
     // Writes one line on stderr, beside the report: what a table report adds
     // to its rows.
     std::function<void(std::string_view)> note;

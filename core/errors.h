@@ -54,6 +54,8 @@ public:
     static EFOpenError cannotOpen(std::string_view fileName);
 };
 
+// Nothing raises it: no pane refuses a text short of memory running out. It
+// stays because its message is one of the program's fixed messages.
 class EInvalidOperation : public NuvrekError {
 public:
     EInvalidOperation() : NuvrekError("Text exceeds memo capacity") {}

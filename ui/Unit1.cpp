@@ -210,7 +210,7 @@ void TForm1::FormCreate(QObject*)
     Memo1->setCharset(Charset::arabic);
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
 
-    Memo1->lines().setText(readVerseFile());
+    Memo1->lines().setText(versesForPane());
     // Reading a UTF-8 file maps or leaves out characters, which changes
     // counts: the report pane says which before the user counts anything.
     if (verseFileSummary_.encoding == codec::VerseEncoding::Utf8)
@@ -228,7 +228,7 @@ void TForm1::FormCreate(QObject*)
     Label1->adjustSize();
 }
 
-Text TForm1::readVerseFile()
+Text TForm1::versesForPane()
 {
     verseFileSummary_ = {};
     codec::LoadedVerses verses = codec::readVerseFile(verseFile_);
@@ -288,7 +288,7 @@ void TForm1::Font1Click(QObject*)
     }
     setFontNameAndSize(*Edit1, fontName_, fontSize_);
     Memo1->lines().clear();
-    Memo1->lines().setText(readVerseFile());
+    Memo1->lines().setText(versesForPane());
     setFontNameAndSize(*Memo1, fontName_, fontSize_);
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
     if (studyWindow_) {

@@ -185,7 +185,7 @@ private:
     std::vector<std::string> studyVerseFileLines() const;
 
     // The verse file's text, converted when it is UTF-8; keeps the summary.
-    Text readVerseFile();
+    Text versesForPane();
 
     Seams seams_;
     // Read at start-up and by the Font command.

@@ -7,6 +7,7 @@
 #include "core/letters/Cleaning.h"
 #include "core/letters/LetterTable.h"
 #include "core/text/DecimalForm.h"
+#include "core/text/LineWriter.h"
 
 namespace nuvrek {
 namespace {
@@ -78,50 +79,38 @@ void Nuvrekyaz(std::string_view selectionView, LineList& report)
     // The breakdown, "c:value" for each byte that Temizle keeps, last first,
     // " + " between, is written once, straight into the pane: a selection of
     // many megabytes makes a breakdown of several times its size, and neither
-    // the cleaned text nor a copy of the line is ever held beside it.
-    struct ValueText {
-        char digits[4];
+    // the cleaned text nor a copy of the line is ever held beside it. Each
+    // byte's " + c:value" is made once, for all 256 bytes; with the longest
+    // decimal form of a 32-bit value it is 16 bytes.
+    struct Term {
+        char bytes[16];
         std::uint8_t size;
     };
-    std::array<ValueText, 256> valueTexts{};
+    std::array<Term, 256> terms{};
     for (std::size_t b = 0; b < 256; ++b) {
-        const Text digits = decimalForm(characterValue(static_cast<unsigned char>(b)));
-        digits.copy(valueTexts[b].digits, digits.size());
-        valueTexts[b].size = static_cast<std::uint8_t>(digits.size());
-    }
-    std::size_t kept = 0;
-    std::size_t valueBytes = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (isLetterLevelRemovable(byte))
-            continue;
-        ++kept;
-        valueBytes += valueTexts[byte].size;
+        const Text term =
+            " + " + Text(1, static_cast<char>(b)) + ":" + decimalForm(characterValue(static_cast<unsigned char>(b)));
+        term.copy(terms[b].bytes, term.size());
+        terms[b].size = static_cast<std::uint8_t>(term.size());
     }
     const Text total = "Nuvrek = " + decimalForm(Nuvrek(text)) + " = ";
-    const std::size_t breakdownBytes = kept == 0 ? 0 : 2 * kept + valueBytes + 3 * (kept - 1);
 
     const std::string_view heading = "Selected Text = ";
-    const std::size_t headingBytes = heading.size() + sizeWithCrLfBreaks(text);
-    report.reserveMore(headingBytes + 2 + total.size() + breakdownBytes + 2, 2);
+    // The values line makes its own room: counting it here as well would
+    // cost more than the pane growing once more past the heading.
+    report.reserveMore(heading.size() + sizeWithCrLfBreaks(text) + 2, 2);
     report.appendJoined({heading, text});
-    report.appendWritten(total.size() + breakdownBytes, [&](char* out) {
-        out = std::copy(total.begin(), total.end(), out);
-        bool first = true;
+    report.appendWritten([&](auto& out) {
+        out.put(total);
+        // The first term written has no " + " before it.
+        std::size_t skip = 3;
         for (std::size_t p = text.size(); p >= 1; --p) {
             const auto byte = static_cast<unsigned char>(text[p - 1]);
             if (isLetterLevelRemovable(byte))
                 continue;
-            if (!first) {
-                *out++ = ' ';
-                *out++ = '+';
-                *out++ = ' ';
-            }
-            first = false;
-            *out++ = static_cast<char>(byte);
-            *out++ = ':';
-            const ValueText& value = valueTexts[byte];
-            out = std::copy(value.digits, value.digits + value.size, out);
+            const Term& term = terms[byte];
+            out.put(std::string_view(term.bytes + skip, term.size - skip));
+            skip = 0;
         }
     });
 }

@@ -20,10 +20,10 @@ void LineList::appendJoined(std::initializer_list<std::string_view> pieces)
     append(line);
 }
 
-void LineList::appendWritten(std::size_t size, const std::function<void(char*)>& write)
+void LineList::appendFilled(std::size_t size, const std::function<void(char*)>& fill)
 {
     Text line(size, '\0');
-    write(line.data());
+    fill(line.data());
     append(line);
 }
 
@@ -36,14 +36,14 @@ void LineList::appendLinesOf(const LineList& source, std::span<const std::int32_
 
 void LineList::reserveMore(std::size_t, std::size_t) {}
 
-bool LineList::mayHold(std::string_view text) const
+bool LineList::mayAlias(std::string_view text) const
 {
     return !text.empty();
 }
 
 ReportInput::ReportInput(std::string_view text, const LineList& pane)
 {
-    if (pane.mayHold(text)) {
+    if (pane.mayAlias(text)) {
         copy_.assign(text);
         view_ = copy_;
     } else {

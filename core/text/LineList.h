@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/text/LineWriter.h"
 #include "core/text/Text.h"
 
 namespace nuvrek {
@@ -40,9 +41,23 @@ public:
     // Adds the pieces, one after another, as one line: append of their
     // concatenation, without building it.
     virtual void appendJoined(std::initializer_list<std::string_view> pieces);
-    // Adds a line of exactly `size` bytes that `write` writes at the pointer
-    // it is given: append of those bytes, built where the pane keeps them.
-    virtual void appendWritten(std::size_t size, const std::function<void(char*)>& write);
+    // Adds the line that `write(out)` puts with out.put(bytes or a byte):
+    // append of those bytes, built where the pane keeps them. `write` is run
+    // twice, with a LineCounter and then with a LineWriter, so that the room
+    // made is what the same code counted; runs that disagree raise
+    // std::logic_error and add nothing.
+    template <typename Write>
+    void appendWritten(const Write& write)
+    {
+        LineCounter counter;
+        write(counter);
+        const std::size_t size = counter.size();
+        appendFilled(size, [&](char* room) {
+            LineWriter writer(room, size);
+            write(writer);
+            writer.finish();
+        });
+    }
     // Adds line i of `source` as line(i) gives it, for each i of `lines` in
     // order, as append would.
     virtual void appendLinesOf(const LineList& source, std::span<const std::int32_t> lines);
@@ -52,7 +67,13 @@ public:
     // Whether `text` may lie inside the pane's own storage, so that clearing
     // or appending could change it under its reader. The default does not
     // know and says yes.
-    virtual bool mayHold(std::string_view text) const;
+    virtual bool mayAlias(std::string_view text) const;
+
+private:
+    // Adds a line of `size` bytes that `fill` writes at the pointer it is
+    // given, or raises what `fill` raises and adds nothing. Only
+    // appendWritten calls it, with a `fill` that never writes past `size`.
+    virtual void appendFilled(std::size_t size, const std::function<void(char*)>& fill);
 };
 
 // What a report reads, held where the report's writing cannot reach it: a

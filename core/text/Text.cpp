@@ -1,8 +1,22 @@
 #include "core/text/Text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace nuvrek {
+
+LineBreak nextLineBreak(std::string_view text, std::size_t from)
+{
+    const std::size_t size = text.size();
+    for (std::size_t i = from; i < size; ++i) {
+        const char c = text[i];
+        if (c == '\n')
+            return {i, i + 1};
+        if (c == '\r')
+            return {i, i + 1 < size && text[i + 1] == '\n' ? i + 2 : i + 1};
+    }
+    return {size, size};
+}
 
 void appendWithCrLfBreaks(Text& out, std::string_view text)
 {
@@ -11,19 +25,16 @@ void appendWithCrLfBreaks(Text& out, std::string_view text)
     const std::size_t needed = out.size() + text.size();
     if (needed > out.capacity())
         out.reserve(std::max(needed, 2 * out.capacity()));
-    // Copy the runs between breaks whole: most bytes are no break.
-    std::size_t runStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        out.append(text.data() + runStart, i - runStart);
+    // Copy the lines whole: most bytes are no break.
+    std::size_t lineStart = 0;
+    for (;;) {
+        const LineBreak lineBreak = nextLineBreak(text, lineStart);
+        out.append(text.data() + lineStart, lineBreak.end - lineStart);
+        if (!lineBreak.found())
+            break;
         out += "\r\n";
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        runStart = i + 1;
+        lineStart = lineBreak.next;
     }
-    out.append(text.data() + runStart, text.size() - runStart);
 }
 
 Text normalizeLineBreaks(std::string_view text)
@@ -39,36 +50,37 @@ void makeCrLfBreaks(Text& text)
 {
     if (hasOnlyCrLfBreaks(text))
         return;
-    // From the end backwards, so that no byte is written before it is read.
-    std::size_t read = text.size();
-    std::size_t write = sizeWithCrLfBreaks(text);
-    text.resize(write);
+    // The old bytes are moved to the end of the grown text and written back
+    // from the front, a line at a time: each lone break grows the text by
+    // one byte, so the writing never reaches a byte that is still to be read.
+    const std::size_t size = text.size();
+    const std::size_t grown = sizeWithCrLfBreaks(text);
+    text.resize(grown);
     char* data = text.data();
-    while (read > 0) {
-        const char c = data[--read];
-        if (c == '\n' || c == '\r') {
-            if (c == '\n' && read > 0 && data[read - 1] == '\r')
-                --read;  // the CR of this CR LF
-            data[--write] = '\n';
-            data[--write] = '\r';
-        } else {
-            data[--write] = c;
-        }
+    std::memmove(data + (grown - size), data, size);
+    const std::string_view old(data + (grown - size), size);
+    std::size_t written = 0;
+    std::size_t lineStart = 0;
+    for (;;) {
+        const LineBreak lineBreak = nextLineBreak(old, lineStart);
+        std::memmove(data + written, old.data() + lineStart, lineBreak.end - lineStart);
+        written += lineBreak.end - lineStart;
+        if (!lineBreak.found())
+            break;
+        data[written++] = '\r';
+        data[written++] = '\n';
+        lineStart = lineBreak.next;
     }
 }
 
 std::size_t sizeWithCrLfBreaks(std::string_view text)
 {
     // A lone CR or a lone LF grows by one byte; a CR LF stays two.
-    const char* data = text.data();
-    const std::size_t size = text.size();
-    std::size_t grown = size;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
-            ++i;
-        else if (data[i] == '\r' || data[i] == '\n')
+    std::size_t grown = text.size();
+    for (LineBreak lineBreak = nextLineBreak(text, 0); lineBreak.found();
+         lineBreak = nextLineBreak(text, lineBreak.next))
+        if (lineBreak.next - lineBreak.end == 1)
             ++grown;
-    }
     return grown;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,20 @@ namespace nuvrek {
 // A text is a byte string in the Windows-1256 code page, one byte a character.
 // Equality is byte equality and a length is a byte count: nothing here decodes.
 using Text = std::string;
+
+// Where a line ends and the next one starts.
+struct LineBreak {
+    // The break's first byte; the text's size when there is no break.
+    std::size_t end;
+    // The first byte after the break; `end` when there is no break.
+    std::size_t next;
+
+    bool found() const { return next != end; }
+};
+
+// The first line break of `text` at or after `from`: a CR LF, or a CR or a LF
+// alone. A CR LF is one break of two bytes; a LF followed by a CR is two.
+LineBreak nextLineBreak(std::string_view text, std::size_t from);
 
 // Replaces every line break of `text` (CR LF, a lone LF or a lone CR) by CR LF;
 // every other byte is kept. A LF followed by a CR is two breaks.

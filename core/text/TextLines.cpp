@@ -41,7 +41,7 @@ bool TextLines::endsWithBreak() const
     return text_.size() >= 2 && text_[text_.size() - 2] == '\r' && text_.back() == '\n';
 }
 
-bool TextLines::mayHold(std::string_view text) const
+bool TextLines::mayAlias(std::string_view text) const
 {
     // Anywhere in the text's room: clearing keeps it, appending writes over it.
     const std::less<const char*> before;
@@ -74,7 +74,7 @@ void TextLines::appendJoined(std::initializer_list<std::string_view> pieces)
 {
     // A view into this very text would move when the text grows.
     for (const std::string_view piece : pieces) {
-        if (mayHold(piece)) {
+        if (mayAlias(piece)) {
             LineList::appendJoined(pieces);
             return;
         }
@@ -97,7 +97,7 @@ void TextLines::appendJoined(std::initializer_list<std::string_view> pieces)
     indexFrom(start);
 }
 
-void TextLines::appendWritten(std::size_t size, const std::function<void(char*)>& write)
+void TextLines::appendFilled(std::size_t size, const std::function<void(char*)>& fill)
 {
     const std::size_t start = text_.size();
     const bool breakFirst = !text_.empty() && !endsWithBreak();
@@ -107,7 +107,7 @@ void TextLines::appendWritten(std::size_t size, const std::function<void(char*)>
     const std::size_t at = text_.size();
     text_.resize(at + size);
     try {
-        write(text_.data() + at);
+        fill(text_.data() + at);
     } catch (...) {
         text_.resize(start);
         throw;

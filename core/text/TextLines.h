@@ -21,10 +21,9 @@ public:
     Text text() const override { return text_; }
     std::string_view lineView(std::int32_t i, Text& scratch) const override;
     void appendJoined(std::initializer_list<std::string_view> pieces) override;
-    void appendWritten(std::size_t size, const std::function<void(char*)>& write) override;
     void appendLinesOf(const LineList& source, std::span<const std::int32_t> lines) override;
     void reserveMore(std::size_t bytes, std::size_t lines) override;
-    bool mayHold(std::string_view text) const override;
+    bool mayAlias(std::string_view text) const override;
 
     // Replaces the whole text; its line breaks are stored as CR LF.
     void setText(std::string_view text);
@@ -37,6 +36,7 @@ public:
     std::string_view fullLine(std::int32_t i) const;
 
 private:
+    void appendFilled(std::size_t size, const std::function<void(char*)>& fill) override;
     bool endsWithBreak() const;
     // Grows the text's room to at least `needed` bytes, never below doubling.
     void makeRoom(std::size_t needed);

@@ -55,9 +55,4 @@ std::string readVerseFileBytes(const std::string& fileName)
     return bytes;
 }
 
-Text loadVerseFile(const std::string& fileName)
-{
-    return verseTextFromBytes(readVerseFileBytes(fileName));
-}
-
 }  // namespace nuvrek

@@ -21,7 +21,4 @@ Text verseTextFromBytes(std::string_view bytes);
 // keep their storage rather than a copy.
 Text verseTextFromBytes(std::string&& bytes);
 
-// The verse file read and the loader's rules applied, once each.
-Text loadVerseFile(const std::string& fileName);
-
 }  // namespace nuvrek

@@ -88,7 +88,7 @@ TEST(VerseFileReader, TheSampleAndGeneratedWindows1256TextsStayAsTheyAre)
 {
     const auto sample = nuvrek::codec::readVerseFile(NUVREK_SAMPLE_VERSES);
     EXPECT_EQ(sample.summary.encoding, VerseEncoding::Windows1256);
-    EXPECT_EQ(sample.text, nuvrek::loadVerseFile(NUVREK_SAMPLE_VERSES));
+    EXPECT_EQ(sample.text, nuvrek::verseTextFromBytes(nuvrek::readVerseFileBytes(NUVREK_SAMPLE_VERSES)));
     EXPECT_EQ(sample.summary.lines, 10u);
 
     for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -158,11 +158,49 @@ TEST(VerseFileReader, ReadsTheFileAndNamesItWhenItCannot)
     EXPECT_TRUE(loaded.summary.byteOrderMark);
 
     const std::string missing = (folder / "missing.txt").string();
-    try {
-        nuvrek::codec::readVerseFile(missing);
-        ADD_FAILURE() << "no error";
-    } catch (const nuvrek::EFOpenError& error) {
-        EXPECT_EQ(error.message(), "Cannot open file " + missing);
+    for (const std::string& name : {missing, folder.string()}) {
+        SCOPED_TRACE(name);
+        try {
+            nuvrek::codec::readVerseFile(name);
+            ADD_FAILURE() << "no error";
+        } catch (const nuvrek::EFOpenError& error) {
+            EXPECT_EQ(error.message(), "Cannot open file " + name);
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// What the window's verse pane gets from a file: the file read whole and the
+// loader's rules applied.
+TEST(VerseFileReader, AFileGetsTheLoadersRules)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string text;
+    };
+    std::string everyOtherByte;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            everyOtherByte += static_cast<char>(b);
+    const Case cases[] = {
+        {"crlf", "a\r\nb\r\n", "a\r\nb\r\n"},
+        {"lone lf", "a\nb", "a\r\nb"},
+        {"lone cr", "a\rb\r", "a\r\nb\r\n"},
+        {"lf then cr is two breaks", "a\n\rb", "a\r\n\r\nb"},
+        {"mixed", "a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd"},
+        {"empty", "", ""},
+        {"a zero byte ends the text", std::string("ab\r\ncd\0ef\r\ngh", 13), "ab\r\ncd"},
+        {"every other byte is kept", everyOtherByte, everyOtherByte},
+    };
+    const auto folder = std::filesystem::temp_directory_path()
+                        / ("nuvrek-reader-rules-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "arabic.txt").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.file;
+        EXPECT_EQ(nuvrek::codec::readVerseFile(path).text, c.text);
     }
     std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/errors.h"
@@ -146,11 +149,60 @@ TEST(TextLines, TheFasterCallsLeaveWhatTheirDefaultsLeave)
             list.appendJoined({"Selected Text = ", "a\nb\rc\r\nd"});
             list.appendJoined({});
             list.appendJoined({"ends with CR\r", "", "\nstarts with LF"});
-            list.appendWritten(5, [](char* out) { std::copy_n("xy\nz\r", 5, out); });
-            list.appendWritten(0, [](char*) {});
-            list.appendWritten(3, [](char* out) { std::copy_n("abc", 3, out); });
+            list.appendWritten([](auto& out) {
+                out.put("xy\n");
+                out.put('z');
+                out.put('\r');
+            });
+            list.appendWritten([](auto&) {});
+            list.appendWritten([](auto& out) { out.put("abc"); });
         });
     }
+}
+
+// A line is counted by one run of its writing code and written by another;
+// a writing run that puts more bytes than were counted is stopped at the
+// room it was given, and one that puts fewer is refused as well.
+TEST(TextLines, ALineWrittenOtherThanItWasCountedAddsNothing)
+{
+    struct Case {
+        const char* name;
+        std::ptrdiff_t extra;
+    };
+    const Case cases[] = {{"one byte more", 1}, {"a megabyte more", 1 << 20}, {"one byte fewer", -1}, {"none", -10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLines fast("kept");
+        PlainLines plain("kept");
+        for (nuvrek::LineList* list : {static_cast<nuvrek::LineList*>(&fast), static_cast<nuvrek::LineList*>(&plain)}) {
+            int runs = 0;
+            EXPECT_THROW(list->appendWritten([&](auto& out) {
+                const std::ptrdiff_t size = 10 + (runs++ == 0 ? 0 : c.extra);
+                for (std::ptrdiff_t i = 0; i < size; ++i)
+                    out.put('x');
+            }),
+                         std::logic_error);
+            EXPECT_EQ(list->text(), "kept");
+            EXPECT_EQ(list->count(), 1);
+        }
+    }
+}
+
+TEST(LineWriter, NothingIsWrittenPastTheRoomItWasGiven)
+{
+    std::string buffer(8, '#');
+    {
+        nuvrek::LineWriter out(buffer.data(), 4);
+        out.put("abc");
+        EXPECT_THROW(out.put("de"), std::logic_error);
+        out.put('d');
+        EXPECT_THROW(out.put('e'), std::logic_error);
+        out.finish();
+    }
+    EXPECT_EQ(buffer, "abcd####");
+    nuvrek::LineWriter out(buffer.data(), 4);
+    out.put("xyz");
+    EXPECT_THROW(out.finish(), std::logic_error);
 }
 
 TEST(TextLines, AppendingLinesOfAnotherListLeavesWhatItsDefaultLeaves)
@@ -172,14 +224,14 @@ TEST(TextLines, AppendingLinesOfAnotherListLeavesWhatItsDefaultLeaves)
     }
 }
 
-TEST(TextLines, MayHoldOnlyViewsIntoItsOwnRoom)
+TEST(TextLines, MayAliasOnlyViewsIntoItsOwnRoom)
 {
     TextLines pane("some text\r\nmore");
     const std::string other = "some text";
-    EXPECT_TRUE(pane.mayHold(pane.bytes()));
-    EXPECT_TRUE(pane.mayHold(std::string_view(pane.bytes()).substr(5, 3)));
-    EXPECT_FALSE(pane.mayHold(other));
-    EXPECT_FALSE(pane.mayHold(std::string_view()));
+    EXPECT_TRUE(pane.mayAlias(pane.bytes()));
+    EXPECT_TRUE(pane.mayAlias(std::string_view(pane.bytes()).substr(5, 3)));
+    EXPECT_FALSE(pane.mayAlias(other));
+    EXPECT_FALSE(pane.mayAlias(std::string_view()));
 }
 
 TEST(TextLines, AReportInputCopiesOnlyAViewIntoThePane)

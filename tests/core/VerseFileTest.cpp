@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "core/errors.h"
 #include "core/text/TextLines.h"
@@ -33,7 +34,9 @@ protected:
 
 }  // namespace
 
-TEST_F(VerseFileTest, EveryKindOfBreakBecomesCrLf)
+// The loader's rules on bytes; codec::readVerseFile (tests/codec) reads a
+// file and applies them. Both forms of verseTextFromBytes give the same text.
+TEST(VerseText, EveryKindOfBreakBecomesCrLf)
 {
     struct Case {
         const char* name;
@@ -47,28 +50,32 @@ TEST_F(VerseFileTest, EveryKindOfBreakBecomesCrLf)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(nuvrek::loadVerseFile(write(c.file)), c.text);
+        EXPECT_EQ(nuvrek::verseTextFromBytes(std::string_view(c.file)), c.text);
+        EXPECT_EQ(nuvrek::verseTextFromBytes(std::string(c.file)), c.text);
     }
 }
 
-TEST_F(VerseFileTest, AZeroByteEndsTheText)
+TEST(VerseText, AZeroByteEndsTheText)
 {
-    EXPECT_EQ(nuvrek::loadVerseFile(write(std::string("ab\r\ncd\0ef\r\ngh", 13))), "ab\r\ncd");
+    const std::string file("ab\r\ncd\0ef\r\ngh", 13);
+    EXPECT_EQ(nuvrek::verseTextFromBytes(std::string_view(file)), "ab\r\ncd");
+    EXPECT_EQ(nuvrek::verseTextFromBytes(std::string(file)), "ab\r\ncd");
 }
 
-TEST_F(VerseFileTest, EveryOtherByteIsKept)
+TEST(VerseText, EveryOtherByteIsKept)
 {
     std::string all;
     for (int b = 1; b < 256; ++b)
         if (b != '\r' && b != '\n')
             all += static_cast<char>(b);
-    EXPECT_EQ(nuvrek::loadVerseFile(write(all)), all);
+    EXPECT_EQ(nuvrek::verseTextFromBytes(std::string_view(all)), all);
+    EXPECT_EQ(nuvrek::verseTextFromBytes(std::string(all)), all);
 }
 
-TEST_F(VerseFileTest, LineCountIsTheSameWithOrWithoutAFinalBreak)
+TEST(VerseText, LineCountIsTheSameWithOrWithoutAFinalBreak)
 {
-    EXPECT_EQ(nuvrek::TextLines(nuvrek::loadVerseFile(write("a\nb\nc"))).count(), 3);
-    EXPECT_EQ(nuvrek::TextLines(nuvrek::loadVerseFile(write("a\nb\nc\n"))).count(), 3);
+    EXPECT_EQ(nuvrek::TextLines(nuvrek::verseTextFromBytes(std::string("a\nb\nc"))).count(), 3);
+    EXPECT_EQ(nuvrek::TextLines(nuvrek::verseTextFromBytes(std::string("a\nb\nc\n"))).count(), 3);
 }
 
 TEST_F(VerseFileTest, AMissingFileOrAFolderCannotBeOpened)
@@ -76,7 +83,7 @@ TEST_F(VerseFileTest, AMissingFileOrAFolderCannotBeOpened)
     for (const std::string& name : {(folder_ / "missing.txt").string(), folder_.string()}) {
         SCOPED_TRACE(name);
         try {
-            nuvrek::loadVerseFile(name);
+            nuvrek::readVerseFileBytes(name);
             FAIL() << "no error";
         } catch (const nuvrek::EFOpenError& error) {
             EXPECT_EQ(std::string(error.what()), "Cannot open file " + name);

@@ -59,7 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
     nuvrek::TextLines joined("x"), written("x"), appended("x");
     joined.appendJoined({file.substr(0, cut), file.substr(cut)});
-    written.appendWritten(file.size(), [&](char* out) { file.copy(out, file.size()); });
+    written.appendWritten([&](auto& out) {
+        out.put(file.substr(0, cut));
+        out.put(file.substr(cut));
+    });
     appended.append(nuvrek::Text(file));
     FUZZ_CHECK(joined.bytes() == appended.bytes());
     FUZZ_CHECK(written.bytes() == appended.bytes());
