@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, checks that the sources are formatted, builds and runs every test:
-# once in a release build, the window's once more on a virtual X display under
-# a real window manager, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the core and command line once more without
-# the window, to prove that they need no widget; checks the install and the
-# Debian package; then every fuzz target for a short time (scripts/fuzz.sh).
+# once in a release build (whose sources clang-tidy then checks), the window's
+# once more on a virtual X display under a real window manager, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the core and command
+# line once more without the window, to prove that they need no widget;
+# checks the install and the Debian package; then every fuzz target for a
+# short time (scripts/fuzz.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -22,6 +23,8 @@ echo "== formatting"
 bash "$root/scripts/check-format.sh"
 echo "== release build"
 build_and_test release
+echo "== clang-tidy"
+bash "$root/scripts/tidy.sh" "$root/build"
 echo "== install and package"
 bash "$root/scripts/check-package.sh" "$root/build"
 

@@ -20,7 +20,7 @@ std::optional<QFont> chooseFontWithDialog(const QFont& initial, QWidget* parent)
 // takes the font the user confirms as its own.
 class FontDialog {
 public:
-    FontDialog(QFont font, FontChooser chooser) : font_(std::move(font)), chooser_(std::move(chooser)) {}
+    FontDialog(const QFont& font, FontChooser chooser) : font_(font), chooser_(std::move(chooser)) {}
 
     // Opens the chooser, modal; true when the user confirmed a font.
     bool execute(QWidget* parent);

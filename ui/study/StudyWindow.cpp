@@ -41,7 +41,7 @@ namespace {
 // shortcut sees it: in the filter bar the window's own key must win.
 class LeavesKeyToWindow final : public QObject {
 public:
-    LeavesKeyToWindow(QKeySequence key, QObject* parent) : QObject(parent), key_(std::move(key)) {}
+    LeavesKeyToWindow(const QKeySequence& key, QObject* parent) : QObject(parent), key_(key) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
