@@ -88,110 +88,110 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     setWindowTitle(QStringLiteral("Study"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    contains = new Field(Charset::arabic, this);
-    letterPicker = new OwnerDrawComboBox(24, this);
-    fillLetterPicker(*letterPicker);
-    letterPicker->setFixedWidth(49);
+    contains_ = new Field(Charset::arabic, this);
+    letterPicker_ = new OwnerDrawComboBox(24, this);
+    fillLetterPicker(*letterPicker_);
+    letterPicker_->setFixedWidth(49);
     // Until the main window gives its font settings, the box's own.
-    fontName_ = letterPicker->font().family();
-    fontSize_ = letterPicker->font().pointSize();
-    valueIs = new Field(Charset::standard, this);
-    multipleOf = new Field(Charset::standard, this);
-    plainWords = new QCheckBox(QStringLiteral("plain words"), this);
+    fontName_ = letterPicker_->font().family();
+    fontSize_ = letterPicker_->font().pointSize();
+    valueIs_ = new Field(Charset::standard, this);
+    multipleOf_ = new Field(Charset::standard, this);
+    plainWords_ = new QCheckBox(QStringLiteral("plain words"), this);
 
     auto* filterBar = new QHBoxLayout;
     filterBar->addWidget(new QLabel(QStringLiteral("contains"), this));
-    filterBar->addWidget(letterPicker);
-    filterBar->addWidget(contains, 3);
+    filterBar->addWidget(letterPicker_);
+    filterBar->addWidget(contains_, 3);
     filterBar->addWidget(new QLabel(QStringLiteral("value ="), this));
-    filterBar->addWidget(valueIs, 1);
+    filterBar->addWidget(valueIs_, 1);
     filterBar->addWidget(new QLabel(QStringLiteral("multiple of"), this));
-    filterBar->addWidget(multipleOf, 1);
-    filterBar->addWidget(plainWords);
-    chosenBarLabel = new QLabel(this);
-    allLinesButton = new QPushButton(QStringLiteral("All lines"), this);
-    filterBar->addWidget(chosenBarLabel);
-    filterBar->addWidget(allLinesButton);
+    filterBar->addWidget(multipleOf_, 1);
+    filterBar->addWidget(plainWords_);
+    chosenBarLabel_ = new QLabel(this);
+    allLinesButton_ = new QPushButton(QStringLiteral("All lines"), this);
+    filterBar->addWidget(chosenBarLabel_);
+    filterBar->addWidget(allLinesButton_);
 
-    verseModel = new StudyModel(this);
-    wordModel = new StudyModel(this);
-    verseView = makeView(verseModel);
-    wordView = makeView(wordModel);
-    tabs = new QTabWidget(this);
-    tabs->addTab(verseView, QStringLiteral("Verses"));
-    tabs->addTab(wordView, QStringLiteral("Words"));
-    letterTab = new LetterChartTab(this);
-    spreadTab = new SpreadTab(this);
-    tabs->addTab(letterTab, QStringLiteral("Letters"));
-    tabs->addTab(spreadTab, QStringLiteral("Spread"));
-    concordanceView = new ConcordanceTab(this);
-    tabs->addTab(concordanceView, QStringLiteral("Concordance"));
-    verseFile = new QLabel(this);
-    verseFile->hide();
+    verseModel_ = new StudyModel(this);
+    wordModel_ = new StudyModel(this);
+    verseView_ = makeView(verseModel_);
+    wordView_ = makeView(wordModel_);
+    tabs_ = new QTabWidget(this);
+    tabs_->addTab(verseView_, QStringLiteral("Verses"));
+    tabs_->addTab(wordView_, QStringLiteral("Words"));
+    letterTab_ = new LetterChartTab(this);
+    spreadTab_ = new SpreadTab(this);
+    tabs_->addTab(letterTab_, QStringLiteral("Letters"));
+    tabs_->addTab(spreadTab_, QStringLiteral("Spread"));
+    concordanceView_ = new ConcordanceTab(this);
+    tabs_->addTab(concordanceView_, QStringLiteral("Concordance"));
+    verseFile_ = new QLabel(this);
+    verseFile_->hide();
 
-    status = new QLabel(this);
-    refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
-    exportButton = new QPushButton(QStringLiteral("Export..."), this);
+    status_ = new QLabel(this);
+    refreshButton_ = new QPushButton(QStringLiteral("Refresh"), this);
+    exportButton_ = new QPushButton(QStringLiteral("Export..."), this);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(status, 1);
-    bottom->addWidget(refreshButton);
-    bottom->addWidget(exportButton);
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(refreshButton_);
+    bottom->addWidget(exportButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filterBar);
-    layout->addWidget(verseFile);
-    layout->addWidget(tabs, 1);
+    layout->addWidget(verseFile_);
+    layout->addWidget(tabs_, 1);
     layout->addLayout(bottom);
     resize(900, 600);
 
     // As in the main window: a choice by the user's hand, even of the entry shown.
-    connect(letterPicker, &QComboBox::activated, this,
-            [this](int chosen) { runGuardedHere([this, chosen] { appendLetterEntry(*contains, chosen); }); });
-    letterPicker->setDrawItem([this](OwnerDrawComboBox& control, int index, const QRect& rect, QStyle::State) {
+    connect(letterPicker_, &QComboBox::activated, this,
+            [this](int chosen) { runGuardedHere([this, chosen] { appendLetterEntry(*contains_, chosen); }); });
+    letterPicker_->setDrawItem([this](OwnerDrawComboBox& control, int index, const QRect& rect, QStyle::State) {
         runGuardedHere([&] { drawLetterEntry(control, index, rect, fontName_, fontSize_); });
     });
-    connect(contains, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
-    connect(valueIs, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
-    connect(multipleOf, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
-    connect(plainWords, &QCheckBox::toggled, this, [this](bool plain) {
+    connect(contains_, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
+    connect(valueIs_, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
+    connect(multipleOf_, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
+    connect(plainWords_, &QCheckBox::toggled, this, [this](bool plain) {
         runGuardedHere([this, plain] {
             wordForm_ = plain ? WordForm::plain : WordForm::asWritten;
-            wordModel->setTable(nullptr);
+            wordModel_->setTable(nullptr);
             wordTable_ = buildWordTable(verseTable_, wordForm_);
             applyFilter();
         });
     });
-    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         runGuardedHere([this] {
             drawShownChart();
             fillShownConcordance();
             showStatus();
         });
     });
-    spreadTab->barClicked = [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); };
-    connect(allLinesButton, &QPushButton::clicked, this, [this] { runGuardedHere([this] { showAllLines(); }); });
+    spreadTab_->barClicked = [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); };
+    connect(allLinesButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { showAllLines(); }); });
     showChosenBar();
-    connect(refreshButton, &QPushButton::clicked, this, [this] { runGuardedHere([this] { refresh(); }); });
-    connect(exportButton, &QPushButton::clicked, this, [this] { runGuardedHere([this] { exportShown(); }); });
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { refresh(); }); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { exportShown(); }); });
     auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refreshKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { refresh(); }); });
     auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     auto* leavesExportKey = new LeavesKeyToWindow(exportKey->key(), this);
-    for (Field* field : {contains, valueIs, multipleOf})
+    for (Field* field : {contains_, valueIs_, multipleOf_})
         field->installEventFilter(leavesExportKey);
     connect(exportKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { exportShown(); }); });
-    connect(verseView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(verseView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] {
-            if (!index.isValid() || index.model() != verseModel)
+            if (!index.isValid() || index.model() != verseModel_)
                 return;
             // The line column holds the line's number, from 1.
-            const Cell line = verseModel->shown().cell(static_cast<std::size_t>(index.row()), 0);
+            const Cell line = verseModel_->shown().cell(static_cast<std::size_t>(index.row()), 0);
             if (line.kind == Cell::Kind::number)
                 showVerseOf(static_cast<std::int32_t>(line.number - 1));
         });
     });
-    connect(concordanceView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        runGuardedHere([this, index] { showVerseOf(concordanceView->lineIndexAt(index)); });
+    connect(concordanceView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
     });
     nameWidgets();
 }
@@ -199,25 +199,25 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
 void StudyWindow::nameWidgets()
 {
     const std::pair<QObject*, const char*> named[] = {
-        {contains, "contains"},
-        {letterPicker, "letterPicker"},
-        {valueIs, "valueIs"},
-        {multipleOf, "multipleOf"},
-        {plainWords, "plainWords"},
-        {tabs, "tabs"},
-        {verseView, "verseView"},
-        {wordView, "wordView"},
-        {verseModel, "verseModel"},
-        {wordModel, "wordModel"},
-        {letterTab, "letterTab"},
-        {spreadTab, "spreadTab"},
-        {chosenBarLabel, "chosenBarLabel"},
-        {allLinesButton, "allLinesButton"},
-        {concordanceView, "concordanceView"},
-        {verseFile, "verseFile"},
-        {status, "status"},
-        {refreshButton, "refreshButton"},
-        {exportButton, "exportButton"},
+        {contains_, "contains"},
+        {letterPicker_, "letterPicker"},
+        {valueIs_, "valueIs"},
+        {multipleOf_, "multipleOf"},
+        {plainWords_, "plainWords"},
+        {tabs_, "tabs"},
+        {verseView_, "verseView"},
+        {wordView_, "wordView"},
+        {verseModel_, "verseModel"},
+        {wordModel_, "wordModel"},
+        {letterTab_, "letterTab"},
+        {spreadTab_, "spreadTab"},
+        {chosenBarLabel_, "chosenBarLabel"},
+        {allLinesButton_, "allLinesButton"},
+        {concordanceView_, "concordanceView"},
+        {verseFile_, "verseFile"},
+        {status_, "status"},
+        {refreshButton_, "refreshButton"},
+        {exportButton_, "exportButton"},
     };
     for (const auto& [object, name] : named)
         object->setObjectName(QLatin1StringView(name));
@@ -268,8 +268,8 @@ void StudyWindow::runGuardedHere(const std::function<void()>& work)
 
 void StudyWindow::refresh()
 {
-    verseModel->setTable(nullptr);
-    wordModel->setTable(nullptr);
+    verseModel_->setTable(nullptr);
+    wordModel_->setTable(nullptr);
     verseTable_ = {};
     wordTable_ = {};
     // Another text has other chapters.
@@ -288,19 +288,19 @@ void StudyWindow::refresh()
 void StudyWindow::refreshContaining(std::string_view bytes)
 {
     // No filter on the old tables for the new text: refresh filters once.
-    contains->blockSignals(true);
-    contains->setBytes(bytes);
-    contains->blockSignals(false);
+    contains_->blockSignals(true);
+    contains_->setBytes(bytes);
+    contains_->blockSignals(false);
     refresh();
 }
 
 void StudyWindow::applyFilter()
 {
     ValueFilter filter;
-    filter.value = wholeNumberIn(*valueIs);
-    if (const auto divisor = wholeNumberIn(*multipleOf); divisor && *divisor >= 1)
+    filter.value = wholeNumberIn(*valueIs_);
+    if (const auto divisor = wholeNumberIn(*multipleOf_); divisor && *divisor >= 1)
         filter.multipleOf = divisor;
-    const Text selection = contains->bytes();
+    const Text selection = contains_->bytes();
 
     auto verses = std::make_shared<Holding<VerseListing, VerseSelection>>();
     verses->kept = selectVerses(verseTable_, selection);
@@ -321,15 +321,15 @@ void StudyWindow::applyFilter()
     verseChance_ = chanceText(verseRows.chanceSentences);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
-    verseModel->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
+    verseModel_->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
     const auto valueOfWord = [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; };
     FilteredRows wordRows = filterWithChance(selectWords(wordTable_, selection, wordForm_), filter, valueOfWord,
                                              wordTable_.rows.size(), valueOfWord);
     wordChance_ = chanceText(wordRows.chanceSentences);
-    wordModel->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
-    fitColumns(*verseView, *verseModel);
-    fitColumns(*wordView, *wordModel);
+    wordModel_->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
+    fitColumns(*verseView_, *verseModel_);
+    fitColumns(*wordView_, *wordModel_);
     lettersStale_ = true;
     spreadStale_ = true;
     drawShownChart();
@@ -343,16 +343,16 @@ void StudyWindow::fillShownConcordance()
     // only for another selection or another reading of the pane, and only
     // once it is shown, since every occurrence of a letter in ten times the
     // text is a keystroke's work many times over.
-    if (tabs->currentWidget() != concordanceView)
+    if (tabs_->currentWidget() != concordanceView_)
         return;
-    const Text selection = contains->bytes();
+    const Text selection = contains_->bytes();
     if (concordanceSelection_ != selection) {
-        concordanceView->model()->fill(verses_, selection);
+        concordanceView_->model()->fill(verses_, selection);
         concordanceSelection_ = selection;
     }
     // A hidden table measures none of its rows: the match column is fitted
     // to them once they can be seen.
-    concordanceView->fitColumns();
+    concordanceView_->fitColumns();
 }
 
 void StudyWindow::drawShownChart()
@@ -360,18 +360,18 @@ void StudyWindow::drawShownChart()
     // Nothing to draw before the first tables are built.
     if (!selection_)
         return;
-    if (tabs->currentWidget() == letterTab && lettersStale_) {
-        letterTab->showCounts(letterCountsOf(verseTable_, shownRows_));
+    if (tabs_->currentWidget() == letterTab_ && lettersStale_) {
+        letterTab_->showCounts(letterCountsOf(verseTable_, shownRows_));
         lettersStale_ = false;
     }
-    if (tabs->currentWidget() == spreadTab && spreadStale_) {
+    if (tabs_->currentWidget() == spreadTab_ && spreadStale_) {
         if (layoutStale_) {
             spreadLayout_ = spreadLayout(verseTable_);
-            spreadTab->setLayout(spreadLayout_);
+            spreadTab_->setLayout(spreadLayout_);
             layoutStale_ = false;
         }
         const VerseSelection& selection = *selection_;
-        spreadTab->showBars(spreadHeights(spreadLayout_, selection, filteredRows_), selection.withTokens, chosenBar_);
+        spreadTab_->showBars(spreadHeights(spreadLayout_, selection, filteredRows_), selection.withTokens, chosenBar_);
         spreadStale_ = false;
     }
 }
@@ -397,31 +397,31 @@ void StudyWindow::showAllLines()
 
 void StudyWindow::showChosenBar()
 {
-    chosenBarLabel->setVisible(chosenBar_.has_value());
-    allLinesButton->setVisible(chosenBar_.has_value());
+    chosenBarLabel_->setVisible(chosenBar_.has_value());
+    allLinesButton_->setVisible(chosenBar_.has_value());
     if (chosenBar_)
-        chosenBarLabel->setText(QStringLiteral("only ") + spreadBarName(spreadLayout_, *chosenBar_));
+        chosenBarLabel_->setText(QStringLiteral("only ") + spreadBarName(spreadLayout_, *chosenBar_));
 }
 
 StudyModel* StudyWindow::currentModel() const
 {
-    return tabs->currentWidget() == wordView ? wordModel : verseModel;
+    return tabs_->currentWidget() == wordView_ ? wordModel_ : verseModel_;
 }
 
 const StudyTable& StudyWindow::currentShown() const
 {
-    if (tabs->currentWidget() == concordanceView)
-        return concordanceView->model()->shown();
+    if (tabs_->currentWidget() == concordanceView_)
+        return concordanceView_->model()->shown();
     return currentModel()->shown();
 }
 
 void StudyWindow::showStatus()
 {
-    if (tabs->currentWidget() == concordanceView) {
-        QString line = QStringLiteral("%1 rows shown").arg(concordanceView->model()->rowCount());
-        if (!valueIs->bytes().empty() || !multipleOf->bytes().empty())
+    if (tabs_->currentWidget() == concordanceView_) {
+        QString line = QStringLiteral("%1 rows shown").arg(concordanceView_->model()->rowCount());
+        if (!valueIs_->bytes().empty() || !multipleOf_->bytes().empty())
             line += QStringLiteral("; \"value =\" and \"multiple of\" do not apply to the concordance");
-        status->setText(line);
+        status_->setText(line);
         return;
     }
     const StudyModel& model = *currentModel();
@@ -436,10 +436,10 @@ void StudyWindow::showStatus()
                     .arg(QString::fromLatin1(columns[column].data(), static_cast<qsizetype>(columns[column].size())))
                     .arg(*totals[column]);
     }
-    const QString& chance = currentModel() == wordModel ? wordChance_ : verseChance_;
+    const QString& chance = currentModel() == wordModel_ ? wordChance_ : verseChance_;
     if (!chance.isEmpty())
         line += QLatin1Char('\n') + chance;
-    status->setText(line);
+    status_->setText(line);
 }
 
 void StudyWindow::showTab(Tab tab)
@@ -447,19 +447,19 @@ void StudyWindow::showTab(Tab tab)
     // By the tab's page, not its place: the tabs between may come and go.
     switch (tab) {
         case Tab::verses:
-            tabs->setCurrentWidget(verseView);
+            tabs_->setCurrentWidget(verseView_);
             return;
         case Tab::words:
-            tabs->setCurrentWidget(wordView);
+            tabs_->setCurrentWidget(wordView_);
             return;
         case Tab::letters:
-            tabs->setCurrentWidget(letterTab);
+            tabs_->setCurrentWidget(letterTab_);
             return;
         case Tab::spread:
-            tabs->setCurrentWidget(spreadTab);
+            tabs_->setCurrentWidget(spreadTab_);
             return;
         case Tab::concordance:
-            tabs->setCurrentWidget(concordanceView);
+            tabs_->setCurrentWidget(concordanceView_);
             return;
     }
 }
@@ -469,24 +469,24 @@ void StudyWindow::setArabicFont(const QString& name, int size)
     fontName_ = name;
     fontSize_ = size;
     const QFont font = fontOf(name, size);
-    verseModel->setArabicFont(font);
-    wordModel->setArabicFont(font);
-    concordanceView->model()->setArabicFont(font);
-    contains->setFont(font);
-    letterTab->setArabicFont(font);
-    letterPicker->update();
+    verseModel_->setArabicFont(font);
+    wordModel_->setArabicFont(font);
+    concordanceView_->model()->setArabicFont(font);
+    contains_->setFont(font);
+    letterTab_->setArabicFont(font);
+    letterPicker_->update();
     const int rowHeight = QFontMetrics(font).height() + 6;
-    for (QTableView* view : {verseView, wordView, static_cast<QTableView*>(concordanceView)})
+    for (QTableView* view : {verseView_, wordView_, static_cast<QTableView*>(concordanceView_)})
         view->verticalHeader()->setDefaultSectionSize(rowHeight);
-    concordanceView->fitColumns();
+    concordanceView_->fitColumns();
 }
 
 void StudyWindow::showVerseFile(const std::vector<std::string>& summaryLines)
 {
     if (summaryLines.empty()) {
-        verseFile->clear();
-        verseFile->setToolTip({});
-        verseFile->hide();
+        verseFile_->clear();
+        verseFile_->setToolTip({});
+        verseFile_->hide();
         return;
     }
     // The file's name comes from the file system, in UTF-8 like the rest.
@@ -498,18 +498,18 @@ void StudyWindow::showVerseFile(const std::vector<std::string>& summaryLines)
     // there to read.
     if (lines.size() > 1)
         text += QStringLiteral(" (%1 more lines on hover)").arg(lines.size() - 1);
-    verseFile->setText(text);
-    verseFile->setToolTip(lines.join(QLatin1Char('\n')));
-    verseFile->show();
+    verseFile_->setText(text);
+    verseFile_->setToolTip(lines.join(QLatin1Char('\n')));
+    verseFile_->show();
 }
 
 void StudyWindow::exportShown()
 {
-    const QWidget* tab = tabs->currentWidget();
-    if (tab == letterTab || tab == spreadTab) {
+    const QWidget* tab = tabs_->currentWidget();
+    if (tab == letterTab_ || tab == spreadTab_) {
         const std::optional<PictureTarget> picture = seams_.choosePictureFile(this);
         if (picture)
-            savePicture(tab == letterTab ? *letterTab->chartView : *spreadTab->chartView, *picture);
+            savePicture(tab == letterTab_ ? *letterTab_->chartView : *spreadTab_->chartView, *picture);
         return;
     }
     const std::optional<ExportTarget> target = seams_.chooseExportFile(this);

@@ -93,31 +93,31 @@ private:
     static void fitColumns(QTableView& view, const StudyModel& model);
     void runGuardedHere(const std::function<void()>& work);
 
-    Field* contains = nullptr;                  // "contains", in the Arabic code page
-    OwnerDrawComboBox* letterPicker = nullptr;  // adds an entry to "contains"
-    Field* valueIs = nullptr;                   // "value ="
-    Field* multipleOf = nullptr;                // "multiple of"
-    QCheckBox* plainWords = nullptr;
-    QTabWidget* tabs = nullptr;
-    QTableView* verseView = nullptr;
-    QTableView* wordView = nullptr;
-    StudyModel* verseModel = nullptr;
-    StudyModel* wordModel = nullptr;
-    LetterChartTab* letterTab = nullptr;
-    SpreadTab* spreadTab = nullptr;
+    Field* contains_ = nullptr;                  // "contains", in the Arabic code page
+    OwnerDrawComboBox* letterPicker_ = nullptr;  // adds an entry to "contains"
+    Field* valueIs_ = nullptr;                   // "value ="
+    Field* multipleOf_ = nullptr;                // "multiple of"
+    QCheckBox* plainWords_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QTableView* verseView_ = nullptr;
+    QTableView* wordView_ = nullptr;
+    StudyModel* verseModel_ = nullptr;
+    StudyModel* wordModel_ = nullptr;
+    LetterChartTab* letterTab_ = nullptr;
+    SpreadTab* spreadTab_ = nullptr;
     // The chapter or lines the verses are narrowed to by a click on a
     // spread bar, and the way back; both hidden while no bar is chosen.
-    QLabel* chosenBarLabel = nullptr;
-    QPushButton* allLinesButton = nullptr;
-    ConcordanceTab* concordanceView = nullptr;
+    QLabel* chosenBarLabel_ = nullptr;
+    QPushButton* allLinesButton_ = nullptr;
+    ConcordanceTab* concordanceView_ = nullptr;
     // How a UTF-8 verse file was read: its first summary line, the whole
     // summary as its tooltip; hidden for a Windows-1256 file.
-    QLabel* verseFile = nullptr;
+    QLabel* verseFile_ = nullptr;
     // Rows shown and the totals of the numeric columns; under "multiple of",
     // how the multiples compare with chance.
-    QLabel* status = nullptr;
-    QPushButton* refreshButton = nullptr;
-    QPushButton* exportButton = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
 
     StudyLinks links_;
     Seams seams_;
