@@ -88,6 +88,23 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     setWindowTitle(QStringLiteral("Study"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildFilterBar());
+    buildTabs();
+    layout->addWidget(verseFile_);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(buildBottomRow());
+    resize(900, 600);
+
+    connectFilterBar();
+    connectTabs();
+    connectButtonsAndKeys();
+    showChosenBar();
+    nameWidgets();
+}
+
+QHBoxLayout* StudyWindow::buildFilterBar()
+{
     contains_ = new Field(Charset::arabic, this);
     letterPicker_ = new OwnerDrawComboBox(24, this);
     fillLetterPicker(*letterPicker_);
@@ -112,7 +129,11 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     allLinesButton_ = new QPushButton(QStringLiteral("All lines"), this);
     filterBar->addWidget(chosenBarLabel_);
     filterBar->addWidget(allLinesButton_);
+    return filterBar;
+}
 
+void StudyWindow::buildTabs()
+{
     verseModel_ = new StudyModel(this);
     wordModel_ = new StudyModel(this);
     verseView_ = makeView(verseModel_);
@@ -128,7 +149,10 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     tabs_->addTab(concordanceView_, QStringLiteral("Concordance"));
     verseFile_ = new QLabel(this);
     verseFile_->hide();
+}
 
+QHBoxLayout* StudyWindow::buildBottomRow()
+{
     status_ = new QLabel(this);
     refreshButton_ = new QPushButton(QStringLiteral("Refresh"), this);
     exportButton_ = new QPushButton(QStringLiteral("Export..."), this);
@@ -136,14 +160,11 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     bottom->addWidget(status_, 1);
     bottom->addWidget(refreshButton_);
     bottom->addWidget(exportButton_);
+    return bottom;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filterBar);
-    layout->addWidget(verseFile_);
-    layout->addWidget(tabs_, 1);
-    layout->addLayout(bottom);
-    resize(900, 600);
-
+void StudyWindow::connectFilterBar()
+{
     // As in the main window: a choice by the user's hand, even of the entry shown.
     connect(letterPicker_, &QComboBox::activated, this,
             [this](int chosen) { runGuardedHere([this, chosen] { appendLetterEntry(*contains_, chosen); }); });
@@ -161,6 +182,11 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
             applyFilter();
         });
     });
+    connect(allLinesButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { showAllLines(); }); });
+}
+
+void StudyWindow::connectTabs()
+{
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         runGuardedHere([this] {
             drawShownChart();
@@ -169,17 +195,6 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
         });
     });
     spreadTab_->barClicked = [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); };
-    connect(allLinesButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { showAllLines(); }); });
-    showChosenBar();
-    connect(refreshButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { refresh(); }); });
-    connect(exportButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { exportShown(); }); });
-    auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(refreshKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { refresh(); }); });
-    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
-    auto* leavesExportKey = new LeavesKeyToWindow(exportKey->key(), this);
-    for (Field* field : {contains_, valueIs_, multipleOf_})
-        field->installEventFilter(leavesExportKey);
-    connect(exportKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { exportShown(); }); });
     connect(verseView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] {
             if (!index.isValid() || index.model() != verseModel_)
@@ -193,7 +208,19 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links
     connect(concordanceView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
     });
-    nameWidgets();
+}
+
+void StudyWindow::connectButtonsAndKeys()
+{
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { refresh(); }); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { exportShown(); }); });
+    auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(refreshKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { refresh(); }); });
+    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    auto* leavesExportKey = new LeavesKeyToWindow(exportKey->key(), this);
+    for (Field* field : {contains_, valueIs_, multipleOf_})
+        field->installEventFilter(leavesExportKey);
+    connect(exportKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { exportShown(); }); });
 }
 
 void StudyWindow::nameWidgets()

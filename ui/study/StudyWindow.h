@@ -22,6 +22,7 @@
 #include "ui/study/StudyTab.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -70,6 +71,14 @@ public:
     std::optional<std::int32_t> chosenBar() const { return chosenBar_; }
 
 private:
+    // The filter bar, the tabs and the row of buttons under them; then what
+    // each control does.
+    QHBoxLayout* buildFilterBar();
+    void buildTabs();
+    QHBoxLayout* buildBottomRow();
+    void connectFilterBar();
+    void connectTabs();
+    void connectButtonsAndKeys();
     // Gives each widget below the name of its member, for the tests.
     void nameWidgets();
     // Shows the rows the filter bar keeps.
