@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "cli/CommandLine.h"
 #include "cli/Reports.h"
@@ -100,11 +101,21 @@ void writeUsageError(std::FILE* err, const UsageError& error)
     writeMessage(err, error.what());
 }
 
-int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, std::FILE* err)
+// A report to run: which, with its options checked, and its selection.
+struct Command {
+    const ReportEntry* report = nullptr;
+    Options options;
+    std::string input;
+};
+
+// Reads the command line and stdin into `command`; the exit status when
+// nothing is left to run (help, version, a usage error), else nothing.
+std::optional<int> readCommand(const std::vector<std::string>& arguments, std::FILE* in, Output& out, std::FILE* err,
+                               Command& command)
 {
     CommandLine line;
-    const ReportEntry* report = nullptr;
-    std::string input;
+    const ReportEntry*& report = command.report;
+    std::string& input = command.input;
     try {
         line = parseCommandLine(arguments);
         if (line.options.help) {
@@ -129,14 +140,21 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
     }
     // The options only this report reads, checked as the report's own
     // usage: their errors come after those above, without the hint.
-    Options options;
     try {
-        options = checkedOptions(line, report->options);
+        command.options = checkedOptions(line, report->options);
     } catch (const UsageError& error) {
         writeUsageError(err, error);
         return 2;
     }
+    return std::nullopt;
+}
 
+// Runs the report and writes what it wrote; the exit status.
+int runReport(const Command& command, Output& out, std::FILE* err)
+{
+    const ReportEntry* report = command.report;
+    const Options& options = command.options;
+    const std::string& input = command.input;
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
     // The file's bytes are read once, converted when they are UTF-8, and put
     // through the loader's rules once.
@@ -184,6 +202,14 @@ int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, s
     else
         out.writeText(pane.bytes(), options.utf8);
     return 0;
+}
+
+int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, std::FILE* err)
+{
+    Command command;
+    if (const std::optional<int> status = readCommand(arguments, in, out, err, command))
+        return *status;
+    return runReport(command, out, err);
 }
 
 }  // namespace
