@@ -1,3 +1,4 @@
+// Benchmarks of the sentences on chance: the binomial tail, the draws, and a "multiple of" filter.
 #include <benchmark/benchmark.h>
 
 #include "core/study/Chance.h"

@@ -1,3 +1,4 @@
+// Benchmarks of the concordance of the most frequent letter, and of its report as a TSV file.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

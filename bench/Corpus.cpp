@@ -1,3 +1,4 @@
+// Generating the corpus from a Zipf-like law of words with a fixed seed, and the pieces taken from it.
 #include "Corpus.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The generated corpus: a verse text shaped like the real one, and pieces of it.
 #pragma once
 
 #include <cstddef>

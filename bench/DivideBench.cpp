@@ -1,3 +1,4 @@
+// Benchmarks of the Divide report on ten million digits, for small and large divisors.
 #include <benchmark/benchmark.h>
 
 #include <random>

@@ -1,3 +1,4 @@
+// The replaced global operator new and delete that count the live bytes and their peak.
 #include "HeapPeak.h"
 
 #include <malloc.h>

@@ -1,3 +1,4 @@
+// The heap's peak while a benchmark watches it, through a replaced operator new and delete.
 #pragma once
 
 #include <cstddef>

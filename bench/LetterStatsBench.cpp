@@ -1,3 +1,4 @@
+// Benchmarks of the letter counts Harfler and the letter report Letters on the whole text.
 #include <benchmark/benchmark.h>
 
 #include "Corpus.h"

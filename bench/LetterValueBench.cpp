@@ -1,3 +1,4 @@
+// Benchmarks of Nuvrek, Temizle and the value report Nuvrekyaz on a megabyte.
 #include <benchmark/benchmark.h>
 
 #include "Corpus.h"

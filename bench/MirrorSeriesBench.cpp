@@ -1,3 +1,4 @@
+// Benchmarks of the mirror series, fast and step by step, on long lists of items.
 #include <benchmark/benchmark.h>
 
 #include <random>

@@ -1,3 +1,4 @@
+// Benchmarks of the popup menu's reports in the main window, from the click to the report pane painted.
 #include <benchmark/benchmark.h>
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// Benchmarks of the start-up: the window shown, the verse file loaded into its pane, its lines read.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

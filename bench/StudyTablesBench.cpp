@@ -1,3 +1,4 @@
+// Benchmarks of the verse and word tables on the generated corpus: building, selecting and writing them.
 #include <benchmark/benchmark.h>
 
 #include "Corpus.h"

@@ -1,3 +1,4 @@
+// Benchmarks of the Study window: opening it, sorting, a filter keystroke, the charts, the concordance.
 #include <benchmark/benchmark.h>
 
 #include <QChartView>

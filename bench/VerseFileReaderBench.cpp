@@ -1,3 +1,4 @@
+// Benchmarks of reading UTF-8 and Windows-1256 verse files through the codec's reader.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The benchmarks' application, their verse folder, and waiting until a window is painted.
 #include "WindowBench.h"
 
 #include <QApplication>

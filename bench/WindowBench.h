@@ -1,3 +1,4 @@
+// What the window's benchmarks share: the application, a folder with a verse file, failing seams.
 #pragma once
 
 #include <QString>

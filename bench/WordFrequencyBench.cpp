@@ -1,3 +1,4 @@
+// Benchmarks of the frequency report on the whole text, ten times it, and its first 5000 words.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Benchmarks of the word count report on the generated corpus, fast and step by step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

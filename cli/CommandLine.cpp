@@ -1,3 +1,4 @@
+// Reading nuvrek-report's arguments into options, and checking those that only some reports read.
 #include "cli/CommandLine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// nuvrek-report's command line: its options read and checked, its usage errors, --help and --version.
 #pragma once
 
 #include <cstddef>

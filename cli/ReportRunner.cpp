@@ -1,3 +1,4 @@
+// One run of nuvrek-report: stdin read whole, the report run, its output and messages written once.
 #include "cli/ReportRunner.h"
 
 #include <sys/stat.h>

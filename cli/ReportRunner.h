@@ -1,3 +1,4 @@
+// Running nuvrek-report once: stdin in, the pane's text out, messages and an exit status.
 #pragma once
 
 #include <cstdio>

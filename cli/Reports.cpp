@@ -1,3 +1,4 @@
+// The table of nuvrek-report's reports, in the order --help lists them.
 #include "cli/Reports.h"
 
 #include "cli/StudyReports.h"

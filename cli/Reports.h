@@ -1,3 +1,4 @@
+// The reports nuvrek-report knows, by name, and what each one reads besides the selection.
 #pragma once
 
 #include <functional>

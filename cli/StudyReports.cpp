@@ -1,3 +1,4 @@
+// The verse table, word table and concordance of the verse file, filtered and written as table files.
 #include "cli/StudyReports.h"
 
 #include <numeric>

@@ -1,3 +1,4 @@
+// nuvrek-report's table reports: the verse table, the word table and the concordance.
 #pragma once
 
 #include <string>

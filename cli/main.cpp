@@ -1,3 +1,4 @@
+// nuvrek-report's entry point: runs one report and maps its outcome to an exit status.
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// A character's Unicode name, asked of ICU.
 #include "codec/UnicodeNames.h"
 
 #include <unicode/uchar.h>

@@ -1,3 +1,4 @@
+// A character's Unicode name, from ICU.
 #pragma once
 
 #include <string>

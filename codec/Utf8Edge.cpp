@@ -1,3 +1,4 @@
+// The Windows-1256 code page read once from ICU's converter, both ways, and texts converted by it.
 #include "codec/Utf8Edge.h"
 
 #include <unicode/ucnv.h>

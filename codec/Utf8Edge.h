@@ -1,3 +1,4 @@
+// The edge between UTF-8 and Windows-1256: converting texts both ways, one character at a time or whole.
 #pragma once
 
 #include <cstddef>

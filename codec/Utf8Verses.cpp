@@ -1,3 +1,4 @@
+// Converting a UTF-8 verse text: compositions, presentation forms, and characters left out, counted.
 #include "codec/Utf8Verses.h"
 
 #include <unicode/normalizer2.h>

@@ -1,3 +1,4 @@
+// A UTF-8 verse text turned into Windows-1256 bytes, with a count of each choice made on the way.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Telling a UTF-8 verse file from a Windows-1256 one.
 #include "codec/VerseEncoding.h"
 
 #include "codec/Utf8Edge.h"

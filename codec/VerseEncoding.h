@@ -1,3 +1,4 @@
+// Whether a verse file's bytes are read as UTF-8 or as Windows-1256, and the Arabic blocks.
 #pragma once
 
 #include <cstddef>

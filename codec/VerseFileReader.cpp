@@ -1,3 +1,4 @@
+// Reading a verse file: its encoding found, UTF-8 converted, the loader's rules applied once.
 #include "codec/VerseFileReader.h"
 
 #include <algorithm>

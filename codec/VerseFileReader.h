@@ -1,3 +1,4 @@
+// Reading a verse file in either encoding into the verse text, with the summary of how it was read.
 #pragma once
 
 #include <string>

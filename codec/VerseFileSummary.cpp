@@ -1,3 +1,4 @@
+// The totals of a verse file's summary: the characters left out and those mapped.
 #include "codec/VerseFileSummary.h"
 
 namespace nuvrek::codec {

@@ -1,3 +1,4 @@
+// What reading a verse file did to it: each character changed or left out, and how often.
 #pragma once
 
 #include <cstdint>

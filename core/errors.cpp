@@ -1,3 +1,4 @@
+// The messages of the errors that quote a text, a list index or a file name.
 #include "core/errors.h"
 
 namespace nuvrek {

@@ -1,3 +1,4 @@
+// The errors the program can raise, each with the exact message the user sees.
 #pragma once
 
 #include <cstdint>

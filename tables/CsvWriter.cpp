@@ -1,3 +1,4 @@
+// Writing a study table as CSV, a field quoted when it must be.
 #include "tables/CsvWriter.h"
 
 #include "tables/Delimited.h"

@@ -1,3 +1,4 @@
+// A study table as a CSV file, in UTF-8, with or without a byte-order mark.
 #pragma once
 
 #include <string>

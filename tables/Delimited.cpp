@@ -1,3 +1,4 @@
+// A cell as a delimited file writes it.
 #include "tables/Delimited.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// What the CSV and TSV writers share: a cell's text, and the header row and lines of a table.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Writing a study table as JSON: numbers, texts in UTF-8, and null.
 #include "tables/JsonWriter.h"
 
 #include <nlohmann/json.hpp>

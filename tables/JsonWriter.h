@@ -1,3 +1,4 @@
+// A study table as a JSON array of objects, one a line.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Choosing a table format by name, and the writer of each format.
 #include "tables/TableFormat.h"
 
 #include "tables/CsvWriter.h"

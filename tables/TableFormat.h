@@ -1,3 +1,4 @@
+// The three table formats, TSV, CSV and JSON, by name, and a table written in one of them.
 #pragma once
 
 #include <optional>

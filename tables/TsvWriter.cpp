@@ -1,3 +1,4 @@
+// Writing a study table as TSV, tabs, line breaks and backslashes escaped.
 #include "tables/TsvWriter.h"
 
 #include "tables/Delimited.h"

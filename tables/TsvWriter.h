@@ -1,3 +1,4 @@
+// A study table as a TSV file, its texts in Windows-1256 or UTF-8.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The UTF-8 sequence of each Windows-1256 byte, read once from the codec.
 #include "tables/Utf8Text.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Windows-1256 bytes written as UTF-8, byte by byte, for the table writers.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Converting between a control's characters and its code page's bytes, one converter per code page.
 #include "ui/CodePage.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// The code pages of the controls' character sets, and a control's text converted to and from its bytes.
 #pragma once
 
 #include <QString>

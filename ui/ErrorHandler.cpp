@@ -1,3 +1,4 @@
+// The error box, its title and closing full stop, and the guard that hands every error to it.
 #include "ui/ErrorHandler.h"
 
 #include <QApplication>

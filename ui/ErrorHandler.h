@@ -1,3 +1,4 @@
+// The default error handler: the error box, the application's title, and the guard every handler runs in.
 #pragma once
 
 #include <QString>

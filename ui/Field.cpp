@@ -1,3 +1,4 @@
+// The single-line field: its bytes, its height from its font, and the edits it refuses.
 #include "ui/Field.h"
 
 #include <QFocusEvent>

@@ -1,3 +1,4 @@
+// Field, the single-line field whose text is bytes of its code page.
 #pragma once
 
 #include <QLineEdit>

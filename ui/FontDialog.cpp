@@ -1,3 +1,4 @@
+// The font dialog, and the font chooser keeping the font the user confirms.
 #include "ui/FontDialog.h"
 
 #include <QFontDialog>

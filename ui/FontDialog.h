@@ -1,3 +1,4 @@
+// The font chooser component and the toolkit's font dialog it opens by default.
 #pragma once
 
 #include <QFont>

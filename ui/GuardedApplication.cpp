@@ -1,3 +1,4 @@
+// Ending the program with "Out of memory" when an allocation fails in an event handler.
 #include "ui/GuardedApplication.h"
 
 #include <cstdio>

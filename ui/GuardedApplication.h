@@ -1,3 +1,4 @@
+// The window's application object, which ends the program cleanly when memory runs out.
 #pragma once
 
 #include <QApplication>

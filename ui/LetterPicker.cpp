@@ -1,3 +1,4 @@
+// Filling the letter picker, drawing its entries, and adding a chosen letter to a field.
 #include "ui/LetterPicker.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// The owner-drawn drop-down list: its items and its closed box, drawn by the program.
 #include "ui/OwnerDrawComboBox.h"
 
 #include <QListView>

@@ -1,3 +1,4 @@
+// OwnerDrawComboBox, the drop-down list whose items the program draws at one fixed height.
 #pragma once
 
 #include <QComboBox>

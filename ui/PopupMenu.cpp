@@ -1,3 +1,4 @@
+// The shared popup menu: opened in the place of a control's context menu, remembering which one.
 #include "ui/PopupMenu.h"
 
 #include <QAbstractScrollArea>

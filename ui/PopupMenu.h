@@ -1,3 +1,4 @@
+// The popup menu that several controls share, and the toolkit's modal menu it shows by default.
 #pragma once
 
 #include <QMenu>

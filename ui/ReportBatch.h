@@ -1,3 +1,4 @@
+// A report written into a pane in one batch, so that its lines cost one layout.
 #pragma once
 
 #include "core/text/TextLines.h"

@@ -1,3 +1,4 @@
+// The modal things a window reaches through a function: the error box, the dialogs, the popup menu.
 #pragma once
 
 #include "ui/ErrorHandler.h"

@@ -1,3 +1,4 @@
+// Reading nuvrek's start-up arguments, and the texts of --help and --version.
 #include "ui/StartOptions.h"
 
 namespace nuvrek::ui {

@@ -1,3 +1,4 @@
+// What nuvrek was started with: a verse file, or --help or --version.
 #pragma once
 
 #include <stdexcept>

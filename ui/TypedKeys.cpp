@@ -1,3 +1,4 @@
+// A key press refused: a character typed with Alt, or one the code page cannot hold.
 #include "ui/TypedKeys.h"
 
 #include <QKeyEvent>

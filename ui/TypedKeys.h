@@ -1,3 +1,4 @@
+// Which key presses a pane or a field refuses to type.
 #pragma once
 
 #include "ui/CodePage.h"

@@ -1,3 +1,4 @@
+// The main window TForm1: its controls, menus and handlers, and the reports it runs on its panes.
 #include "ui/Unit1.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// The Results dialog TOKRightDlg: its pane, its OK button, and its place at the centre of the screen.
 #include "ui/Unit2.h"
 
 #include <QPushButton>

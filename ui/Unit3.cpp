@@ -1,3 +1,4 @@
+// The blank window TForm3: its title, its font, and the place it was designed at.
 #include "ui/Unit3.h"
 
 #include "ui/WindowFonts.h"

@@ -1,3 +1,4 @@
+// nuvrek's entry point: answers --help and --version, or starts the three windows on the verse file.
 
 #include <cstdio>
 #include <optional>

@@ -1,3 +1,4 @@
+// The two cleanings, Temizle and Temizle2, and the bytes each one removes.
 #include "core/letters/Cleaning.h"
 
 #include <array>

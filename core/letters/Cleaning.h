@@ -1,3 +1,4 @@
+// Temizle and Temizle2: a text cleaned for counting its letters and for splitting its words.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Counting the letters through a histogram of bytes, and the letter report Letters.
 #include "core/letters/LetterStats.h"
 
 #include "core/letters/Cleaning.h"

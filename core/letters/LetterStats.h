@@ -1,3 +1,4 @@
+// Harfler's letter counts, their tally over many texts, and the letter report Letters.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The bytes of the letter table's entries, and the index of each counted letter.
 #include "core/letters/LetterTable.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The letter table: the 45 entries of the letter picker, its 37 counted letters first.
 #pragma once
 
 #include <array>

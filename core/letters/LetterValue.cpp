@@ -1,3 +1,4 @@
+// The value of each byte, Nuvrek's sum, and the value report Nuvrekyaz with its letter-by-letter breakdown.
 #include "core/letters/LetterValue.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The letters' values, the value Nuvrek of a text, and the value report Nuvrekyaz.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The digits of the number pane counted, their weighted remainder, and the Divide report.
 #include "core/numbers/Divide.h"
 
 #include <algorithm>

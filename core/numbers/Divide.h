@@ -1,3 +1,4 @@
+// The Divide report: how many digits the number pane holds and their remainder by a divisor.
 #pragma once
 
 #include <cstdint>

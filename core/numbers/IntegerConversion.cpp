@@ -1,3 +1,4 @@
+// Reading a text as a 32-bit integer, decimal or hexadecimal.
 #include "core/numbers/IntegerConversion.h"
 
 #include "core/errors.h"

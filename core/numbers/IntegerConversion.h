@@ -1,3 +1,4 @@
+// The 32-bit integer a text stands for, in decimal or in hexadecimal.
 #pragma once
 
 #include <cstdint>

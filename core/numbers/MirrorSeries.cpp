@@ -1,3 +1,4 @@
+// The mirror series: the items' values, their center, the reflections kept, and the second step.
 #include "core/numbers/MirrorSeries.h"
 
 #include <cstdint>

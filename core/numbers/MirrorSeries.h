@@ -1,3 +1,4 @@
+// The mirror series PelvunSeries: the reflections of a list of integers about its center.
 #pragma once
 
 #include <string_view>

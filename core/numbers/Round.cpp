@@ -1,3 +1,4 @@
+// Rounding a double to the nearest 64-bit integer, halves to even.
 #include "core/numbers/Round.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Round: the nearest whole number, a half going to the even one.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The set of values, built once at its final size.
 #include "core/numbers/ValueSet.h"
 
 namespace nuvrek {

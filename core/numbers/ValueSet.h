@@ -1,3 +1,4 @@
+// ValueSet: a fixed set of 32-bit values, which no choice of values can flood.
 #pragma once
 
 #include <absl/container/flat_hash_set.h>

@@ -1,3 +1,4 @@
+// The binomial tail in log space, the seeded draws, and the two sentences on chance.
 #include "core/study/Chance.h"
 
 #include <algorithm>

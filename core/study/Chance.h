@@ -1,3 +1,4 @@
+// How likely a count of multiples is by chance: the binomial tail, the draws, and their lines.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The chapter rows, summed from the selected verses in order of first appearance.
 #include "core/study/ChapterTable.h"
 
 #include <string_view>

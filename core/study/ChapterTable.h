@@ -1,3 +1,4 @@
+// The chapter table: the sums of the figures of each chapter's selected verses.
 #pragma once
 
 #include <cstdint>

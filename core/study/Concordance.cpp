@@ -1,3 +1,4 @@
+// Building the concordance from the verses, and sorting its rows by the words before or after.
 #include "core/study/Concordance.h"
 
 #include <algorithm>

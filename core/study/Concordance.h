@@ -1,3 +1,4 @@
+// The concordance: every occurrence of the selection in the verses, with the words around it.
 #pragma once
 
 #include <cstdint>

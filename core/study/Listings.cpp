@@ -1,3 +1,4 @@
+// The cells of the verse, chapter and word listings, and their totals rows.
 #include "core/study/Listings.h"
 
 namespace nuvrek {

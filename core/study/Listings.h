@@ -1,3 +1,4 @@
+// The verse, chapter and word listings: rows of the study tables as the writers and the window read them.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Finding a verse line's reference and its text.
 #include "core/study/Reference.h"
 
 namespace nuvrek {

@@ -1,3 +1,4 @@
+// The reference at the start of a verse line, such as "2:255", and where its text begins.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Laying out the bars of a spread, by chapter or by ranges of lines, and their heights.
 #include "core/study/Spread.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The spread: the bars the verse lines are cut into, and how many selected words fall in each.
 #pragma once
 
 #include <cstdint>

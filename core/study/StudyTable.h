@@ -1,3 +1,4 @@
+// A study table read cell by cell, and its cell: a number, a text or nothing.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The letter figures of a text, from one reading of its bytes.
 #include "core/study/TextFigures.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The letter figures of one text: its letters, counted letters and value.
 #pragma once
 
 #include <cstdint>

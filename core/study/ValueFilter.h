@@ -1,3 +1,4 @@
+// The value filter: rows whose value is a given number, a multiple of one, or both.
 #pragma once
 
 #include <algorithm>

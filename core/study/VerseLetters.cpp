@@ -1,3 +1,4 @@
+// The Letters report's counts over some verses of a table.
 #include "core/study/VerseLetters.h"
 
 namespace nuvrek {

@@ -1,3 +1,4 @@
+// The Letters report's counts over the texts of some verses of a table.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Building the verse table from the verse lines, and selecting its rows.
 #include "core/study/VerseTable.h"
 
 #include "core/study/Reference.h"

@@ -1,3 +1,4 @@
+// The verse table: the figures of each verse line, and the rows a selection keeps.
 #pragma once
 
 #include <cstdint>

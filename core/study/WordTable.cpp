@@ -1,3 +1,4 @@
+// Gathering the word table, making words plain, and selecting its rows.
 #include "core/study/WordTable.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The word table: each distinct word of the verse texts, as written or plain, and its figures.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// A value's decimal digits, with "-" before a negative one.
 #include "core/text/DecimalForm.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The decimal text of a whole number, as the reports write it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// LineList's default appends and reads, and the copy a ReportInput takes of a pane's text.
 #include "core/text/LineList.h"
 
 namespace nuvrek {

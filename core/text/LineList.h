@@ -1,3 +1,4 @@
+// LineList, the core's view of a multi-line pane, and ReportInput, what a report reads.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Finding line breaks, and changing them all to CR LF.
 #include "core/text/Text.h"
 
 #include <algorithm>

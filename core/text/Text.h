@@ -1,3 +1,4 @@
+// The text, Windows-1256 bytes, and the line-break rule that every reader of a text shares.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The seeded hash of texts of the input, and the maps keyed by them.
 #pragma once
 
 #include <absl/container/flat_hash_map.h>

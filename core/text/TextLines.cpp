@@ -1,3 +1,4 @@
+// The in-memory pane: its text, with CR LF breaks, and where each of its lines starts.
 #include "core/text/TextLines.h"
 
 #include <algorithm>

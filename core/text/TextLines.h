@@ -1,3 +1,4 @@
+// TextLines, the in-memory pane that the tests compare against byte for byte.
 #pragma once
 
 #include <cstddef>

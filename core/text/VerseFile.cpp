@@ -1,3 +1,4 @@
+// Reading the verse file whole, and the loader's rules on its bytes.
 #include "core/text/VerseFile.h"
 
 #include <algorithm>

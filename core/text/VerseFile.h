@@ -1,3 +1,4 @@
+// Reading the verse file: its bytes, and the text they give once cut and with CR LF breaks.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Counting the words and the runs of two to four words, level by level, without probing a table.
 #include "core/words/SequenceCounts.h"
 
 #include <absl/container/flat_hash_set.h>

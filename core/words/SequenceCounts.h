@@ -1,3 +1,4 @@
+// How often each word of a cleaned text, and each run of two to four words, occurs.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The separator sets, and the words of a text as copies or as views.
 #include "core/words/SplitWords.h"
 
 namespace nuvrek {

@@ -1,3 +1,4 @@
+// SplitWords: the words of a text, cut at separators outside quotes.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// forEachWord: the words of a text handed out one by one, quotes kept whole.
 #pragma once
 
 namespace nuvrek {

@@ -1,3 +1,4 @@
+// Finding a pattern in texts byte for byte, in time linear in each text.
 #include "core/words/Substring.h"
 
 #include <algorithm>

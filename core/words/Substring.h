@@ -1,3 +1,4 @@
+// The substring test of the word count report, for one text or for many.
 #pragma once
 
 #include <cstddef>

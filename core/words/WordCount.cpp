@@ -1,3 +1,4 @@
+// The word count report, its tokens counted in one seeded table in order of first occurrence.
 #include "core/words/WordCount.h"
 
 #include <algorithm>

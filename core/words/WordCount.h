@@ -1,3 +1,4 @@
+// The word count report: the verses that hold the selection, and the counts of the tokens that hold it.
 #pragma once
 
 #include <string_view>

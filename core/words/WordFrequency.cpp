@@ -1,3 +1,4 @@
+// The frequency report: the records of the words and runs, sorted by count and written.
 #include "core/words/WordFrequency.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The frequency report wordfreq: how often each word and each run of words occurs.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Tests of nuvrek-report as a command: usage errors, help, UTF-8, stdout failures and one-line messages.
 #include <gtest/gtest.h>
 
 #include "RunProcess.h"

@@ -1,3 +1,4 @@
+// Tests of the Unicode names of characters, named and unnamed.
 #include <gtest/gtest.h>
 
 #include "codec/UnicodeNames.h"

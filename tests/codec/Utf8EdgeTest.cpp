@@ -1,3 +1,4 @@
+// Tests of the conversion between Windows-1256 and UTF-8: round trips, Arabic letters, bad sequences.
 #include <gtest/gtest.h>
 
 #include "codec/Utf8Edge.h"

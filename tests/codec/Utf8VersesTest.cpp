@@ -1,3 +1,4 @@
+// Tests of UTF-8 verse texts turned into Windows-1256: compositions, forms mapped, characters left out.
 #include <gtest/gtest.h>
 
 #include <ostream>

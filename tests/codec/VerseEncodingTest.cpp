@@ -1,3 +1,4 @@
+// Tests of telling a UTF-8 verse file from a Windows-1256 one.
 #include <gtest/gtest.h>
 
 #include <optional>

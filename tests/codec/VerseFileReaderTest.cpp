@@ -1,3 +1,4 @@
+// Tests of reading a verse file in either encoding, the loader's rules applied once.
 #include <gtest/gtest.h>
 
 #include <filesystem>

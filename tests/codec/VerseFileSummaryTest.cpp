@@ -1,3 +1,4 @@
+// Tests of the summary of a verse file as the start-up and the reports say it.
 #include <gtest/gtest.h>
 
 #include <string>

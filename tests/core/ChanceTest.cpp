@@ -1,3 +1,4 @@
+// Tests of the chance of a count of multiples: the binomial tail, its text, the draws and their lines.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of the chapter rows summed from the selected verses.
 #include <gtest/gtest.h>
 
 #include "core/study/ChapterTable.h"

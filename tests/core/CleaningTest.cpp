@@ -1,3 +1,4 @@
+// Tests of the two cleanings, Temizle and Temizle2.
 #include <gtest/gtest.h>
 
 #include "Arabic.h"

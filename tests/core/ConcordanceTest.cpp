@@ -1,3 +1,4 @@
+// Tests of the concordance: its occurrences, and its rows sorted by the words around the match.
 #include <gtest/gtest.h>
 
 #include "core/study/Concordance.h"

@@ -1,3 +1,4 @@
+// Tests of the Divide report: its edge cases, and its remainder for prime and composite divisors.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Tests of a text read as a 32-bit integer, in every notation it knows.
 #include <gtest/gtest.h>
 
 #include <charconv>

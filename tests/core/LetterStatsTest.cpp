@@ -1,3 +1,4 @@
+// Tests of the letter counts Harfler, their tally, and the letter report Letters.
 #include <gtest/gtest.h>
 
 #include "Arabic.h"

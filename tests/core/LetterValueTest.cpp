@@ -1,3 +1,4 @@
+// Tests of the letter table, the letters' values, and the value report Nuvrekyaz.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Tests of the listings: the rows given, and their totals.
 #include <gtest/gtest.h>
 
 #include "core/study/Listings.h"

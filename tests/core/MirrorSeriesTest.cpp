@@ -1,3 +1,4 @@
+// Tests of the mirror series against its worked example and a step-by-step series.
 #include <gtest/gtest.h>
 
 #include <cstdint>

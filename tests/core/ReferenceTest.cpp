@@ -1,3 +1,4 @@
+// Tests of the reference at the start of a verse line, in both its forms.
 #include <gtest/gtest.h>
 
 #include "core/study/Reference.h"

@@ -1,3 +1,4 @@
+// Tests of Round: the nearest integer, halves to even, and what has none.
 #include <gtest/gtest.h>
 
 #include <cmath>

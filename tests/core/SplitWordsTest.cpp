@@ -1,3 +1,4 @@
+// Tests of SplitWords: gaps, quotes, line breaks and appending.
 #include <gtest/gtest.h>
 
 #include "core/words/SplitWords.h"

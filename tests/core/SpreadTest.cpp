@@ -1,3 +1,4 @@
+// Tests of the spread: its bars by chapter or by ranges of lines, and their heights.
 #include <gtest/gtest.h>
 
 #include <string>

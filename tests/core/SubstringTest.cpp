@@ -1,3 +1,4 @@
+// Tests of the substring test and of the finder that runs it on many texts.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,3 +1,4 @@
+// Tests of a text's letter figures against the letter and value reports.
 #include <gtest/gtest.h>
 
 #include "Arabic.h"

@@ -1,3 +1,4 @@
+// Tests of the in-memory pane TextLines: its lines and breaks, and the ways of appending to it.
 #include <gtest/gtest.h>
 
 #include <algorithm>

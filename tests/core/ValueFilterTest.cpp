@@ -1,3 +1,4 @@
+// Tests of the value filter: a number, a multiple, or both.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Tests of the set of values.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Tests of the verse file's bytes and the loader's rules on them.
 #include <gtest/gtest.h>
 
 #include <cstdio>

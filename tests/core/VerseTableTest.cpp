@@ -1,3 +1,4 @@
+// Tests of the verse table and of the verses a selection keeps.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,3 +1,4 @@
+// Tests of the word count report, byte for byte and against a step-by-step report.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,3 +1,4 @@
+// Tests of the word table, the words a selection keeps, and the verses holding them.
 #include <gtest/gtest.h>
 
 #include "Arabic.h"

@@ -1,3 +1,4 @@
+// Fuzzing the Divide report: the true remainder for primes, a result or a clean error for any divisor.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// FUZZ_CHECK: a broken invariant stops the fuzzer as a crash would.
 #pragma once
 
 #include <cstdio>

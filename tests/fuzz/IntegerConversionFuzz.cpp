@@ -1,3 +1,4 @@
+// Fuzzing the integer conversion: both forms agree, and every value's decimal form comes back.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

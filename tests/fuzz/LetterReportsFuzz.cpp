@@ -1,3 +1,4 @@
+// Fuzzing the value and letter reports: the total is the sum of its breakdown, the counts Harfler's.
 #include <cstddef>
 #include <cstdint>
 #include <string>

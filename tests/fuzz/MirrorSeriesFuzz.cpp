@@ -1,3 +1,4 @@
+// Fuzzing the mirror series against the step-by-step series, pane and error alike.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// Fuzzing SplitWords against the splitting rule walked byte by byte.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -1,3 +1,4 @@
+// Fuzzing the study tables: they agree with each other and with plain tests, and every writer writes every row.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

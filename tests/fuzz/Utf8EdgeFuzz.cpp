@@ -1,3 +1,4 @@
+// Fuzzing the conversion between Windows-1256 and UTF-8: every round trip, or a usage error.
 #include <cstddef>
 #include <cstdint>
 #include <string>

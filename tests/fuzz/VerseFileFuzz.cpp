@@ -1,3 +1,4 @@
+// Fuzzing the loader's rules on the verse file's bytes, and the pane's appends of them.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

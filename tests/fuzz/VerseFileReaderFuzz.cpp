@@ -1,3 +1,4 @@
+// Fuzzing the verse file reader in either encoding: the loader's rules hold and changes are counted.
 #include <cstddef>
 #include <cstdint>
 #include <string>

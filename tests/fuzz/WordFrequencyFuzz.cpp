@@ -1,3 +1,4 @@
+// Fuzzing the frequency report against the step-by-step one, byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

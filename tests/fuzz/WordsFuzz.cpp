@@ -1,3 +1,4 @@
+// Fuzzing the word count report on a selection and a verse file against the step-by-step one.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

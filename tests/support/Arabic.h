@@ -1,3 +1,4 @@
+// The Windows-1256 bytes of the letters and marks the tests spell words with.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// A file's bytes read whole, for the tests that check what was written or kept.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Inputs crafted to flood the tables' old hashes, and random inputs of the same shape.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Printing a parameterised test's row by its name.
 #pragma once
 
 #include <ostream>

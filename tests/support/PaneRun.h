@@ -1,3 +1,4 @@
+// What a number tool leaves behind, the results pane and its error, and the run that gets it.
 #pragma once
 
 #include <gtest/gtest.h>

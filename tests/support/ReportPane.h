@@ -1,3 +1,4 @@
+// The report pane's bytes after a report ran on a pane that held an older one.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Running a child process: its folder, stdin, outputs and memory limit.
 #include "RunProcess.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Running a program with arguments and stdin, and collecting its outputs and exit status.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The mirror series, each item converted anew at every use and each reflection compared with every item.
 #include "StepByStepMirrorSeries.h"
 
 #include <cstdint>

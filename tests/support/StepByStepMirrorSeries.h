@@ -1,3 +1,4 @@
+// The mirror series worked step by step: the oracle of the fast one.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// The word count report worked step by step: the oracle of the fast one.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The frequency report worked step by step: the oracle of the fast one.
 #pragma once
 
 #include <algorithm>

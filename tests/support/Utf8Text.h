@@ -1,3 +1,4 @@
+// The UTF-8 bytes of some code points, for writing test inputs by code point.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The test program's application, the working folder and its verse file, and the recording seams.
 #include "WindowTestSupport.h"
 
 #include <QAction>

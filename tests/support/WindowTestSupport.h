@@ -1,3 +1,4 @@
+// What the window's tests share: a working folder, recording seams, a widget's font face.
 #pragma once
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// A study table given cell by cell, and Arabic bytes with their UTF-8, for the writers' tests.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Tests of the CSV writer: quoting, and records ended by CR LF.
 #include <gtest/gtest.h>
 
 #include "CellTable.h"

@@ -1,3 +1,4 @@
+// Tests of the JSON writer: one array of objects, in column order.
 #include <gtest/gtest.h>
 
 #include "CellTable.h"

@@ -1,3 +1,4 @@
+// Tests of the TSV writer: escaped fields, and lines ended by LF.
 #include <gtest/gtest.h>
 
 #include "CellTable.h"

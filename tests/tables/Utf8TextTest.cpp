@@ -1,3 +1,4 @@
+// Tests of the table writers' UTF-8, byte by byte as the codec maps it.
 #include <gtest/gtest.h>
 
 #include "codec/Utf8Edge.h"

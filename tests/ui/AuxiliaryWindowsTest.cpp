@@ -1,3 +1,4 @@
+// Tests of the Results dialog and the blank window, and that only the main window ever shows.
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>

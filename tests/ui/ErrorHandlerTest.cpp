@@ -1,3 +1,4 @@
+// Tests of the error handling: the application title, the closing stop, the guard and the error box.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>

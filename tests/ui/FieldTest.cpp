@@ -1,3 +1,4 @@
+// Tests of the single-line field: its bytes, its height, and how it takes the focus.
 #include <QFocusEvent>
 #include <QTest>
 #include <QWidget>

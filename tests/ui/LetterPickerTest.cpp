@@ -1,3 +1,4 @@
+// Tests of the letter picker: its entries, what choosing one adds, and how they are drawn.
 #include <QAbstractItemView>
 #include <QImage>
 #include <QPainter>

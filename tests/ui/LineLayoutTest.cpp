@@ -1,3 +1,4 @@
+// Tests of a long line laid out in pieces, and of the order of bidirectional levels.
 #include <QFont>
 #include <QImage>
 #include <QPainter>

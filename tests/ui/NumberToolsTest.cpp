@@ -1,3 +1,4 @@
+// Tests of the number tools in the window: Divide, the mirror series, their errors, and Clear.
 #include <QPushButton>
 #include <QTest>
 

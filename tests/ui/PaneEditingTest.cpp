@@ -1,3 +1,4 @@
+// Tests of editing a pane: keys, undo and redo, cut and paste, input methods, the mouse, scrolling.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>

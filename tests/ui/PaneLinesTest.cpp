@@ -1,3 +1,4 @@
+// Tests of a pane as a line list: its lines and bytes in each code page, its layout, copy and paste.
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>

@@ -1,3 +1,4 @@
+// Tests of a pane's text as lines, its edits and offsets, and its undo history.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of the popup menu's reports: which selection each control gives, and where the menu opens.
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Tests of nuvrek's start-up arguments, and of the verse file they name.
 #include <QAction>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the sentences on chance in the Study window's status line.
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Tests of the Study window's Letters and Spread tabs: their bars, a chosen bar, and the pictures saved.
 #include <QAction>
 #include <QBarSeries>
 #include <QBarSet>

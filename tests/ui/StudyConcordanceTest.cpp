@@ -1,3 +1,4 @@
+// Tests of the Study window's Concordance tab: its rows, sorting, layout, export and the verse shown.
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>

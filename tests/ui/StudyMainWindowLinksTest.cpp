@@ -1,3 +1,4 @@
+// Tests of what links the Study window to the main window: the letter picker, the font, the verse file.
 #include <QAction>
 #include <QHeaderView>
 #include <QImage>

@@ -1,3 +1,4 @@
+// Tests of the Study window's tables: their rows, sorting, status line, refresh, verse lines and export.
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>

@@ -1,3 +1,4 @@
+// Tests of what the panes and fields refuse: characters their code page cannot hold, and Alt with a letter.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>

@@ -1,3 +1,4 @@
+// Tests of the main window's commands: the two modes, the font command, and the window's routines.
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// Tests of the main window's layout for its outer size.
 #include <QLabel>
 #include <QPushButton>
 

@@ -1,3 +1,4 @@
+// Tests of the main window's start-up: the verse file, the controls, the menus and the tab order.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Tests of a UTF-8 verse file read at start-up and by the font command, and what the report pane says.
 #include <QAction>
 
 #include <gtest/gtest.h>

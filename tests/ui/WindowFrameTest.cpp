@@ -1,3 +1,4 @@
+// Tests of the main window's frame: its outer rectangle, and its layout after each resize.
 #include <QTest>
 #include <QWindow>
 

@@ -1,3 +1,4 @@
+// The bidirectional algorithm run by ICU on left-to-right paragraphs, and pieces reordered by level.
 #include "ui/pane/BidiLevels.h"
 
 #include <unicode/ubidi.h>

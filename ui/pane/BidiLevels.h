@@ -1,3 +1,4 @@
+// The bidirectional levels of a line's characters, from ICU, and the visual order of its pieces.
 #pragma once
 
 #include <QStringView>

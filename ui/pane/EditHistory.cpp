@@ -1,3 +1,4 @@
+// Recording a pane's edits, and replaying them backwards for undo and forwards for redo.
 #include "ui/pane/EditHistory.h"
 
 namespace nuvrek::ui {

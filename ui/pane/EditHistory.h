@@ -1,3 +1,4 @@
+// A pane's undo and redo: its edits, typed characters run together into one step.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// LineLayout: how one line of a pane is shown, measured and drawn.
 #pragma once
 
 #include <QPointF>

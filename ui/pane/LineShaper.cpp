@@ -1,3 +1,4 @@
+// Laying out a pane's lines: a short line shaped whole, a long one in pieces whose widths are kept.
 #include "ui/pane/LineShaper.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// LineShaper: a pane's lines laid out in its font, a long line in pieces shaped only in view.
 #pragma once
 
 #include <QFont>

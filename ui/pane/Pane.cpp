@@ -1,3 +1,4 @@
+// The pane's text, selection, scrolling and drawing.
 #include "ui/pane/Pane.h"
 
 #include <QApplication>

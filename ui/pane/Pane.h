@@ -1,3 +1,4 @@
+// Pane, the program's own multi-line text pane, which lays out only the lines in view.
 #pragma once
 
 #include <QAbstractScrollArea>

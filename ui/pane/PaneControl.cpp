@@ -1,3 +1,4 @@
+// The keys, clicks and commands that edit a pane's text and move its caret and selection.
 #include "ui/pane/PaneControl.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// The Pane's side that takes the user's input.
 #include "ui/pane/Pane.h"
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// Keeping a pane's line layouts and widths, and forgetting them as lines change.
 #include "ui/pane/PaneLayoutCache.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A pane's lines read and written as bytes, CR LF between lines.
 #include "ui/pane/PaneLines.h"
 
 #include "core/errors.h"

@@ -1,3 +1,4 @@
+// PaneLines: a pane seen as the core's line list, its characters as bytes of its code page.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// A pane's lines: inserting and removing text, and turning places into offsets and back.
 #include "ui/pane/PaneText.h"
 
 #include <algorithm>

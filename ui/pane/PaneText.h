@@ -1,3 +1,4 @@
+// The characters of a pane as lines, and a place in them.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Cutting a long line into pieces, placing them in order, and drawing those in view.
 #include "ui/pane/PiecewiseLineLayout.h"
 
 #include <QList>

@@ -1,3 +1,4 @@
+// A long line laid out as pieces of one bidirectional level, shaped only when in view.
 #pragma once
 
 #include <QString>

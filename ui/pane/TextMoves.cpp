@@ -1,3 +1,4 @@
+// The caret's moves by grapheme and by word, and the word a double click chooses.
 #include "ui/pane/TextMoves.h"
 
 #include <QTextBoundaryFinder>

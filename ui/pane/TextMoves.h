@@ -1,3 +1,4 @@
+// Where the caret goes in a pane's text: by graphemes, by words, to the ends of a line or of the text.
 #pragma once
 
 #include <utility>

@@ -1,3 +1,4 @@
+// A line shaped whole: its width, its columns and its drawing.
 #include "ui/pane/WholeLineLayout.h"
 
 #include <QList>

@@ -1,3 +1,4 @@
+// A line of ordinary length, shaped whole by the toolkit.
 #pragma once
 
 #include <QTextLayout>

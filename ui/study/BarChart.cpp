@@ -1,3 +1,4 @@
+// Making a bar chart in its view, and the range of its count axis.
 #include "ui/study/BarChart.h"
 
 #include <QBarSeries>

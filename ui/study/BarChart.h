@@ -1,3 +1,4 @@
+// A chart of one bar series with a whole-number count axis, as the Letters and Spread tabs draw.
 #pragma once
 
 #include <QString>

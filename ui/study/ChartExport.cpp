@@ -1,3 +1,4 @@
+// Drawing a chart into a PNG or an SVG file, and the dialog that chooses the file.
 #include "ui/study/ChartExport.h"
 
 #include <QBuffer>

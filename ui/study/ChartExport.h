@@ -1,3 +1,4 @@
+// Saving a chart as a PNG or SVG picture, and the save dialog that asks where.
 #pragma once
 
 #include <QString>

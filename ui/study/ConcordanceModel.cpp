@@ -1,3 +1,4 @@
+// The concordance's cells, headers and sorting, read from the concordance when drawn.
 #include "ui/study/ConcordanceModel.h"
 
 #include "ui/CodePage.h"

@@ -1,3 +1,4 @@
+// The view's model over the concordance of a selection, its context columns right to left.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -1,3 +1,4 @@
+// The Concordance tab's table, its columns fitted and the verse line of a row.
 #include "ui/study/ConcordanceTab.h"
 
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// The Concordance tab: the concordance as a table read the way Arabic reads.
 #pragma once
 
 #include <QTableView>

@@ -1,3 +1,4 @@
+// The export dialog, and the bytes of an export in each format.
 #include "ui/study/ExportFile.h"
 
 #include <QFileDialog>

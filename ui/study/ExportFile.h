@@ -1,3 +1,4 @@
+// Exporting the rows shown to a CSV, TSV or JSON file, and the save dialog that asks where.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The Letters tab: a bar per counted letter, named in the Arabic font.
 #include "ui/study/LetterChartTab.h"
 
 #include <QBarCategoryAxis>

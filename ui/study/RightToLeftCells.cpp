@@ -1,3 +1,4 @@
+// Laying out a cell right to left when its model says it is Arabic.
 #include "ui/study/RightToLeftCells.h"
 
 #include "ui/study/StudyModel.h"

@@ -1,3 +1,4 @@
+// RightToLeftCells: the Arabic cells of a table laid out right to left.
 #pragma once
 
 #include <QStyledItemDelegate>

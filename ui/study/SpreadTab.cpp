@@ -1,3 +1,4 @@
+// The Spread tab: a bar per chapter or range of lines, every few of them named.
 #include "ui/study/SpreadTab.h"
 
 #include <QBarSeries>

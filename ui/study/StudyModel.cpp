@@ -1,3 +1,4 @@
+// The study table's cells, headers, totals and sorting, read from the table when drawn.
 #include "ui/study/StudyModel.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The view's model over a study table, and the rows it shows in their order.
 #pragma once
 
 #include <QAbstractTableModel>

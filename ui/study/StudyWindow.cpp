@@ -1,3 +1,4 @@
+// The Study window: its tabs and filter bar, the tables refreshed and filtered, the charts and exports.
 #include "ui/study/StudyWindow.h"
 
 #include <QChartView>
