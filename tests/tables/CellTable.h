@@ -23,8 +23,6 @@ private:
     std::vector<std::vector<nuvrek::Cell>> rows_;
 };
 
-using nuvrek::Cell;
-
 // Bytes of alef lam (Windows-1256) and the same letters in UTF-8.
 inline constexpr std::string_view alefLam = "\xC7\xE1";
 inline constexpr std::string_view alefLamUtf8 = "\xD8\xA7\xD9\x84";

@@ -4,6 +4,8 @@
 #include "CellTable.h"
 #include "tables/CsvWriter.h"
 
+using nuvrek::Cell;
+
 using nuvrek::tables::ByteOrderMark;
 using nuvrek::tables::writeCsv;
 

@@ -4,6 +4,8 @@
 #include "CellTable.h"
 #include "tables/JsonWriter.h"
 
+using nuvrek::Cell;
+
 using nuvrek::tables::writeJson;
 
 TEST(WriteJson, WritesOneArrayOfObjectsInColumnOrder)

@@ -4,6 +4,8 @@
 #include "CellTable.h"
 #include "tables/TsvWriter.h"
 
+using nuvrek::Cell;
+
 using nuvrek::tables::TsvText;
 using nuvrek::tables::writeTsv;
 
