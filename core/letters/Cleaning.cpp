@@ -9,8 +9,8 @@ namespace {
 constexpr std::array<bool, 256> buildRemovable()
 {
     std::array<bool, 256> removable{};
-    for (unsigned char c : {' ', ':', '\r', '\n'})
-        removable[c] = true;
+    for (const char c : {' ', ':', '\r', '\n'})
+        removable[static_cast<unsigned char>(c)] = true;
     for (unsigned char c = '0'; c <= '9'; ++c)
         removable[c] = true;
     return removable;
