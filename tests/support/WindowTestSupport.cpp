@@ -16,30 +16,14 @@
 namespace uitest {
 namespace {
 
-// One application for the whole test program, without a screen unless the
-// caller chose a platform.
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The program's own application, without its error box.
-        application_ = std::make_unique<nuvrek::ui::GuardedApplication>(argc_, argv_, [] {
+// The program's own application, without its error box.
+[[maybe_unused]] const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new TestApplication([](int& argc, char** argv) {
+        return std::make_unique<nuvrek::ui::GuardedApplication>(argc, argv, [] {
             std::fputs("ui test: Out of memory\n", stderr);
             std::fflush(stderr);
         });
-    }
-    void TearDown() override { application_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "ui-test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<nuvrek::ui::GuardedApplication> application_;
-};
-
-[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplication);
+    }));
 
 }  // namespace
 
