@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, checks that the sources are formatted, builds and runs every test:
+# Sets up, checks that the sources are formatted and that no folder includes
+# a layer above its own, builds and runs every test:
 # once in a release build (whose sources clang-tidy then checks), the window's
 # once more on a virtual X display under a real window manager, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the core and command
@@ -21,6 +22,8 @@ build_and_test() {
 
 echo "== formatting"
 bash "$root/scripts/check-format.sh"
+echo "== layers"
+bash "$root/scripts/check-layers.sh"
 echo "== release build"
 build_and_test release
 echo "== clang-tidy"
