@@ -198,9 +198,12 @@ bool PaneControl::handleMoveKey(const QKeyEvent& event, PaneLayoutCache& layouts
     return true;
 }
 
-TextPosition PaneControl::lineAfter(TextPosition from) const
+std::pair<TextPosition, TextPosition> PaneControl::unitAround(TextPosition at, SelectBy by) const
 {
-    return from.line + 1 < text_.lineCount() ? TextPosition{from.line + 1, 0} : text_.end();
+    if (by == SelectBy::words)
+        return wordAround(text_, at);
+    const TextPosition lineEnd = at.line + 1 < text_.lineCount() ? TextPosition{at.line + 1, 0} : text_.end();
+    return {{at.line, 0}, lineEnd};
 }
 
 void PaneControl::press(TextPosition at, Selecting selecting)
@@ -211,19 +214,17 @@ void PaneControl::press(TextPosition at, Selecting selecting)
 
 void PaneControl::chooseWord(TextPosition at)
 {
-    const auto [from, to] = wordAround(text_, at);
-    choose(from, to, SelectBy::words);
+    choose(at, SelectBy::words);
 }
 
 void PaneControl::chooseLine(TextPosition at)
 {
-    choose({at.line, 0}, lineAfter(at), SelectBy::lines);
+    choose(at, SelectBy::lines);
 }
 
-void PaneControl::choose(TextPosition from, TextPosition to, SelectBy by)
+void PaneControl::choose(TextPosition at, SelectBy by)
 {
-    chosenFrom_ = from;
-    chosenTo_ = to;
+    std::tie(chosenFrom_, chosenTo_) = unitAround(at, by);
     selectBy_ = by;
     anchor_ = chosenFrom_;
     moveCursor(chosenTo_, Selecting::extend);
@@ -235,14 +236,7 @@ void PaneControl::extendSelectionTo(TextPosition at)
         moveCursor(at, Selecting::extend);
         return;
     }
-    TextPosition from = at;
-    TextPosition to = at;
-    if (selectBy_ == SelectBy::words) {
-        std::tie(from, to) = wordAround(text_, at);
-    } else {
-        from = {at.line, 0};
-        to = lineAfter(at);
-    }
+    const auto [from, to] = unitAround(at, selectBy_);
     if (at < chosenFrom_) {
         anchor_ = chosenTo_;
         moveCursor(from, Selecting::extend);

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/pane/EditHistory.h"
 #include "ui/pane/PaneText.h"
@@ -106,9 +107,10 @@ private:
     TextPosition replace(TextPosition from, TextPosition to, QStringView inserted, Recording recording, Typing typing);
     void putInSelection(QStringView text, Typing typing);
     void replayHistory(Replay replay);
-    // From `from` to the start of the line after it, or to the end of the text.
-    TextPosition lineAfter(TextPosition from) const;
-    void choose(TextPosition from, TextPosition to, SelectBy by);
+    // The word or the line around `at` (its break included), as a double or
+    // a triple click chooses it and a drag from there extends it.
+    std::pair<TextPosition, TextPosition> unitAround(TextPosition at, SelectBy by) const;
+    void choose(TextPosition at, SelectBy by);
 
     Listener& listener_;
     PaneText text_;
