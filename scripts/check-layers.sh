@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source of ours includes a header of a layer above its own:
 # each folder may include its own headers and those of the folders under it
-# (text < letters < words < numbers < study in the core; the core under
+# (chance and text < letters < words < numbers < study in the core; the core under
 # codec, tables, the command line and the window; the pane under the
 # window). The link rules catch a wrong-way call; this catches an include
 # that only uses a declaration or an inline function.
@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 # The first rule whose folder starts a file's path is that file's.
 rules=(
   "core/errors. core/errors.h"
+  "core/chance/ core/chance/ core/errors.h"
   "core/text/ core/text/ core/errors.h"
   "core/letters/ core/letters/ core/text/ core/errors.h"
   "core/words/ core/words/ core/letters/ core/text/ core/errors.h"

@@ -1,0 +1,2 @@
+// Placeholder.
+#include "core/study/TableChance.h"
