@@ -65,8 +65,11 @@ std::optional<std::int64_t> wholeNumberIn(const Field& field)
 }
 
 // The sentences on chance, one a line, as the status line shows them.
-QString chanceText(const std::vector<std::string>& sentences)
+QString chanceText(const std::optional<ChanceQuestion>& question)
 {
+    if (!question)
+        return {};
+    const std::vector<std::string> sentences = chanceSentences(*question, answersAtOnce(*question));
     QStringList lines;
     for (const std::string& sentence : sentences)
         lines.push_back(QString::fromStdString(sentence));
@@ -310,6 +313,7 @@ void StudyWindow::refresh()
     StudyTables tables = buildStudyTables(verses_, wordForm_);
     verseTable_ = std::move(tables.verses);
     wordTable_ = std::move(tables.words);
+    pieces_ = textPieces(verseTable_);
     applyFilter();
 }
 
@@ -343,18 +347,17 @@ void StudyWindow::applyFilter()
         std::erase_if(shownRows_, [this](std::int32_t i) {
             return spreadLayout_.barOfRow[static_cast<std::size_t>(i)] != *chosenBar_;
         });
-    FilteredRows verseRows =
-        filterWithChance(std::move(shownRows_), filter, valueOfVerse, verseTable_.rows.size(), valueOfVerse);
+    FilteredRows verseRows = filterVerseRows(verseTable_, pieces_, std::move(shownRows_), filter);
     shownRows_ = std::move(verseRows.rows);
-    verseChance_ = chanceText(verseRows.chanceSentences);
+    verseChance_ = chanceText(verseRows.chance);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
     verseModel_->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
     const auto valueOfWord = [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; };
-    FilteredRows wordRows = filterWithChance(selectWords(wordTable_, selection, wordForm_), filter, valueOfWord,
-                                             wordTable_.rows.size(), valueOfWord);
-    wordChance_ = chanceText(wordRows.chanceSentences);
+    FilteredRows wordRows =
+        filterWordRows(wordTable_, wordForm_, pieces_, selectWords(wordTable_, selection, wordForm_), filter);
+    wordChance_ = chanceText(wordRows.chance);
     wordModel_->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
     fitColumns(*verseView_, *verseModel_);
     fitColumns(*wordView_, *wordModel_);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/study/Spread.h"
+#include "core/study/TableChance.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/LineList.h"
@@ -132,6 +133,8 @@ private:
     Seams seams_;
     VerseTable verseTable_;
     WordTable wordTable_;
+    // What the chance questions draw on: the whole text's letters and words.
+    TextPieces pieces_;
     WordForm wordForm_ = WordForm::asWritten;
     // The selection behind the verses shown, and the rows the filter bar
     // keeps before a spread bar narrows them (what the spread counts) and
