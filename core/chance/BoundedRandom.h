@@ -4,11 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <random>
+
+#include "core/chance/MersenneTwister64.h"
 
 namespace nuvrek::chance {
 
-// std::mt19937_64's output is fixed by the C++ standard for a given seed,
+// std::mt19937_64's output (made here by MersenneTwister64) is fixed by the C++ standard for a given seed,
 // unlike the standard distributions, whose algorithms each library chooses.
 // Each 64-bit output gives two 32-bit draws, its low half first, and a draw
 // below a bound comes from Lemire's multiply-shift with its rejection step,
@@ -47,16 +48,17 @@ private:
     // engine for most of its draws.
     void refill()
     {
-        for (std::size_t i = 0; i < halves_.size(); i += 2) {
-            const std::uint64_t bits = engine_();
-            halves_[i] = static_cast<std::uint32_t>(bits);
-            halves_[i + 1] = static_cast<std::uint32_t>(bits >> 32U);
+        engine_.next(outputs_);
+        for (std::size_t i = 0; i < outputs_.size(); ++i) {
+            halves_[2 * i] = static_cast<std::uint32_t>(outputs_[i]);
+            halves_[2 * i + 1] = static_cast<std::uint32_t>(outputs_[i] >> 32U);
         }
         used_ = 0;
     }
 
-    std::mt19937_64 engine_;
-    std::array<std::uint32_t, 512> halves_{};
+    MersenneTwister64 engine_;
+    std::array<std::uint64_t, MersenneTwister64::stateSize> outputs_{};
+    std::array<std::uint32_t, 2 * MersenneTwister64::stateSize> halves_{};
     std::size_t used_ = halves_.size();
 };
 

@@ -132,10 +132,8 @@ std::optional<std::int64_t> dealResidues(const Dealing& dealing, const Layout& l
     });
     std::int64_t multiples = 0;
     std::int64_t atLeast = 0;
-    auto endRow = [&multiples, d](std::size_t, std::uint64_t sum) {
-        if (sum % d == 0)
-            ++multiples;
-    };
+    const DivisibleBy test(d);
+    auto endRow = [&multiples, test](std::size_t, std::uint64_t sum) { multiples += test.divides(sum) ? 1 : 0; };
     auto endDealing = [&multiples, &atLeast, k] {
         if (multiples >= k)
             ++atLeast;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,7 @@
 
 #include "core/chance/Dealing.h"
 #include "core/chance/DivisibleBy.h"
+#include "core/chance/MersenneTwister64.h"
 
 namespace {
 
@@ -323,5 +325,30 @@ TEST(Dealing, TheQuickMultipleTestAgreesWithTheRemainder)
         }
         for (const std::uint64_t n : numbers)
             ASSERT_EQ(test.divides(n), n % d == 0) << n;
+    }
+}
+
+// The shuffles' generator makes the standard's numbers, whose sequence for a
+// seed every library gives alike: the 10,000th output of the default seed
+// is the one the standard names.
+TEST(Dealing, TheGeneratorMakesTheStandardsNumbers)
+{
+    for (const std::uint64_t seed :
+         {std::uint64_t{0}, std::uint64_t{19}, std::uint64_t{5489}, std::numeric_limits<std::uint64_t>::max()}) {
+        SCOPED_TRACE(seed);
+        std::mt19937_64 standard(seed);
+        nuvrek::chance::MersenneTwister64 blocks(seed);
+        std::array<std::uint64_t, nuvrek::chance::MersenneTwister64::stateSize> out{};
+        std::uint64_t tenThousandth = 0;
+        for (int block = 0; block < 100; ++block) {
+            blocks.next(out);
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                ASSERT_EQ(out[i], standard()) << block << " " << i;
+                if (block * out.size() + i + 1 == 10000)
+                    tenThousandth = out[i];
+            }
+        }
+        if (seed == 5489)
+            EXPECT_EQ(tenThousandth, 9981545732273789042ULL);
     }
 }
