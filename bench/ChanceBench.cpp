@@ -176,6 +176,25 @@ void BM_logChanceAtLeast(benchmark::State& state)
 }
 BENCHMARK(BM_logChanceAtLeast)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMicrosecond);
 
+// The widest work the tail can be given: 62,000 rows each with its own
+// chance near 1/19, three standard deviations above the mean.
+void BM_logChanceAtLeastOfSingleRows(benchmark::State& state)
+{
+    std::vector<RowGroup> groups;
+    double mean = 0;
+    double variance = 0;
+    for (int row = 0; row < 62'000; ++row) {
+        const double chance = (1 + 0.5 * std::sin(row)) / 19;
+        groups.push_back({chance, 1});
+        mean += chance;
+        variance += chance * (1 - chance);
+    }
+    const std::int64_t k = std::llround(mean + 3 * std::sqrt(variance));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nuvrek::chance::logChanceAtLeast(groups, k));
+}
+BENCHMARK(BM_logChanceAtLeastOfSingleRows)->Unit(benchmark::kMillisecond);
+
 // The drawn rows' tail three standard deviations above the mean, for the
 // verse table and a table of a million rows.
 void BM_logDrawnAtLeast(benchmark::State& state)
