@@ -262,7 +262,8 @@ void residueChances(const Residues& residues, std::span<const std::int64_t> leng
         if (!trusted && reach.reaches(lengths[i]) && perStep * static_cast<double>(lengths[i]) <= exactCountBudget)
             exactUpTo = lengths[i];
     }
-    const std::vector<long double> exact = exactUpTo > 1 ? exactChances(residues, exactUpTo) : std::vector<long double>{};
+    const std::vector<long double> exact =
+        exactUpTo > 1 ? exactChances(residues, exactUpTo) : std::vector<long double>{};
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         const std::int64_t n = lengths[i];
         if (!reach.reaches(n))
