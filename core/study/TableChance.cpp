@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "core/chance/DrawnRows.h"
@@ -97,7 +98,7 @@ ChanceAnswers answersAtOnce(const ChanceQuestion& question)
         // No row, or rows without a counted letter (a text that has none):
         // each such row is worth 0, a multiple of any divisor.
         answers.expected = static_cast<double>(question.rows);
-        answers.logLetters = question.multiples > question.rows ? -INFINITY : 0.0;
+        answers.logLetters = question.multiples > question.rows ? -std::numeric_limits<double>::infinity() : 0.0;
     } else if (const auto chances = chance::multipleChances(question.letterPool, question.divisor, distinct)) {
         std::vector<chance::RowGroup> groups;
         groups.reserve(lengths.size());
