@@ -435,6 +435,8 @@ void StudyWindow::keepQuestion(TableQuestion& kept, std::optional<ChanceQuestion
         return;
     }
     kept = {std::move(filters), std::make_shared<AskedQuestion>(std::move(*question))};
+    // Without shuffles the answers at once are all there is to find.
+    kept.asked->shufflesDone = shuffles_ <= 0;
 }
 
 const StudyWindow::TableQuestion& StudyWindow::shownQuestion() const
