@@ -17,6 +17,9 @@ std::string usageText()
         "       nuvrek-report verse-table|word-table [--verses FILE] [--value N]\n"
         "                     [--multiple-of D] [--by chapter] [--plain] [--totals]\n"
         "                     [--format tsv|csv|json] [--utf8]\n"
+        "       nuvrek-report divisor-sweep --table verse|word|chapter [--verses FILE]\n"
+        "                     [--value N] [--plain] [--divisors 2-100] [--shuffles S]\n"
+        "                     [--format tsv|csv|json] [--utf8]\n"
         "       nuvrek-report concordance [--verses FILE] [--context N]\n"
         "                     [--sort line|before|after] [--format tsv|csv|json] [--utf8]\n"
         "\n"
@@ -57,9 +60,21 @@ std::string usageText()
         "  --format F       tsv (default; Windows-1256, UTF-8 under --utf8), csv or\n"
         "                   json (both UTF-8)\n"
         "\n"
-        "Under --multiple-of, stderr says how the count compares with chance: the\n"
-        "binomial tail for values spread evenly, and 1000 seeded draws of as many\n"
-        "rows from the whole table.\n"
+        "Under --multiple-of, stderr says how the count of multiples compares with\n"
+        "chance, one line each: against the text's own letters drawn at random (each\n"
+        "row keeping its number of letters); against S seeded shuffles of the text's\n"
+        "letters, and for verses and chapters of its words among the verses; and,\n"
+        "when the selection or --value keeps part of the table, against drawing that\n"
+        "many rows from the whole table.\n"
+        "  --shuffles S     the shuffles of each permutation check (default 1000;\n"
+        "                   0 for none)\n"
+        "\n"
+        "divisor-sweep makes that first test for every divisor of a range, one row\n"
+        "each (divisor, rows, multiples, expected, p, p_shuffled, holm, bh): the p's\n"
+        "adjusted for the number of divisors tested (Holm, Benjamini-Hochberg); stderr\n"
+        "names the smallest adjusted p.\n"
+        "  --table T        verse, word or chapter\n"
+        "  --divisors A-B   the divisors from A to B (default 2-100)\n"
         "\n"
         "concordance writes one row per occurrence of the selection in a verse's text:\n"
         "line, reference, before, match (the whole words holding it), after.\n"
@@ -138,9 +153,15 @@ struct CheckedOption {
     std::optional<std::string> CommandLine::*field;
 };
 constexpr std::array checkedLaterOptions = {
-    CheckedOption{"--value", &CommandLine::value},     CheckedOption{"--multiple-of", &CommandLine::multipleOf},
-    CheckedOption{"--by", &CommandLine::by},           CheckedOption{"--format", &CommandLine::format},
-    CheckedOption{"--context", &CommandLine::context}, CheckedOption{"--sort", &CommandLine::sort},
+    CheckedOption{"--value", &CommandLine::value},
+    CheckedOption{"--multiple-of", &CommandLine::multipleOf},
+    CheckedOption{"--by", &CommandLine::by},
+    CheckedOption{"--format", &CommandLine::format},
+    CheckedOption{"--context", &CommandLine::context},
+    CheckedOption{"--sort", &CommandLine::sort},
+    CheckedOption{"--shuffles", &CommandLine::shuffles},
+    CheckedOption{"--table", &CommandLine::table},
+    CheckedOption{"--divisors", &CommandLine::divisors},
 };
 
 template <typename Table>
@@ -250,6 +271,38 @@ ConcordanceSort checkedSort(const std::string& name)
     return *order;
 }
 
+int checkedShuffles(const std::string& text)
+{
+    const std::int64_t number = wholeNumber(text, "--shuffles");
+    if (number < 0 || number > mostShuffles)
+        throw UsageError("option --shuffles needs a number from 0 to " + std::to_string(mostShuffles) + ", got "
+                         + text);
+    return static_cast<int>(number);
+}
+
+SweptTable checkedTable(const std::string& name)
+{
+    if (name == "verse")
+        return SweptTable::verses;
+    if (name == "word")
+        return SweptTable::words;
+    if (name == "chapter")
+        return SweptTable::chapters;
+    throw UsageError("option --table takes verse, word or chapter, got " + name);
+}
+
+// "A-B", or one divisor "A": 1 <= A <= B, at most mostSweptDivisors of them.
+DivisorRange checkedDivisors(const std::string& text)
+{
+    const std::size_t dash = text.find('-', 1);
+    const auto first = parseWholeNumber(text.substr(0, dash));
+    const auto last = dash == std::string::npos ? first : parseWholeNumber(text.substr(dash + 1));
+    if (!first || !last || *first < 1 || *last < *first || *last - *first >= mostSweptDivisors)
+        throw UsageError("option --divisors takes FIRST-LAST, 1 <= FIRST <= LAST, at most "
+                         + std::to_string(mostSweptDivisors) + " divisors, got " + text);
+    return {*first, *last};
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
@@ -290,6 +343,15 @@ Options checkedOptions(const CommandLine& line, const ReportOptions& reads)
         options.context = checkedContext(*line.context);
     if (reads.concordance && line.sort)
         options.sort = checkedSort(*line.sort);
+    if (reads.shuffles && line.shuffles)
+        options.shuffles = checkedShuffles(*line.shuffles);
+    if (reads.sweep) {
+        if (!line.table)
+            throw UsageError("divisor-sweep needs --table verse, word or chapter");
+        options.sweptTable = checkedTable(*line.table);
+        if (line.divisors)
+            options.divisors = checkedDivisors(*line.divisors);
+    }
     return options;
 }
 

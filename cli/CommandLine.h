@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,20 @@ public:
 // How verse-table lays its rows out: --by chapter gives one a chapter.
 enum class VerseTableRows { perLine, perChapter };
 
+// The table divisor-sweep tests: --table verse, word or chapter.
+enum class SweptTable { verses, words, chapters };
+
+// The divisors divisor-sweep tests, from `first` to `last`.
+struct DivisorRange {
+    std::int64_t first = 2;
+    std::int64_t last = 100;
+};
+
+// The most divisors one sweep tests.
+inline constexpr std::int64_t mostSweptDivisors = 100000;
+// The most shuffles a chance is checked with.
+inline constexpr std::int64_t mostShuffles = 1000000;
+
 // The options as the reports read them, typed and checked.
 struct Options {
     std::string report;
@@ -43,6 +58,11 @@ struct Options {
     // The concordance's options.
     std::size_t context = defaultConcordanceContext;
     ConcordanceSort sort = ConcordanceSort::line;
+    // The chance of a count: the shuffles of the permutation checks.
+    int shuffles = 1000;
+    // divisor-sweep's options.
+    std::optional<SweptTable> sweptTable;
+    DivisorRange divisors;
 };
 
 // The options only some reports read. Each is checked only for a report
@@ -55,6 +75,8 @@ struct ReportOptions {
     bool format = false;       // --format
     bool by = false;           // --by
     bool concordance = false;  // --context, --sort
+    bool shuffles = false;     // --shuffles
+    bool sweep = false;        // --table, --divisors
 };
 
 // The command line as read: the options every report reads in `options`
@@ -68,6 +90,9 @@ struct CommandLine {
     std::optional<std::string> format;
     std::optional<std::string> context;
     std::optional<std::string> sort;
+    std::optional<std::string> shuffles;
+    std::optional<std::string> table;
+    std::optional<std::string> divisors;
 };
 
 // Reads the arguments after the program name. Raises UsageError for an
@@ -76,7 +101,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // `line`'s options with those `reads` names checked and typed. Raises
 // UsageError for the first that is not well formed, in the order --divisor,
-// --value, --multiple-of, --format, --by, --context, --sort.
+// --value, --multiple-of, --format, --by, --context, --sort, --shuffles,
+// --table, --divisors.
 Options checkedOptions(const CommandLine& line, const ReportOptions& reads);
 
 // UTF-8 from the command line's input turned into Windows-1256 bytes; what

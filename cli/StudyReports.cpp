@@ -1,11 +1,11 @@
 // The verse table, word table and concordance of the verse file, filtered and written as table files.
 #include "cli/StudyReports.h"
 
-#include <numeric>
 #include <utility>
 
 #include "core/study/ChapterTable.h"
 #include "core/study/Concordance.h"
+#include "core/study/DivisorSweep.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
 #include "core/study/VerseTable.h"
@@ -34,19 +34,23 @@ TextLines loadVerseLines(const ReportContext& context)
     return verses;
 }
 
-std::vector<std::int32_t> allRows(std::size_t count)
-{
-    std::vector<std::int32_t> rows(count);
-    std::iota(rows.begin(), rows.end(), 0);
-    return rows;
-}
-
-// The rows kept, the sentences on chance said on stderr.
+// The rows kept; under "multiple of", the sentences on chance said on
+// stderr, the shuffles done first.
 std::vector<std::int32_t> keptRows(FilteredRows filtered, const ReportContext& context)
 {
-    for (const std::string& sentence : filtered.chanceSentences)
-        context.note(sentence);
+    if (filtered.chance) {
+        const ChanceAnswers answers = allAnswers(*filtered.chance, context.options.shuffles);
+        for (const std::string& sentence : chanceSentences(*filtered.chance, answers))
+            context.note(sentence);
+    }
     return std::move(filtered.rows);
+}
+
+// The pieces of the verse text only when a chance is asked: they cost a
+// second reading of every word.
+TextPieces piecesIfAsked(const VerseTable& table, const ValueFilter& filter)
+{
+    return filter.multipleOf ? textPieces(table) : TextPieces{};
 }
 
 }  // namespace
@@ -55,27 +59,16 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
 {
     const Options& options = context.options;
     const VerseTable table = buildVerseTable(loadVerseLines(context));
+    const TextPieces pieces = piecesIfAsked(table, options.filter);
     const VerseSelection selected = selectVerses(table, selection);
     if (options.by == VerseTableRows::perChapter) {
         const std::vector<ChapterRow> chapters = chapterRows(table, selected);
-        // A selection narrows each chapter's figures; the draws are made
-        // from the chapters of every verse.
-        std::vector<ChapterRow> everyVerse;
-        if (options.filter.multipleOf && selected.withTokens)
-            everyVerse = chapterRows(table, selectVerses(table, {}));
-        const std::vector<ChapterRow>& whole = selected.withTokens ? everyVerse : chapters;
-        std::vector<std::int32_t> rows = keptRows(
-            filterWithChance(
-                allRows(chapters.size()), options.filter,
-                [&](std::int32_t i) { return chapters[static_cast<std::size_t>(i)].figures.value; }, whole.size(),
-                [&](std::int32_t i) { return whole[static_cast<std::size_t>(i)].figures.value; }),
-            context);
+        std::vector<std::int32_t> rows =
+            keptRows(filterChapterRows(chapters, selected.withTokens, pieces, options.filter), context);
         const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options));
         return written(listing, options);
     }
-    auto valueOf = [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures.value; };
-    std::vector<std::int32_t> rows =
-        keptRows(filterWithChance(selected.rows, options.filter, valueOf, table.rows.size(), valueOf), context);
+    std::vector<std::int32_t> rows = keptRows(filterVerseRows(table, pieces, selected.rows, options.filter), context);
     const VerseListing listing(table, selected, std::move(rows), totalsOf(options));
     return written(listing, options);
 }
@@ -85,13 +78,55 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
     const Options& options = context.options;
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
 
-    const WordTable table = buildStudyTables(loadVerseLines(context), form).words;
-    auto valueOf = [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures.value; };
-    std::vector<std::int32_t> rows = keptRows(
-        filterWithChance(selectWords(table, selection, form), options.filter, valueOf, table.rows.size(), valueOf),
-        context);
+    const StudyTables tables = buildStudyTables(loadVerseLines(context), form);
+    const WordTable& table = tables.words;
+    const TextPieces pieces = piecesIfAsked(tables.verses, options.filter);
+    std::vector<std::int32_t> rows =
+        keptRows(filterWordRows(table, form, pieces, selectWords(table, selection, form), options.filter), context);
     const WordListing listing(table, std::move(rows), totalsOf(options));
     return written(listing, options);
+}
+
+std::string divisorSweepReport(std::string_view selection, const ReportContext& context)
+{
+    const Options& options = context.options;
+    const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
+    const StudyTables tables = buildStudyTables(loadVerseLines(context), form);
+    const TextPieces pieces = textPieces(tables.verses);
+    // Every row the other filters keep is a multiple of 1: the question of
+    // those rows, counted again for each divisor.
+    const ValueFilter rowsOnly{options.filter.value, 1};
+    FilteredRows kept;
+    std::vector<std::int64_t> values;
+    std::vector<ChapterRow> chapters;
+    switch (*options.sweptTable) {
+        case SweptTable::verses: {
+            const VerseSelection selected = selectVerses(tables.verses, selection);
+            kept = filterVerseRows(tables.verses, pieces, selected.rows, rowsOnly);
+            for (const std::int32_t row : kept.rows)
+                values.push_back(tables.verses.rows[static_cast<std::size_t>(row)].figures.value);
+            break;
+        }
+        case SweptTable::chapters: {
+            const VerseSelection selected = selectVerses(tables.verses, selection);
+            chapters = chapterRows(tables.verses, selected);
+            kept = filterChapterRows(chapters, selected.withTokens, pieces, rowsOnly);
+            for (const std::int32_t row : kept.rows)
+                values.push_back(chapters[static_cast<std::size_t>(row)].figures.value);
+            break;
+        }
+        case SweptTable::words:
+            kept = filterWordRows(tables.words, form, pieces, selectWords(tables.words, selection, form), rowsOnly);
+            for (const std::int32_t row : kept.rows)
+                values.push_back(tables.words.rows[static_cast<std::size_t>(row)].figures.value);
+            break;
+    }
+    std::vector<std::int64_t> divisors;
+    for (std::int64_t d = options.divisors.first; d <= options.divisors.last; ++d)
+        divisors.push_back(d);
+    std::vector<SweptDivisor> family = sweepDivisors(*kept.chance, values, divisors, options.shuffles);
+    context.note(smallestAdjustedLine(family));
+    return written(SweepListing(std::move(family)), options);
 }
 
 std::string concordanceReport(std::string_view selection, const ReportContext& context)

@@ -15,6 +15,10 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
 // The word table of the verse file, narrowed the same way.
 std::string wordTableReport(std::string_view selection, const ReportContext& context);
 
+// Every divisor of --divisors tested on the rows of --table that the
+// selection and --value keep: one row each, the family adjusted.
+std::string divisorSweepReport(std::string_view selection, const ReportContext& context);
+
 // Every occurrence of the selection in the verse file's verses, one row each
 // with the words before and after it.
 std::string concordanceReport(std::string_view selection, const ReportContext& context);

@@ -11,6 +11,8 @@ namespace nuvrek {
 // entries 0 to 36 are the counted letters (tatweel at 26), 37 to 44 the marks.
 inline constexpr int letterTableSize = 45;
 inline constexpr int countedLetterCount = 37;
+// The counted letter that is worth nothing and that a plain word leaves out.
+inline constexpr int tatweelIndex = 26;
 
 // Entry i (0 <= i < 45) as a one-character text.
 std::string_view letterTableEntry(int index);

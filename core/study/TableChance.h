@@ -26,6 +26,10 @@ struct TextPieces {
 
 TextPieces textPieces(const VerseTable& table);
 
+// The counted letters of the text by value, as the letters null draws them:
+// without the tatweel for plain words, which leave it out.
+std::vector<chance::ValueCount> letterPool(const TextPieces& pieces, bool withTatweel);
+
 // The tables a chance is asked of.
 enum class ChanceTable { verses, words, chapters };
 

@@ -16,7 +16,7 @@
 #include "RunProcess.h"
 #include "StudyWindowSupport.h"
 #include "core/chance/Adjusted.h"
-#include "core/study/Chance.h"
+#include "core/chance/ProbabilityText.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/TableChance.h"
 #include "core/study/WordTable.h"
@@ -317,11 +317,11 @@ TEST_F(StudyChance, TheAdjustedPAreHolmsAndBenjaminiHochbergsOverTheWholeList)
         SCOPED_TRACE(divisors[i]);
         const int row = static_cast<int>(i);
         EXPECT_EQ(testCell(*parts.testsModel, row, TestListTable::pLetters).toStdString(),
-                  nuvrek::probabilityText(logP[i]));
+                  nuvrek::chance::probabilityText(logP[i]));
         EXPECT_EQ(testCell(*parts.testsModel, row, TestListTable::holm).toStdString(),
-                  nuvrek::probabilityText(holm[i]));
+                  nuvrek::chance::probabilityText(holm[i]));
         EXPECT_EQ(testCell(*parts.testsModel, row, TestListTable::benjaminiHochberg).toStdString(),
-                  nuvrek::probabilityText(bh[i]));
+                  nuvrek::chance::probabilityText(bh[i]));
     }
 }
 

@@ -2,10 +2,9 @@
 #include "ui/study/TestListTable.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/chance/Dealing.h"
-#include "core/study/Chance.h"
+#include "core/chance/ProbabilityText.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -29,18 +28,14 @@ std::string_view tableName(ChanceTable table)
 
 std::string expectedText(const std::optional<double>& expected)
 {
-    if (!expected)
-        return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", *expected);
-    return text;
+    return expected ? chance::fixedText(*expected, 2) : std::string();
 }
 
 }  // namespace
 
 std::string pText(const std::optional<double>& logP)
 {
-    return logP ? probabilityText(*logP) : std::string();
+    return logP ? chance::probabilityText(*logP) : std::string();
 }
 
 std::optional<double> logShuffleP(const std::optional<std::int64_t>& atLeast, int shuffles)
