@@ -183,9 +183,11 @@ TEST_F(StudyChance, AChosenSpreadBarNarrowsTheRowsTheSentenceCounts)
         runProcess(NUVREK_REPORT, {"verse-table", "--verses", "chapter.txt", "--multiple-of", "3"}, "",
                    QDir::currentPath().toStdString());
     ASSERT_EQ(result.status, 0) << result.err;
-    const std::string sentence = result.err.substr(0, result.err.find('\n') + 1);
+    // The counts alone: the chances differ, the window's drawing on the
+    // whole text's letters.
+    const std::string counts = result.err.substr(0, result.err.find(';') + 1);
     study.showTab(StudyWindow::Tab::verses);
-    EXPECT_TRUE(statusAfterItsFirstLine(*parts.status).starts_with(sentence)) << parts.status->text().toStdString();
+    EXPECT_TRUE(statusAfterItsFirstLine(*parts.status).starts_with(counts)) << parts.status->text().toStdString();
 }
 
 TEST_F(StudyChance, ADivisorChangedWhileShufflesRunShowsOnlyTheLastDivisorsLines)
@@ -242,8 +244,8 @@ TEST_F(StudyChance, ATestCountsOnceTheUserSettlesOnIt)
     parts.multipleOf->setFocus();
 
     // Typing 19 is one test of 19, not one of 1 and one of 19.
-    QTest::keyClicks(parts.multipleOf, "1");
-    QTest::keyClicks(parts.multipleOf, "9");
+    QTest::keyClicks(parts.multipleOf, QStringLiteral("1"));
+    QTest::keyClicks(parts.multipleOf, QStringLiteral("9"));
     EXPECT_EQ(parts.testsModel->rowCount(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return parts.testsModel->rowCount() > 0; }, 5000));
     QTest::qWait(900);
@@ -256,7 +258,7 @@ TEST_F(StudyChance, ATestCountsOnceTheUserSettlesOnIt)
 
     // Enter settles at once, and twice on the same question is once.
     parts.multipleOf->selectAll();
-    QTest::keyClicks(parts.multipleOf, "7");
+    QTest::keyClicks(parts.multipleOf, QStringLiteral("7"));
     QTest::keyClick(parts.multipleOf, Qt::Key_Return);
     EXPECT_EQ(parts.testsModel->rowCount(), 2);
     QTest::keyClick(parts.multipleOf, Qt::Key_Return);
@@ -277,7 +279,7 @@ TEST_F(StudyChance, ATestCountsOnceTheUserSettlesOnIt)
     EXPECT_EQ(parts.testsModel->rowCount(), 0);
     EXPECT_FALSE(parts.status->text().contains(QStringLiteral("\ntest "))) << parts.status->text().toStdString();
     parts.multipleOf->selectAll();
-    QTest::keyClicks(parts.multipleOf, "3");
+    QTest::keyClicks(parts.multipleOf, QStringLiteral("3"));
     QTest::keyClick(parts.multipleOf, Qt::Key_Return);
     ASSERT_EQ(parts.testsModel->rowCount(), 1);
     EXPECT_EQ(testCell(*parts.testsModel, 0, TestListTable::number), QStringLiteral("1"));
@@ -301,7 +303,7 @@ TEST_F(StudyChance, TheAdjustedPAreHolmsAndBenjaminiHochbergsOverTheWholeList)
 
     // The letters null's p of the same questions, from the core.
     nuvrek::TextLines lines;
-    lines.takeText(text);
+    lines.takeText(nuvrek::Text(text));
     const nuvrek::StudyTables tables = nuvrek::buildStudyTables(lines, nuvrek::WordForm::asWritten);
     const nuvrek::TextPieces pieces = nuvrek::textPieces(tables.verses);
     std::vector<double> logP;

@@ -291,9 +291,16 @@ void StudyWindow::nameWidgets()
         object->setObjectName(QLatin1StringView(name));
 }
 
-// The worker goes first, as the last member: its thread is stopped and
-// joined while everything it posts to is still there.
-StudyWindow::~StudyWindow() = default;
+StudyWindow::~StudyWindow()
+{
+    // The shuffles' thread stops and is joined while all it posts to is
+    // there. The widgets' signals are cut first: a field losing the focus as
+    // the window goes says its editing is finished, which would settle a
+    // test in a list already gone.
+    worker_.reset();
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 void StudyWindow::setShuffles(int shuffles)
 {

@@ -204,7 +204,6 @@ private:
     // The question whose shuffles run, and their job's number.
     std::shared_ptr<AskedQuestion> shuffling_;
     std::uint64_t shufflingJob_ = 0;
-    // Last: destroyed first, it stops its thread while all else is there.
     std::unique_ptr<ShuffleWorker> worker_;
 };
 
