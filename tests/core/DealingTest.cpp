@@ -348,7 +348,8 @@ TEST(Dealing, TheGeneratorMakesTheStandardsNumbers)
                     tenThousandth = out[i];
             }
         }
-        if (seed == 5489)
+        if (seed == 5489) {
             EXPECT_EQ(tenThousandth, 9981545732273789042ULL);
+        }
     }
 }
