@@ -10,10 +10,13 @@ namespace nuvrek::ui {
 // Shared between the status line, the list of tests and the shuffles: the
 // shuffles' counts fill in once they are done, wherever the question is shown.
 struct AskedQuestion {
-    explicit AskedQuestion(ChanceQuestion asked)
-        : question(std::make_shared<const ChanceQuestion>(std::move(asked))), answers(answersAtOnce(*question))
-    {
-    }
+    explicit AskedQuestion(ChanceQuestion asked);
+
+    // Once the shuffles are done, or none are to be made: the answers are
+    // all found, and the question's pieces (a count a row, the text's
+    // letters and words) are let go, so that a long list of tests holds
+    // its figures alone.
+    void finish();
 
     // Shared with the thread that shuffles, which only reads it.
     std::shared_ptr<const ChanceQuestion> question;

@@ -443,7 +443,8 @@ void StudyWindow::keepQuestion(TableQuestion& kept, std::optional<ChanceQuestion
     }
     kept = {std::move(filters), std::make_shared<AskedQuestion>(std::move(*question))};
     // Without shuffles the answers at once are all there is to find.
-    kept.asked->shufflesDone = shuffles_ <= 0;
+    if (shuffles_ <= 0)
+        kept.asked->finish();
 }
 
 const StudyWindow::TableQuestion& StudyWindow::shownQuestion() const
@@ -512,7 +513,7 @@ void StudyWindow::shufflesFinished(std::uint64_t job, const ShuffleCounts& count
     shuffling_->answers.shuffles = shuffles_;
     shuffling_->answers.letterShuffles = counts.letters;
     shuffling_->answers.wordShuffles = counts.words;
-    shuffling_->shufflesDone = true;
+    shuffling_->finish();
     shuffling_.reset();
     progressTimer_->stop();
     showTests();

@@ -38,8 +38,8 @@ struct ChanceTest {
 
 // The family the adjusted p are taken over: every test since the window
 // opened, or since the list was last cleared. Its size grows only by the
-// user's hand, a test a settled question; each test keeps its question (the
-// rows' letter counts, the text's words) for the shuffles still to come.
+// user's hand, a test a settled question; a test keeps its question's
+// pieces (a count a row, the text's words) only until its shuffles are done.
 class TestList {
 public:
     // Adds a test unless it asks what the last one asked; whether it did.
