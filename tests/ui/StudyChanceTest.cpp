@@ -283,7 +283,8 @@ TEST_F(StudyChance, ATestCountsOnceTheUserSettlesOnIt)
     QTest::keyClick(parts.multipleOf, Qt::Key_Return);
     ASSERT_EQ(parts.testsModel->rowCount(), 1);
     EXPECT_EQ(testCell(*parts.testsModel, 0, TestListTable::number), QStringLiteral("1"));
-    EXPECT_TRUE(parts.status->text().contains(QStringLiteral("\ntest 1 since the list was cleared; adjusted (Holm) p = ")))
+    EXPECT_TRUE(
+        parts.status->text().contains(QStringLiteral("\ntest 1 since the list was cleared; adjusted (Holm) p = ")))
         << parts.status->text().toStdString();
 }
 
@@ -353,9 +354,10 @@ TEST_F(StudyChance, ExportWritesTheTestsList)
     const std::string lam = "\xD9\x84";
     EXPECT_EQ(row(0).substr(0, 13 + lam.size()), "1,verses," + lam + ",,3,");
     EXPECT_EQ(row(1).substr(0, 12 + lam.size()), "2,words," + lam + ",,3,");
-    const std::string expected = "\xEF\xBB\xBFn,table,contains,value,divisor,multiples,rows,expected,p,Holm,BH,"
-                                 "p letter shuffles,p word shuffles,p drawn\r\n"
-                                 + row(0) + row(1);
+    const std::string expected =
+        "\xEF\xBB\xBFn,table,contains,value,divisor,multiples,rows,expected,p,Holm,BH,"
+        "p letter shuffles,p word shuffles,p drawn\r\n"
+        + row(0) + row(1);
     exportTo = nuvrek::ui::ExportTarget{QDir::current().filePath(QStringLiteral("tests.csv")),
                                         nuvrek::tables::TableFormat::csv};
     parts.exportTestsButton->click();

@@ -19,7 +19,8 @@ std::vector<std::string> chanceStatusLines(const AskedQuestion& asked, const Shu
 
 std::string testLine(std::size_t n, bool cleared, const std::optional<double>& logHolm)
 {
-    std::string line = "test " + std::to_string(n) + (cleared ? " since the list was cleared" : " since the window opened");
+    std::string line =
+        "test " + std::to_string(n) + (cleared ? " since the list was cleared" : " since the window opened");
     if (logHolm)
         line += "; adjusted (Holm) p = " + pText(logHolm);
     return line;

@@ -29,11 +29,11 @@
 #include "ui/LetterPicker.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/WindowFonts.h"
+#include "ui/study/ChanceStatus.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/LetterChartTab.h"
-#include "ui/study/ChanceStatus.h"
 #include "ui/study/RightToLeftCells.h"
 #include "ui/study/ShuffleWorker.h"
 #include "ui/study/SpreadTab.h"
@@ -87,10 +87,9 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
     : links_(std::move(links))
     , seams_(std::move(seams))
     , shuffles_(chance::defaultShuffles)
-    , worker_(std::make_unique<ShuffleWorker>(
-          *this, [this](std::uint64_t job, const ShuffleCounts& counts) {
-              runGuardedHere([this, job, &counts] { shufflesFinished(job, counts); });
-          }))
+    , worker_(std::make_unique<ShuffleWorker>(*this, [this](std::uint64_t job, const ShuffleCounts& counts) {
+        runGuardedHere([this, job, &counts] { shufflesFinished(job, counts); });
+    }))
 {
     if (!seams_.showError)
         seams_.showError = [this](const QString& message) { showErrorBox(message, this); };
@@ -403,8 +402,8 @@ void StudyWindow::applyFilter()
         });
     FilteredRows verseRows = filterVerseRows(verseTable_, pieces_, std::move(shownRows_), filter);
     shownRows_ = std::move(verseRows.rows);
-    TestFilters filters{ChanceTable::verses, selection, filter.value, filter.multipleOf.value_or(1), false, chosenBar_,
-                        reading_};
+    TestFilters filters{ChanceTable::verses, selection, filter.value, filter.multipleOf.value_or(1), false,
+                        chosenBar_,          reading_};
     keepQuestion(verseQuestion_, std::move(verseRows.chance), filters);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
@@ -625,10 +624,10 @@ const StudyTable& StudyWindow::currentShown() const
 void StudyWindow::showStatus()
 {
     if (tabs_->currentWidget() == testsTab_) {
-        QString line = QStringLiteral("%1 tests since the %2")
-                           .arg(tests_.tests().size())
-                           .arg(tests_.wasCleared() ? QStringLiteral("list was cleared")
-                                                    : QStringLiteral("window opened"));
+        QString line =
+            QStringLiteral("%1 tests since the %2")
+                .arg(tests_.tests().size())
+                .arg(tests_.wasCleared() ? QStringLiteral("list was cleared") : QStringLiteral("window opened"));
         if (const QString chance = chanceStatus(); !chance.isEmpty())
             line += QLatin1Char('\n') + chance;
         status_->setText(line);
@@ -743,8 +742,7 @@ void StudyWindow::writeExport(const StudyTable& table, const ExportTarget& targe
     if (!file.open(QIODevice::WriteOnly)
         || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
         || !file.commit())
-        throw std::runtime_error("Cannot write " + target.path.toStdString() + ": "
-                                 + file.errorString().toStdString());
+        throw std::runtime_error("Cannot write " + target.path.toStdString() + ": " + file.errorString().toStdString());
 }
 
 }  // namespace nuvrek::ui

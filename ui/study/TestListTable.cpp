@@ -10,7 +10,7 @@ namespace nuvrek::ui {
 namespace {
 
 constexpr std::array<std::string_view, TestListTable::columnCount> columnNames = {
-    "n",        "table", "contains", "value", "divisor",          "multiples",        "rows",
+    "n",        "table", "contains", "value", "divisor",           "multiples",       "rows",
     "expected", "p",     "Holm",     "BH",    "p letter shuffles", "p word shuffles", "p drawn"};
 
 std::string_view tableName(ChanceTable table)
