@@ -690,11 +690,12 @@ void StudyWindow::setArabicFont(const QString& name, int size)
     verseModel_->setArabicFont(font);
     wordModel_->setArabicFont(font);
     concordanceView_->model()->setArabicFont(font);
+    testsTab_->testsModel->setArabicFont(font);
     contains_->setFont(font);
     letterTab_->setArabicFont(font);
     letterPicker_->update();
     const int rowHeight = QFontMetrics(font).height() + 6;
-    for (QTableView* view : {verseView_, wordView_, static_cast<QTableView*>(concordanceView_)})
+    for (QTableView* view : {verseView_, wordView_, static_cast<QTableView*>(concordanceView_), testsTab_->testsView})
         view->verticalHeader()->setDefaultSectionSize(rowHeight);
     concordanceView_->fitColumns();
 }

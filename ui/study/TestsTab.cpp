@@ -25,8 +25,8 @@ TestsTab::TestsTab(QWidget* parent)
     testsView->setModel(testsModel);
     // "contains" is Arabic, read right to left as in the other tables.
     testsView->setItemDelegate(new RightToLeftCells(testsView));
-    testsView->setSortingEnabled(true);
-    testsView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // In the order the tests were made, which their numbers give: without
+    // room kept for a sort arrow in each header, all the columns fit.
     testsView->setSelectionBehavior(QAbstractItemView::SelectRows);
     testsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     testsView->setWordWrap(false);
