@@ -15,8 +15,8 @@ std::string usageText()
     std::string text =
         "Usage: nuvrek-report REPORT [--verses FILE] [--divisor TEXT] [--utf8]\n"
         "       nuvrek-report verse-table|word-table [--verses FILE] [--value N]\n"
-        "                     [--multiple-of D] [--by chapter] [--plain] [--totals]\n"
-        "                     [--format tsv|csv|json] [--utf8]\n"
+        "                     [--multiple-of D] [--shuffles S] [--by chapter] [--plain]\n"
+        "                     [--totals] [--format tsv|csv|json] [--utf8]\n"
         "       nuvrek-report divisor-sweep --table verse|word|chapter [--verses FILE]\n"
         "                     [--value N] [--plain] [--divisors 2-100] [--shuffles S]\n"
         "                     [--format tsv|csv|json] [--utf8]\n"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -34,7 +35,7 @@ std::vector<double> logHolmAdjusted(std::span<const double> logP)
     const std::vector<std::size_t> order = ascendingOrder(logP);
     const std::size_t m = logP.size();
     std::vector<double> adjusted(m);
-    double runningMax = -INFINITY;
+    double runningMax = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < m; ++i) {
         const double scaled = std::log(static_cast<double>(m - i)) + logP[order[i]];
         runningMax = std::max(runningMax, std::min(scaled, 0.0));

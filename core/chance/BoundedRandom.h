@@ -1,7 +1,6 @@
 // The shuffles' random numbers: whole numbers below a bound, the same on every platform and library.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -38,7 +37,7 @@ public:
     // The next 32 random bits.
     std::uint32_t next()
     {
-        if (used_ == halves_.size())
+        if (used_ == halfCount)
             refill();
         return halves_[used_++];
     }
@@ -46,20 +45,26 @@ public:
 private:
     // Drawn in blocks, so that the shuffle's loop makes no call into the
     // engine for most of its draws.
+    // Plain arrays and pointers: the tests' unoptimized builds run this
+    // hundreds of millions of times, and a call for each index there costs
+    // more than the draw.
     void refill()
     {
         engine_.next(outputs_);
-        for (std::size_t i = 0; i < outputs_.size(); ++i) {
-            halves_[2 * i] = static_cast<std::uint32_t>(outputs_[i]);
-            halves_[2 * i + 1] = static_cast<std::uint32_t>(outputs_[i] >> 32U);
+        const std::uint64_t* const out = outputs_;
+        std::uint32_t* const halves = halves_;
+        for (std::size_t i = 0; i < MersenneTwister64::stateSize; ++i) {
+            halves[2 * i] = static_cast<std::uint32_t>(out[i]);
+            halves[2 * i + 1] = static_cast<std::uint32_t>(out[i] >> 32U);
         }
         used_ = 0;
     }
 
+    static constexpr std::size_t halfCount = 2 * MersenneTwister64::stateSize;
     MersenneTwister64 engine_;
-    std::array<std::uint64_t, MersenneTwister64::stateSize> outputs_{};
-    std::array<std::uint32_t, 2 * MersenneTwister64::stateSize> halves_{};
-    std::size_t used_ = halves_.size();
+    std::uint64_t outputs_[MersenneTwister64::stateSize]{};
+    std::uint32_t halves_[halfCount]{};
+    std::size_t used_ = halfCount;
 };
 
 }  // namespace nuvrek::chance

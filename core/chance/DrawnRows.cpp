@@ -33,8 +33,8 @@ struct Draws {
     // P(x + 1) / P(x).
     long double upRatio(std::int64_t x) const
     {
-        return static_cast<long double>(multiples - x) * static_cast<long double>(drawn - x) /
-               (static_cast<long double>(x + 1) * static_cast<long double>(rows - multiples - drawn + x + 1));
+        return static_cast<long double>(multiples - x) * static_cast<long double>(drawn - x)
+               / (static_cast<long double>(x + 1) * static_cast<long double>(rows - multiples - drawn + x + 1));
     }
 };
 
@@ -67,9 +67,9 @@ double logDrawnAtLeast(std::int64_t k, std::int64_t drawn, std::int64_t tableMul
     if (k > most)
         return -std::numeric_limits<double>::infinity();
     const Draws draws{drawn, tableMultiples, tableRows};
-    const auto likeliest = static_cast<std::int64_t>(std::floor(static_cast<long double>(drawn + 1) *
-                                                                static_cast<long double>(tableMultiples + 1) /
-                                                                static_cast<long double>(tableRows + 2)));
+    const auto likeliest = static_cast<std::int64_t>(
+        std::floor(static_cast<long double>(drawn + 1) * static_cast<long double>(tableMultiples + 1)
+                   / static_cast<long double>(tableRows + 2)));
     if (k >= likeliest)
         return static_cast<double>(std::min(0.0L, logSumFrom(draws, k, most, 1)));
     // Below the likeliest count the tail holds it and most of the chance:

@@ -236,8 +236,8 @@ double logChanceAtLeast(std::span<const RowGroup> groups, std::int64_t k)
     // Below the mean the tail is at least a half (the median of such a
     // count is the mean's floor or ceiling), so 1 − P(at most k − 1) loses
     // nothing.
-    const double logBelow =
-        needed == 1 ? logCumulant(uncertain, -std::numeric_limits<double>::infinity()) : logSide(uncertain, needed - 1, false);
+    const double logBelow = needed == 1 ? logCumulant(uncertain, -std::numeric_limits<double>::infinity())
+                                        : logSide(uncertain, needed - 1, false);
     return std::log(-std::expm1(std::min(logBelow, 0.0)));
 }
 

@@ -20,9 +20,10 @@ constexpr double epsilon = std::numeric_limits<double>::epsilon();
 constexpr double trustFactor = 1e8;
 
 // The exact count of the residues costs divisor × distinct residues ×
-// length multiply-adds in long double; it is run only under this budget
-// (about a third of a second).
-constexpr double exactCountBudget = 3e8;
+// length multiply-adds in long double (about 2 ns each); it is run only
+// under this budget, about a fifth of a second: lengths up to 3,500 for 28
+// letter values by 1000, 188,000 by 19.
+constexpr double exactCountBudget = 1e8;
 
 // A reachable chance too small for a double is given as the smallest
 // positive double, so that 0 always means that no row reaches the divisor.
@@ -176,7 +177,7 @@ FourierChances fourierChances(const Residues& residues, std::span<const std::int
             phi.re += residues.share[s] * root.re;
             phi.im += residues.share[s] * root.im;
         }
-        const double phiMagnitude = std::hypot(phi.re, phi.im);
+        const double phiMagnitude = std::sqrt(phi.re * phi.re + phi.im * phi.im);
         if (phiMagnitude == 0)
             continue;
         const double weight = 2 * j == divisor ? 1 : 2;
@@ -186,7 +187,7 @@ FourierChances fourierChances(const Residues& residues, std::span<const std::int
             const std::int64_t gap = lengths[i] - before;
             current = current * (gap == 1 ? phi : power(phi, gap));
             before = lengths[i];
-            const double magnitude = std::hypot(current.re, current.im);
+            const double magnitude = std::sqrt(current.re * current.re + current.im * current.im);
             if (magnitude < 1e-300)
                 break;
             sum[i] += weight * current.re;
@@ -216,23 +217,41 @@ FourierChances fourierChances(const Residues& residues, std::span<const std::int
 std::vector<long double> exactChances(const Residues& residues, std::int64_t longest)
 {
     const auto size = static_cast<std::size_t>(residues.divisor);
-    std::vector<long double> current(size, 0.0L);
-    std::vector<long double> next(size, 0.0L);
-    current[0] = 1;
+    // The chances of the residues twice over, so that residue t − r is at
+    // t − r + D without a wrap.
+    std::vector<long double> twice(2 * size, 0.0L);
+    twice[0] = 1;
+    twice[size] = 1;
+    std::vector<std::size_t> back;
+    for (const std::int64_t residue : residues.residue)
+        back.push_back(size - static_cast<std::size_t>(residue));
+    std::vector<long double> next(size);
     std::vector<long double> chances{1};
     chances.reserve(static_cast<std::size_t>(longest) + 1);
     for (std::int64_t n = 1; n <= longest; ++n) {
-        std::fill(next.begin(), next.end(), 0.0L);
-        for (std::size_t s = 0; s < residues.residue.size(); ++s) {
-            const long double share = residues.exactShare[s];
-            const auto shift = static_cast<std::size_t>(residues.residue[s]);
-            for (std::size_t r = 0; r + shift < size; ++r)
-                next[r + shift] += share * current[r];
-            for (std::size_t r = size - shift; r < size; ++r)
-                next[r + shift - size] += share * current[r];
+        // Four residues at a time, whose sums run side by side.
+        std::size_t t = 0;
+        for (; t + 4 <= size; t += 4) {
+            long double sum[4] = {0, 0, 0, 0};
+            for (std::size_t s = 0; s < back.size(); ++s) {
+                const long double share = residues.exactShare[s];
+                const long double* from = twice.data() + t + back[s];
+                sum[0] += share * from[0];
+                sum[1] += share * from[1];
+                sum[2] += share * from[2];
+                sum[3] += share * from[3];
+            }
+            std::copy(sum, sum + 4, next.begin() + static_cast<std::ptrdiff_t>(t));
         }
-        std::swap(current, next);
-        chances.push_back(current[0]);
+        for (; t < size; ++t) {
+            long double sum = 0;
+            for (std::size_t s = 0; s < back.size(); ++s)
+                sum += residues.exactShare[s] * twice[t + back[s]];
+            next[t] = sum;
+        }
+        std::copy(next.begin(), next.end(), twice.begin());
+        std::copy(next.begin(), next.end(), twice.begin() + static_cast<std::ptrdiff_t>(size));
+        chances.push_back(next[0]);
     }
     return chances;
 }
@@ -262,7 +281,8 @@ void residueChances(const Residues& residues, std::span<const std::int64_t> leng
         if (!trusted && reach.reaches(lengths[i]) && perStep * static_cast<double>(lengths[i]) <= exactCountBudget)
             exactUpTo = lengths[i];
     }
-    const std::vector<long double> exact = exactUpTo > 1 ? exactChances(residues, exactUpTo) : std::vector<long double>{};
+    const std::vector<long double> exact =
+        exactUpTo > 1 ? exactChances(residues, exactUpTo) : std::vector<long double>{};
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         const std::int64_t n = lengths[i];
         if (!reach.reaches(n))

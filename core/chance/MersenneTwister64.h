@@ -1,7 +1,6 @@
 // The 64-bit Mersenne Twister of the C++ standard (std::mt19937_64), made a block of outputs at a time.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,11 +23,12 @@ public:
     }
 
     // The next stateSize outputs.
-    void next(std::array<std::uint64_t, stateSize>& out)
+    void next(std::uint64_t (&out)[stateSize])
     {
         twist();
+        const std::uint64_t* const s = state_;
         for (std::size_t i = 0; i < stateSize; ++i) {
-            std::uint64_t y = state_[i];
+            std::uint64_t y = s[i];
             y ^= (y >> 29U) & 0x5555555555555555ULL;
             y ^= (y << 17U) & 0x71D67FFFEDA60000ULL;
             y ^= (y << 37U) & 0xFFF7EEE000000000ULL;
@@ -52,7 +52,7 @@ private:
     // words it wrote at least `shift` places before.
     void twist()
     {
-        std::uint64_t* const s = state_.data();
+        std::uint64_t* const s = state_;
         for (std::size_t i = 0; i < stateSize - shift; ++i)
             s[i] = mixed(s[i], s[i + 1], s[i + shift]);
         for (std::size_t i = stateSize - shift; i < stateSize - 1; ++i)
@@ -60,7 +60,7 @@ private:
         s[stateSize - 1] = mixed(s[stateSize - 1], s[0], s[shift - 1]);
     }
 
-    std::array<std::uint64_t, stateSize> state_{};
+    std::uint64_t state_[stateSize]{};
 };
 
 }  // namespace nuvrek::chance

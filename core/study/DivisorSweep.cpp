@@ -71,12 +71,18 @@ std::vector<SweptDivisor> sweepDivisors(const ChanceQuestion& rows, std::span<co
 
 std::string smallestAdjustedLine(std::span<const SweptDivisor> family)
 {
+    // Adjusted p's tie often; of tied ones, the divisor whose own p is smallest.
+    const auto smaller = [](const SweptDivisor& a, double adjustedA, const SweptDivisor* b, double adjustedB) {
+        return !b || adjustedA < adjustedB || (adjustedA == adjustedB && *a.logP < *b->logP);
+    };
     const SweptDivisor* holm = nullptr;
     const SweptDivisor* bh = nullptr;
     for (const SweptDivisor& tested : family) {
-        if (tested.logHolm && (!holm || *tested.logHolm < *holm->logHolm))
+        if (!tested.logHolm || !tested.logBenjaminiHochberg)
+            continue;
+        if (smaller(tested, *tested.logHolm, holm, holm ? *holm->logHolm : 0))
             holm = &tested;
-        if (tested.logBenjaminiHochberg && (!bh || *tested.logBenjaminiHochberg < *bh->logBenjaminiHochberg))
+        if (smaller(tested, *tested.logBenjaminiHochberg, bh, bh ? *bh->logBenjaminiHochberg : 0))
             bh = &tested;
     }
     std::string line = std::to_string(family.size()) + " divisors tested";

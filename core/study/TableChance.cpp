@@ -93,9 +93,11 @@ ChanceAnswers answersAtOnce(const ChanceQuestion& question)
     distinct.reserve(lengths.size());
     for (const chance::ValueCount& length : lengths)
         distinct.push_back(length.value);
-    if (question.rows == 0) {
-        answers.expected = 0;
-        answers.logLetters = question.multiples > 0 ? -INFINITY : 0.0;
+    if (question.rows == 0 || question.letterPool.empty()) {
+        // No row, or rows without a counted letter (a text that has none):
+        // each such row is worth 0, a multiple of any divisor.
+        answers.expected = static_cast<double>(question.rows);
+        answers.logLetters = question.multiples > question.rows ? -INFINITY : 0.0;
     } else if (const auto chances = chance::multipleChances(question.letterPool, question.divisor, distinct)) {
         std::vector<chance::RowGroup> groups;
         groups.reserve(lengths.size());

@@ -47,7 +47,8 @@ TEST(ReportCommand, HelpListsTheStudyTablesAndTheirOptions)
 {
     const std::string help = report({"--help"}).out;
     for (const char* line : {"\n  verse-table ", "\n  word-table ", "\n  --value N ", "\n  --multiple-of D ",
-                             "\n  --by chapter ", "\n  --plain ", "\n  --totals ", "\n  --format F "}) {
+                             "\n  --by chapter ", "\n  --plain ", "\n  --totals ", "\n  --format F ",
+                             "\n  --shuffles S ", "\n  divisor-sweep ", "\n  --table T ", "\n  --divisors A-B "}) {
         SCOPED_TRACE(line);
         EXPECT_NE(help.find(line), std::string::npos);
     }

@@ -59,8 +59,8 @@ struct Alphabet {
 
 Alphabet skewedAlphabet()
 {
-    const std::int64_t byFrequency[] = {1,  30, 50, 40,  10,  5,   6,   200, 2,   300, 80,  3,   4,   100,
-                                        20, 9,  60, 400, 70,  7,   700, 90,  500, 600, 800, 900, 1000, 8};
+    const std::int64_t byFrequency[] = {1,  30, 50, 40,  10, 5, 6,   200, 2,   300, 80,  3,   4,    100,
+                                        20, 9,  60, 400, 70, 7, 700, 90,  500, 600, 800, 900, 1000, 8};
     Alphabet alphabet;
     double weight = 1;
     std::vector<double> weights;
@@ -87,9 +87,12 @@ Alphabet skewedAlphabet()
 
 // A text made under the letters null: its verses' lengths of the real
 // text's shape (lognormal about a mean of 53 letters, at least 2, a long
-// right tail), each letter drawn on its own from the alphabet.
+// right tail), each letter drawn on its own from the alphabet. Held as the
+// nulls see it: each verse's length and value, and the text's letters.
 struct Text {
-    std::vector<std::vector<std::int64_t>> verses;
+    std::vector<std::int64_t> lengths;
+    std::vector<std::int64_t> values;
+    std::vector<ValueCount> letters;
 };
 
 std::int64_t verseLength(Draws& draws)
@@ -100,52 +103,48 @@ std::int64_t verseLength(Draws& draws)
     return std::clamp<std::int64_t>(length, 2, 1250);
 }
 
-std::int64_t valueOf(const std::vector<std::int64_t>& verse)
-{
-    std::int64_t sum = 0;
-    for (const std::int64_t v : verse)
-        sum += v;
-    return sum;
-}
-
 // `planted` of the verses are drawn again until their value is a multiple
 // of `plantedDivisor`: a text with too many multiples.
-Text textAtRandom(const Alphabet& alphabet, int verses, Draws& draws, double planted = 0, std::int64_t plantedDivisor = 1)
+Text textAtRandom(const Alphabet& alphabet, int verses, Draws& draws, double planted = 0,
+                  std::int64_t plantedDivisor = 1)
 {
     Text text;
+    std::vector<std::int64_t> counts(alphabet.values.size());
+    std::vector<std::int64_t> verseCounts(alphabet.values.size());
     for (int i = 0; i < verses; ++i) {
         const std::int64_t length = verseLength(draws);
         const bool plant = planted > 0 && draws.uniform() < planted;
-        std::vector<std::int64_t> verse;
+        std::int64_t value = 0;
         do {
-            verse.clear();
-            for (std::int64_t j = 0; j < length; ++j)
-                verse.push_back(alphabet.values[draws.pick(alphabet.cumulative)]);
-        } while (plant && valueOf(verse) % plantedDivisor != 0);
-        text.verses.push_back(std::move(verse));
+            std::fill(verseCounts.begin(), verseCounts.end(), 0);
+            value = 0;
+            for (std::int64_t j = 0; j < length; ++j) {
+                const std::size_t letter = draws.pick(alphabet.cumulative);
+                ++verseCounts[letter];
+                value += alphabet.values[letter];
+            }
+        } while (plant && value % plantedDivisor != 0);
+        for (std::size_t letter = 0; letter < counts.size(); ++letter)
+            counts[letter] += verseCounts[letter];
+        text.lengths.push_back(length);
+        text.values.push_back(value);
     }
+    // The hamza forms stay entries of their own, as a text's letters are
+    // given: the nulls add up a value's entries.
+    for (std::size_t letter = 0; letter < counts.size(); ++letter)
+        text.letters.push_back({alphabet.values[letter], counts[letter]});
     return text;
-}
-
-// The text's letters as the nulls see them: each value and how many.
-std::vector<ValueCount> lettersOf(const Text& text)
-{
-    std::map<std::int64_t, std::int64_t> counts;
-    for (const auto& verse : text.verses)
-        for (const std::int64_t v : verse)
-            ++counts[v];
-    std::vector<ValueCount> letters;
-    for (const auto& [value, count] : counts)
-        letters.push_back({value, count});
-    return letters;
 }
 
 std::int64_t multiplesIn(const Text& text, std::int64_t divisor)
 {
-    std::int64_t multiples = 0;
-    for (const auto& verse : text.verses)
-        multiples += valueOf(verse) % divisor == 0 ? 1 : 0;
-    return multiples;
+    return std::count_if(text.values.begin(), text.values.end(),
+                         [divisor](std::int64_t v) { return v % divisor == 0; });
+}
+
+Dealing lettersDealing(const Text& text)
+{
+    return Dealing{.pool = text.letters, .pieces = text.lengths};
 }
 
 // The letters null's tail, as the sentence on the text's letters at random
@@ -155,12 +154,12 @@ public:
     LettersNull(const Text& text, std::int64_t divisor)
     {
         std::map<std::int64_t, std::int64_t> rowsOfLength;
-        for (const auto& verse : text.verses)
-            ++rowsOfLength[static_cast<std::int64_t>(verse.size())];
+        for (const std::int64_t length : text.lengths)
+            ++rowsOfLength[length];
         std::vector<std::int64_t> lengths;
         for (const auto& entry : rowsOfLength)
             lengths.push_back(entry.first);
-        const auto chances = nuvrek::chance::multipleChances(lettersOf(text), divisor, lengths);
+        const auto chances = nuvrek::chance::multipleChances(text.letters, divisor, lengths);
         EXPECT_TRUE(chances.has_value());
         std::size_t i = 0;
         for (const auto& entry : rowsOfLength)
@@ -187,8 +186,8 @@ struct Shares {
 
 double shareBelow(const std::vector<double>& p, double level)
 {
-    return static_cast<double>(std::count_if(p.begin(), p.end(), [level](double x) { return x <= level; })) /
-           static_cast<double>(p.size());
+    return static_cast<double>(std::count_if(p.begin(), p.end(), [level](double x) { return x <= level; }))
+           / static_cast<double>(p.size());
 }
 
 // The share of n uniform p-values at or below `level` lies within 3.5
@@ -218,9 +217,7 @@ constexpr int shuffles = 199;
 // Every p of every divisor for one text.
 void addPValues(const Text& text, std::uint64_t seed, Draws& draws, std::array<Shares, divisors.size()>& shares)
 {
-    Dealing dealing{.pool = lettersOf(text), .pieces = {}};
-    for (const auto& verse : text.verses)
-        dealing.pieces.push_back(static_cast<std::int64_t>(verse.size()));
+    const Dealing dealing = lettersDealing(text);
     // For each divisor the dealings with at least k, and with more than k.
     std::vector<std::int64_t> dealtDivisors;
     std::vector<std::int64_t> ks;
@@ -241,9 +238,8 @@ void addPValues(const Text& text, std::uint64_t seed, Draws& draws, std::array<S
         const std::int64_t greater = dealt[2 * i + 1];
         const std::int64_t tied = dealt[2 * i] - greater;
         shares[i].shuffles.push_back(nuvrek::chance::permutationP(dealt[2 * i], shuffles));
-        shares[i].shufflesRandomized.push_back((static_cast<double>(greater) +
-                                                draws.uniform() * static_cast<double>(tied + 1)) /
-                                               (shuffles + 1));
+        shares[i].shufflesRandomized.push_back(
+            (static_cast<double>(greater) + draws.uniform() * static_cast<double>(tied + 1)) / (shuffles + 1));
     }
 }
 
@@ -305,10 +301,7 @@ TEST(ChanceCalibration, TooManyMultiplesGiveSmallPValues)
 
     const LettersNull null(text, 19);
     EXPECT_LT(null.logAtLeast(k), std::log(1e-12));
-    Dealing dealing{.pool = lettersOf(text), .pieces = {}};
-    for (const auto& verse : text.verses)
-        dealing.pieces.push_back(static_cast<std::int64_t>(verse.size()));
-    const auto b = nuvrek::chance::dealingsAtLeast(dealing, 19, k, shuffles);
+    const auto b = nuvrek::chance::dealingsAtLeast(lettersDealing(text), 19, k, shuffles);
     ASSERT_TRUE(b.has_value());
     EXPECT_EQ(*b, 0);
     EXPECT_DOUBLE_EQ(nuvrek::chance::permutationP(*b, shuffles), 1.0 / (shuffles + 1));

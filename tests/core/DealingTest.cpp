@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -338,13 +337,13 @@ TEST(Dealing, TheGeneratorMakesTheStandardsNumbers)
         SCOPED_TRACE(seed);
         std::mt19937_64 standard(seed);
         nuvrek::chance::MersenneTwister64 blocks(seed);
-        std::array<std::uint64_t, nuvrek::chance::MersenneTwister64::stateSize> out{};
+        std::uint64_t out[nuvrek::chance::MersenneTwister64::stateSize]{};
         std::uint64_t tenThousandth = 0;
         for (int block = 0; block < 100; ++block) {
             blocks.next(out);
-            for (std::size_t i = 0; i < out.size(); ++i) {
+            for (std::size_t i = 0; i < std::size(out); ++i) {
                 ASSERT_EQ(out[i], standard()) << block << " " << i;
-                if (block * out.size() + i + 1 == 10000)
+                if (block * std::size(out) + i + 1 == 10000)
                     tenThousandth = out[i];
             }
         }

@@ -65,8 +65,8 @@ std::vector<double> exactLogTails(std::int64_t drawn, std::int64_t multiples, st
 double termByTermLogTail(std::int64_t k, std::int64_t drawn, std::int64_t multiples, std::int64_t rows)
 {
     const auto logChoose = [](std::int64_t n, std::int64_t r) {
-        return std::lgamma(static_cast<long double>(n) + 1) - std::lgamma(static_cast<long double>(r) + 1) -
-               std::lgamma(static_cast<long double>(n - r) + 1);
+        return std::lgamma(static_cast<long double>(n) + 1) - std::lgamma(static_cast<long double>(r) + 1)
+               - std::lgamma(static_cast<long double>(n - r) + 1);
     };
     std::vector<long double> logs;
     for (std::int64_t x = k; x <= std::min(drawn, multiples); ++x)
@@ -96,8 +96,8 @@ TEST(DrawnRows, TailsMatchTheExactCounts)
     for (const Table& t : tables) {
         const std::vector<double> logTails = exactLogTails(t.drawn, t.multiples, t.rows);
         for (std::int64_t k = -1; k <= std::min(t.drawn, t.multiples) + 1; ++k) {
-            SCOPED_TRACE("drawn " + std::to_string(t.drawn) + " of " + std::to_string(t.rows) + " with " +
-                         std::to_string(t.multiples) + " multiples, k = " + std::to_string(k));
+            SCOPED_TRACE("drawn " + std::to_string(t.drawn) + " of " + std::to_string(t.rows) + " with "
+                         + std::to_string(t.multiples) + " multiples, k = " + std::to_string(k));
             const double want = logTails[static_cast<std::size_t>(std::max<std::int64_t>(k, 0))];
             const double got = logDrawnAtLeast(k, t.drawn, t.multiples, t.rows);
             if (std::isinf(want))
@@ -127,16 +127,16 @@ TEST(DrawnRows, LargeTablesMatchBoostAndTheTerms)
             static_cast<unsigned>(t.multiples), static_cast<unsigned>(t.drawn), static_cast<unsigned>(t.rows));
         for (const std::int64_t k : c.ks) {
             SCOPED_TRACE("drawn " + std::to_string(t.drawn) + ", k = " + std::to_string(k));
-            const double want =
-                boost::math::cdf(boost::math::complement(draws, static_cast<unsigned>(k - 1)));
+            const double want = boost::math::cdf(boost::math::complement(draws, static_cast<unsigned>(k - 1)));
             ASSERT_GT(want, 1e-300);
             EXPECT_NEAR(logDrawnAtLeast(k, t.drawn, t.multiples, t.rows), std::log(want),
                         1e-8 * std::max(1.0, -std::log(want)));
         }
     }
-    const std::vector<std::pair<Table, std::int64_t>> deep = {
-        {{3000, 3000, 6236}, 2500}, {{600, 330, 6236}, 330}, {{500'000, 52'631, 1'000'000}, 40'000},
-        {{14'892, 800, 62'000}, 700}};
+    const std::vector<std::pair<Table, std::int64_t>> deep = {{{3000, 3000, 6236}, 2500},
+                                                              {{600, 330, 6236}, 330},
+                                                              {{500'000, 52'631, 1'000'000}, 40'000},
+                                                              {{14'892, 800, 62'000}, 700}};
     for (const auto& [t, k] : deep) {
         SCOPED_TRACE("deep, k = " + std::to_string(k));
         const double want = termByTermLogTail(k, t.drawn, t.multiples, t.rows);

@@ -18,10 +18,10 @@ using nuvrek::chance::ValueCount;
 // Letter values from 1 to 1000 with the uneven counts of a long text: the
 // shape the program meets.
 const std::vector<ValueCount> textLetters = {
-    {1, 52000}, {2, 11000}, {3, 2500},  {4, 9000},   {5, 14000}, {6, 17000}, {7, 3000},  {8, 4300},
-    {9, 1300},  {10, 25000}, {20, 10000}, {30, 38000}, {40, 26000}, {50, 27000}, {60, 1700}, {70, 9000},
-    {80, 8500}, {90, 2200},  {100, 7000}, {200, 12000}, {300, 3000}, {400, 10000}, {500, 1500}, {600, 4000},
-    {700, 2000}, {800, 2600}, {900, 1000}, {1000, 1200}};
+    {1, 52000},   {2, 11000},  {3, 2500},   {4, 9000},   {5, 14000},  {6, 17000},   {7, 3000},
+    {8, 4300},    {9, 1300},   {10, 25000}, {20, 10000}, {30, 38000}, {40, 26000},  {50, 27000},
+    {60, 1700},   {70, 9000},  {80, 8500},  {90, 2200},  {100, 7000}, {200, 12000}, {300, 3000},
+    {400, 10000}, {500, 1500}, {600, 4000}, {700, 2000}, {800, 2600}, {900, 1000},  {1000, 1200}};
 
 // P(a sum of n letters is a multiple of D) for each n, by carrying the
 // chance of every residue from one letter to the next, each letter entry
@@ -102,10 +102,7 @@ TEST(LettersAtRandom, ChancesMatchACountOfTheResidues)
         // letters are 999 as are 1, a chance of 3e-29 at five letters,
         // 1e-190 at forty, below the doubles at three hundred. The Fourier
         // sum's rounding is 1e-15.
-        {"a rare real chance",
-         {{1, 1'000'000'000'000}, {999, 100}, {0, 100}},
-         1000,
-         {2, 5, 6, 40, 41, 300}},
+        {"a rare real chance", {{1, 1'000'000'000'000}, {999, 100}, {0, 100}}, 1000, {2, 5, 6, 40, 41, 300}},
         {"the text's letters, a long row by 19", textLetters, 19, {100'000}},
     };
     for (const Case& c : cases) {
@@ -128,6 +125,23 @@ TEST(LettersAtRandom, ALongRowIsEvenlySpread)
     const auto evenChance = multipleChances(even, 1000, lengths);
     ASSERT_TRUE(evenChance.has_value());
     EXPECT_NEAR((*evenChance)[0], 2e-3, 1e-12);
+}
+
+// Beyond the exact count's budget a chance far below the Fourier sum's
+// rounding is only known to be that small: it stays above 0, as every
+// reachable chance does, and below the rounding.
+TEST(LettersAtRandom, BeyondTheExactCountATinyChanceIsOnlyKnownToBeTiny)
+{
+    std::vector<ValueCount> letters = textLetters;
+    for (ValueCount& letter : letters)
+        letter.count = letter.value == 1 ? 1'000'000'000'000'000 : 1;
+    // A sum of 20,250 ones is 250 by 1000; a multiple needs many rare
+    // letters, a chance far below 1e-300.
+    const std::vector<std::int64_t> lengths{20'250};
+    const auto chances = multipleChances(letters, 1000, lengths);
+    ASSERT_TRUE(chances.has_value());
+    EXPECT_GT((*chances)[0], 0.0);
+    EXPECT_LT((*chances)[0], 1e-9);
 }
 
 TEST(LettersAtRandom, EveryRowIsAMultipleOfOne)
