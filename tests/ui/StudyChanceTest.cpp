@@ -198,7 +198,21 @@ TEST_F(StudyChance, ADivisorChangedWhileShufflesRunShowsOnlyTheLastDivisorsLines
     StudyWindow& study = open(form->VerseTable1);
     const StudyWidgets parts(study);
     parts.multipleOf->setBytes("3");
-    EXPECT_TRUE(shufflesRunning(*parts.status)) << parts.status->text().toStdString();
+    // At once: the sentences that need no shuffles, as the command line
+    // says them without shuffles, and where the shuffles are in their place.
+    {
+        QStringList shown = parts.status->text().split(QLatin1Char('\n'));
+        const ProcessResult atOnce = runProcess(NUVREK_REPORT, {"verse-table", "--multiple-of", "3", "--shuffles", "0"},
+                                                "", QDir::currentPath().toStdString());
+        ASSERT_EQ(atOnce.status, 0) << atOnce.err;
+        ASSERT_GE(shown.size(), 3);
+        EXPECT_TRUE(shown[2].startsWith(QStringLiteral("1000 shuffles of this text's letters: "))
+                    && shown[2].endsWith(QStringLiteral(" done")))
+            << shown[2].toStdString();
+        shown.removeAt(2);
+        shown.removeFirst();
+        EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString() + "\n", atOnce.err);
+    }
     parts.multipleOf->setBytes("4");
     QTest::qWait(50);
     parts.multipleOf->setBytes("5");
