@@ -200,4 +200,27 @@ void BM_MultipleOfKeystroke(benchmark::State& state)
 }
 BENCHMARK(BM_MultipleOfKeystroke)->Unit(benchmark::kMillisecond);
 
+// A "multiple of" keystroke at ten times the text, in turn 7 and 19: what
+// the window does before it answers again, the tables filtered, both
+// tables' questions asked, the answers that come at once written in the
+// status line and the rows repainted. Each keystroke drops the shuffles
+// the last one started and starts those of its own on their thread, which
+// runs beside the loop as it does beside the user's typing.
+void BM_MultipleOfKeystrokeAtOnce(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(10);
+    const auto study = shownStudyWindowOn(lines);
+    const StudyWidgets parts(*study);
+    bool seven = true;
+    for (auto _ : state) {
+        parts.multipleOf->setBytes(seven ? "7" : "19");
+        parts.verseView->viewport()->repaint();
+        parts.status->repaint();
+        seven = !seven;
+    }
+    state.counters["verses"] = static_cast<double>(lines.count());
+}
+BENCHMARK(BM_MultipleOfKeystrokeAtOnce)->Unit(benchmark::kMillisecond);
+
 }  // namespace

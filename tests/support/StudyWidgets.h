@@ -17,6 +17,7 @@
 #include "ui/study/LetterChartTab.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
+#include "ui/study/TestsTab.h"
 
 // The child of `window` named `name`; a test that asks for one the window
 // does not have, or of another class, stops there.
@@ -51,6 +52,11 @@ struct StudyWidgets {
         , status(studyChild<QLabel>(window, "status"))
         , refreshButton(studyChild<QPushButton>(window, "refreshButton"))
         , exportButton(studyChild<QPushButton>(window, "exportButton"))
+        , testsTab(studyChild<nuvrek::ui::TestsTab>(window, "testsTab"))
+        , testsView(studyChild<QTableView>(window, "testsView"))
+        , testsModel(studyChild<nuvrek::ui::StudyModel>(window, "testsModel"))
+        , clearTestsButton(studyChild<QPushButton>(window, "clearTestsButton"))
+        , exportTestsButton(studyChild<QPushButton>(window, "exportTestsButton"))
     {
     }
 
@@ -73,4 +79,9 @@ struct StudyWidgets {
     QLabel* status;
     QPushButton* refreshButton;
     QPushButton* exportButton;
+    nuvrek::ui::TestsTab* testsTab;
+    QTableView* testsView;
+    nuvrek::ui::StudyModel* testsModel;
+    QPushButton* clearTestsButton;
+    QPushButton* exportTestsButton;
 };

@@ -38,7 +38,7 @@ QVariant studyTableHeader(std::span<const std::string_view> columns, int section
 
 // A view's model over a study table: each cell is read from the table when
 // drawn, never copied. Numbers sort as numbers and sit on the right; the
-// Arabic columns ("text", "word") are decoded from Windows-1256 and laid out
+// Arabic columns ("text", "word", "contains") are decoded from Windows-1256 and laid out
 // right to left.
 class StudyModel final : public QAbstractTableModel {
 public:

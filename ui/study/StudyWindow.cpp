@@ -1,4 +1,4 @@
-// The Study window: its tabs and filter bar, the tables refreshed and filtered, the charts and exports.
+// The Study window: its tabs and filter bar, the tables refreshed and filtered, the charts and exports, the chance tests.
 #include "ui/study/StudyWindow.h"
 
 #include <QChartView>
@@ -12,11 +12,13 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
 #include <utility>
 
+#include "core/chance/Dealing.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
@@ -27,13 +29,16 @@
 #include "ui/LetterPicker.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/WindowFonts.h"
+#include "ui/study/ChanceStatus.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/LetterChartTab.h"
 #include "ui/study/RightToLeftCells.h"
+#include "ui/study/ShuffleWorker.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
+#include "ui/study/TestsTab.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -64,17 +69,10 @@ std::optional<std::int64_t> wholeNumberIn(const Field& field)
     return parseWholeNumber(field.bytes());
 }
 
-// The sentences on chance, one a line, as the status line shows them.
-QString chanceText(const std::optional<ChanceQuestion>& question)
-{
-    if (!question)
-        return {};
-    const std::vector<std::string> sentences = chanceSentences(*question, answersAtOnce(*question));
-    QStringList lines;
-    for (const std::string& sentence : sentences)
-        lines.push_back(QString::fromStdString(sentence));
-    return lines.join(QLatin1Char('\n'));
-}
+// How long typing must pause before the filters count as settled on.
+constexpr int settlingPauseMs = 700;
+// How often the shuffles' progress is shown while they run.
+constexpr int progressEveryMs = 100;
 
 // A listing with what it reads from kept alive beside it.
 template <typename Listing, typename Kept>
@@ -85,7 +83,13 @@ struct Holding {
 
 }  // namespace
 
-StudyWindow::StudyWindow(StudyLinks links, Seams seams) : links_(std::move(links)), seams_(std::move(seams))
+StudyWindow::StudyWindow(StudyLinks links, Seams seams)
+    : links_(std::move(links))
+    , seams_(std::move(seams))
+    , shuffles_(chance::defaultShuffles)
+    , worker_(std::make_unique<ShuffleWorker>(*this, [this](std::uint64_t job, const ShuffleCounts& counts) {
+        runGuardedHere([this, job, &counts] { shufflesFinished(job, counts); });
+    }))
 {
     if (!seams_.showError)
         seams_.showError = [this](const QString& message) { showErrorBox(message, this); };
@@ -151,6 +155,8 @@ void StudyWindow::buildTabs()
     tabs_->addTab(spreadTab_, QStringLiteral("Spread"));
     concordanceView_ = new ConcordanceTab(this);
     tabs_->addTab(concordanceView_, QStringLiteral("Concordance"));
+    testsTab_ = new TestsTab(this);
+    tabs_->addTab(testsTab_, QStringLiteral("Tests"));
     verseFile_ = new QLabel(this);
     verseFile_->hide();
 }
@@ -178,12 +184,23 @@ void StudyWindow::connectFilterBar()
     connect(contains_, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
     connect(valueIs_, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
     connect(multipleOf_, &QLineEdit::textChanged, this, [this] { runGuardedHere([this] { applyFilter(); }); });
+    // A test counts once the user settles on it: Enter, leaving the field,
+    // or a pause in typing; never a keystroke on the way to it.
+    settleTimer_ = new QTimer(this);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(settlingPauseMs);
+    connect(settleTimer_, &QTimer::timeout, this, [this] { runGuardedHere([this] { settle(); }); });
+    for (Field* field : {contains_, valueIs_, multipleOf_}) {
+        connect(field, &QLineEdit::textChanged, settleTimer_, qOverload<>(&QTimer::start));
+        connect(field, &QLineEdit::editingFinished, this, [this] { runGuardedHere([this] { settle(); }); });
+    }
     connect(plainWords_, &QCheckBox::toggled, this, [this](bool plain) {
         runGuardedHere([this, plain] {
             wordForm_ = plain ? WordForm::plain : WordForm::asWritten;
             wordModel_->setTable(nullptr);
             wordTable_ = buildWordTable(verseTable_, wordForm_);
             applyFilter();
+            settle();
         });
     });
     connect(allLinesButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { showAllLines(); }); });
@@ -193,11 +210,29 @@ void StudyWindow::connectTabs()
 {
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         runGuardedHere([this] {
+            // The tests and the concordance show no table's question: the
+            // status line speaks of the last one shown.
+            if (tabs_->currentWidget() == wordView_)
+                statusTable_ = ChanceTable::words;
+            else if (tabs_->currentWidget() != testsTab_ && tabs_->currentWidget() != concordanceView_)
+                statusTable_ = ChanceTable::verses;
             drawShownChart();
             fillShownConcordance();
+            // The other table's question is shown now: its shuffles first,
+            // and a test if the filters were settled on.
+            startShuffles();
+            if (!settleTimer_->isActive())
+                settle(true);
             showStatus();
         });
     });
+    connect(testsTab_->clearTestsButton, &QPushButton::clicked, this,
+            [this] { runGuardedHere([this] { clearTests(); }); });
+    connect(testsTab_->exportTestsButton, &QPushButton::clicked, this,
+            [this] { runGuardedHere([this] { exportTests(); }); });
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(progressEveryMs);
+    connect(progressTimer_, &QTimer::timeout, this, [this] { runGuardedHere([this] { showStatus(); }); });
     spreadTab_->barClicked = [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); };
     connect(verseView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] {
@@ -245,6 +280,7 @@ void StudyWindow::nameWidgets()
         {chosenBarLabel_, "chosenBarLabel"},
         {allLinesButton_, "allLinesButton"},
         {concordanceView_, "concordanceView"},
+        {testsTab_, "testsTab"},
         {verseFile_, "verseFile"},
         {status_, "status"},
         {refreshButton_, "refreshButton"},
@@ -254,7 +290,21 @@ void StudyWindow::nameWidgets()
         object->setObjectName(QLatin1StringView(name));
 }
 
-StudyWindow::~StudyWindow() = default;
+StudyWindow::~StudyWindow()
+{
+    // The shuffles' thread stops and is joined while all it posts to is
+    // there. The widgets' signals are cut first: a field losing the focus as
+    // the window goes says its editing is finished, which would settle a
+    // test in a list already gone.
+    worker_.reset();
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+void StudyWindow::setShuffles(int shuffles)
+{
+    shuffles_ = shuffles;
+}
 
 void StudyWindow::showVerseOf(std::optional<std::int32_t> lineIndex)
 {
@@ -314,7 +364,10 @@ void StudyWindow::refresh()
     verseTable_ = std::move(tables.verses);
     wordTable_ = std::move(tables.words);
     pieces_ = textPieces(verseTable_);
+    ++reading_;
     applyFilter();
+    // Another text asks another question: settled by the user's hand.
+    settle();
 }
 
 void StudyWindow::refreshContaining(std::string_view bytes)
@@ -349,15 +402,19 @@ void StudyWindow::applyFilter()
         });
     FilteredRows verseRows = filterVerseRows(verseTable_, pieces_, std::move(shownRows_), filter);
     shownRows_ = std::move(verseRows.rows);
-    verseChance_ = chanceText(verseRows.chance);
+    TestFilters filters{ChanceTable::verses, selection, filter.value, filter.multipleOf.value_or(1), false,
+                        chosenBar_,          reading_};
+    keepQuestion(verseQuestion_, std::move(verseRows.chance), filters);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
     verseModel_->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
-    const auto valueOfWord = [&](std::int32_t i) { return wordTable_.rows[static_cast<std::size_t>(i)].figures.value; };
     FilteredRows wordRows =
         filterWordRows(wordTable_, wordForm_, pieces_, selectWords(wordTable_, selection, wordForm_), filter);
-    wordChance_ = chanceText(wordRows.chance);
+    filters.table = ChanceTable::words;
+    filters.plainWords = wordForm_ == WordForm::plain;
+    filters.bar.reset();
+    keepQuestion(wordQuestion_, std::move(wordRows.chance), std::move(filters));
     wordModel_->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
     fitColumns(*verseView_, *verseModel_);
     fitColumns(*wordView_, *wordModel_);
@@ -365,7 +422,121 @@ void StudyWindow::applyFilter()
     spreadStale_ = true;
     drawShownChart();
     fillShownConcordance();
+    startShuffles();
     showStatus();
+}
+
+void StudyWindow::keepQuestion(TableQuestion& kept, std::optional<ChanceQuestion> question, TestFilters filters)
+{
+    if (!question) {
+        kept = {};
+        return;
+    }
+    // The same filters on the same reading ask the same question: what its
+    // shuffles found, or are finding, still holds.
+    if (kept.asked && kept.filters == filters)
+        return;
+    if (const auto test = tests_.find(filters)) {
+        kept = {std::move(filters), tests_.tests()[*test].asked};
+        return;
+    }
+    kept = {std::move(filters), std::make_shared<AskedQuestion>(std::move(*question))};
+    // Without shuffles the answers at once are all there is to find.
+    if (shuffles_ <= 0)
+        kept.asked->finish();
+}
+
+const StudyWindow::TableQuestion& StudyWindow::shownQuestion() const
+{
+    return statusTable_ == ChanceTable::words ? wordQuestion_ : verseQuestion_;
+}
+
+void StudyWindow::settle(bool once)
+{
+    settleTimer_->stop();
+    if (tabs_->currentWidget() == concordanceView_)
+        return;
+    const TableQuestion& shown = shownQuestion();
+    if (!shown.asked || (once && tests_.find(shown.filters)))
+        return;
+    if (!tests_.add(shown.filters, shown.asked))
+        return;
+    showTests();
+    showStatus();
+}
+
+void StudyWindow::showTests()
+{
+    testsTab_->showTests(tests_);
+}
+
+void StudyWindow::clearTests()
+{
+    tests_.clear();
+    showTests();
+    showStatus();
+}
+
+void StudyWindow::exportTests()
+{
+    const std::optional<ExportTarget> target = seams_.chooseExportFile(this);
+    if (target)
+        writeExport(testsTab_->testsModel->shown(), *target);
+}
+
+void StudyWindow::startShuffles()
+{
+    std::shared_ptr<AskedQuestion> next;
+    if (const auto& shown = shownQuestion().asked; shown && !shown->shufflesDone)
+        next = shown;
+    for (auto test = tests_.tests().rbegin(); !next && test != tests_.tests().rend(); ++test)
+        if (!test->asked->shufflesDone)
+            next = test->asked;
+    if (next == shuffling_)
+        return;
+    shuffling_ = next;
+    if (shuffling_) {
+        shufflingJob_ = worker_->run(shuffling_->question, shuffles_);
+        progressTimer_->start();
+    } else {
+        worker_->stop();
+        progressTimer_->stop();
+    }
+}
+
+void StudyWindow::shufflesFinished(std::uint64_t job, const ShuffleCounts& counts)
+{
+    // A question dropped since is no longer the one shown.
+    if (job != shufflingJob_ || !shuffling_)
+        return;
+    shuffling_->answers.shuffles = shuffles_;
+    shuffling_->answers.letterShuffles = counts.letters;
+    shuffling_->answers.wordShuffles = counts.words;
+    shuffling_->finish();
+    shuffling_.reset();
+    progressTimer_->stop();
+    showTests();
+    showStatus();
+    startShuffles();
+}
+
+QString StudyWindow::chanceStatus() const
+{
+    const TableQuestion& shown = shownQuestion();
+    if (!shown.asked)
+        return {};
+    ShuffleProgress progress;
+    if (shown.asked == shuffling_) {
+        const ShuffleWorker::Progress running = worker_->progress();
+        if (running.job == shufflingJob_)
+            progress = {running.part == ShuffleWorker::Part::words, running.done};
+    }
+    QStringList lines;
+    for (const std::string& line : chanceStatusLines(*shown.asked, progress, shuffles_))
+        lines.push_back(QString::fromStdString(line));
+    if (const auto test = tests_.find(shown.filters))
+        lines.push_back(QString::fromStdString(testLine(*test + 1, tests_.wasCleared(), tests_.logHolm()[*test])));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void StudyWindow::fillShownConcordance()
@@ -417,6 +588,7 @@ void StudyWindow::chooseSpreadBar(std::int32_t bar)
         chosenBar_ = bar;
     showChosenBar();
     applyFilter();
+    settle();
 }
 
 void StudyWindow::showAllLines()
@@ -424,6 +596,7 @@ void StudyWindow::showAllLines()
     chosenBar_.reset();
     showChosenBar();
     applyFilter();
+    settle();
 }
 
 void StudyWindow::showChosenBar()
@@ -443,11 +616,23 @@ const StudyTable& StudyWindow::currentShown() const
 {
     if (tabs_->currentWidget() == concordanceView_)
         return concordanceView_->model()->shown();
+    if (tabs_->currentWidget() == testsTab_)
+        return testsTab_->testsModel->shown();
     return currentModel()->shown();
 }
 
 void StudyWindow::showStatus()
 {
+    if (tabs_->currentWidget() == testsTab_) {
+        QString line =
+            QStringLiteral("%1 tests since the %2")
+                .arg(tests_.tests().size())
+                .arg(tests_.wasCleared() ? QStringLiteral("list was cleared") : QStringLiteral("window opened"));
+        if (const QString chance = chanceStatus(); !chance.isEmpty())
+            line += QLatin1Char('\n') + chance;
+        status_->setText(line);
+        return;
+    }
     if (tabs_->currentWidget() == concordanceView_) {
         QString line = QStringLiteral("%1 rows shown").arg(concordanceView_->model()->rowCount());
         if (!valueIs_->bytes().empty() || !multipleOf_->bytes().empty())
@@ -467,8 +652,7 @@ void StudyWindow::showStatus()
                     .arg(QString::fromLatin1(columns[column].data(), static_cast<qsizetype>(columns[column].size())))
                     .arg(*totals[column]);
     }
-    const QString& chance = currentModel() == wordModel_ ? wordChance_ : verseChance_;
-    if (!chance.isEmpty())
+    if (const QString chance = chanceStatus(); !chance.isEmpty())
         line += QLatin1Char('\n') + chance;
     status_->setText(line);
 }
@@ -492,6 +676,9 @@ void StudyWindow::showTab(Tab tab)
         case Tab::concordance:
             tabs_->setCurrentWidget(concordanceView_);
             return;
+        case Tab::tests:
+            tabs_->setCurrentWidget(testsTab_);
+            return;
     }
 }
 
@@ -503,11 +690,12 @@ void StudyWindow::setArabicFont(const QString& name, int size)
     verseModel_->setArabicFont(font);
     wordModel_->setArabicFont(font);
     concordanceView_->model()->setArabicFont(font);
+    testsTab_->testsModel->setArabicFont(font);
     contains_->setFont(font);
     letterTab_->setArabicFont(font);
     letterPicker_->update();
     const int rowHeight = QFontMetrics(font).height() + 6;
-    for (QTableView* view : {verseView_, wordView_, static_cast<QTableView*>(concordanceView_)})
+    for (QTableView* view : {verseView_, wordView_, static_cast<QTableView*>(concordanceView_), testsTab_->testsView})
         view->verticalHeader()->setDefaultSectionSize(rowHeight);
     concordanceView_->fitColumns();
 }
@@ -544,15 +732,18 @@ void StudyWindow::exportShown()
         return;
     }
     const std::optional<ExportTarget> target = seams_.chooseExportFile(this);
-    if (!target)
-        return;
-    const std::string bytes = exportBytes(currentShown(), target->format);
-    QSaveFile file(target->path);
+    if (target)
+        writeExport(currentShown(), *target);
+}
+
+void StudyWindow::writeExport(const StudyTable& table, const ExportTarget& target)
+{
+    const std::string bytes = exportBytes(table, target.format);
+    QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
         || !file.commit())
-        throw std::runtime_error("Cannot write " + target->path.toStdString() + ": "
-                                 + file.errorString().toStdString());
+        throw std::runtime_error("Cannot write " + target.path.toStdString() + ": " + file.errorString().toStdString());
 }
 
 }  // namespace nuvrek::ui

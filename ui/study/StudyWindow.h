@@ -1,6 +1,7 @@
 // The Study window: the verse and word tables of the verse pane and the
 // concordance of a selection, to filter, sort, export, and follow back to a
-// verse, and the charts of its letters and of where a text occurs.
+// verse, the charts of its letters and of where a text occurs, and the
+// chance tests made under "multiple of".
 #pragma once
 
 #include <QWidget>
@@ -21,6 +22,7 @@
 #include "core/text/TextLines.h"
 #include "ui/Seams.h"
 #include "ui/study/StudyTab.h"
+#include "ui/study/TestList.h"
 
 class QCheckBox;
 class QHBoxLayout;
@@ -28,15 +30,20 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QTimer;
 
 namespace nuvrek::ui {
 
 class ConcordanceTab;
+struct ExportTarget;
 class Field;
 class LetterChartTab;
 class OwnerDrawComboBox;
+struct ShuffleCounts;
+class ShuffleWorker;
 class SpreadTab;
 class StudyModel;
+class TestsTab;
 
 // What the Study window asks of the main window.
 struct StudyLinks {
@@ -70,6 +77,9 @@ public:
     // lines, or widened to all again when it was the one chosen.
     void chooseSpreadBar(std::int32_t bar);
     std::optional<std::int32_t> chosenBar() const { return chosenBar_; }
+    // How many shuffles each chance question's shuffles make; for the
+    // tests, which need not wait for the default's.
+    void setShuffles(int shuffles);
 
 private:
     // The filter bar, the tabs and the row of buttons under them; then what
@@ -87,6 +97,7 @@ private:
     // "Export...": writes the rows shown in the current tab, or its chart, to
     // a file the user chooses.
     void exportShown();
+    void writeExport(const StudyTable& table, const ExportTarget& target);
     void showAllLines();
     StudyModel* currentModel() const;
     const StudyTable& currentShown() const;
@@ -102,6 +113,28 @@ private:
     void fillShownConcordance();
     static void fitColumns(QTableView& view, const StudyModel& model);
     void runGuardedHere(const std::function<void()>& work);
+
+    // The chance question of a table, kept while its filters stay as they
+    // are so that its shuffles are not made again.
+    struct TableQuestion {
+        TestFilters filters;
+        std::shared_ptr<AskedQuestion> asked;
+    };
+    void keepQuestion(TableQuestion& kept, std::optional<ChanceQuestion> question, TestFilters filters);
+    // The question of the table the status line speaks of: the words' on
+    // the Words tab, the verses' on the others.
+    const TableQuestion& shownQuestion() const;
+    // The user settled on the filters: the question shown becomes a test,
+    // unless it is the last one again; with `once`, unless it is any test.
+    void settle(bool once = false);
+    void showTests();
+    void clearTests();
+    void exportTests();
+    // Starts the shuffles of the question shown, or else of the newest test
+    // still without them, unless they run already.
+    void startShuffles();
+    void shufflesFinished(std::uint64_t job, const ShuffleCounts& counts);
+    QString chanceStatus() const;
 
     Field* contains_ = nullptr;                  // "contains", in the Arabic code page
     OwnerDrawComboBox* letterPicker_ = nullptr;  // adds an entry to "contains"
@@ -120,6 +153,7 @@ private:
     QLabel* chosenBarLabel_ = nullptr;
     QPushButton* allLinesButton_ = nullptr;
     ConcordanceTab* concordanceView_ = nullptr;
+    TestsTab* testsTab_ = nullptr;
     // How a UTF-8 verse file was read: its first summary line, the whole
     // summary as its tooltip; hidden for a Windows-1256 file.
     QLabel* verseFile_ = nullptr;
@@ -133,8 +167,6 @@ private:
     Seams seams_;
     VerseTable verseTable_;
     WordTable wordTable_;
-    // What the chance questions draw on: the whole text's letters and words.
-    TextPieces pieces_;
     WordForm wordForm_ = WordForm::asWritten;
     // The selection behind the verses shown, and the rows the filter bar
     // keeps before a spread bar narrows them (what the spread counts) and
@@ -151,11 +183,28 @@ private:
     TextLines verses_;
     // The selection the concordance shows; nothing once the pane is read again.
     std::optional<Text> concordanceSelection_;
-    // The two sentences on chance under "multiple of", for each table.
-    QString verseChance_;
-    QString wordChance_;
     QString fontName_;
     int fontSize_ = 0;
+
+    // What the chance questions count on: the whole text's letters and
+    // words, and which reading of the pane the tables come from.
+    TextPieces pieces_;
+    std::uint64_t reading_ = 0;
+    // Under "multiple of", each table's question; nothing without it.
+    TableQuestion verseQuestion_;
+    TableQuestion wordQuestion_;
+    // The table the status line spoke of last, for the tabs that show none.
+    ChanceTable statusTable_ = ChanceTable::verses;
+    TestList tests_;
+    // A pause in typing settles the filters.
+    QTimer* settleTimer_ = nullptr;
+    // Redraws the status line while shuffles run, for their progress.
+    QTimer* progressTimer_ = nullptr;
+    int shuffles_;
+    // The question whose shuffles run, and their job's number.
+    std::shared_ptr<AskedQuestion> shuffling_;
+    std::uint64_t shufflingJob_ = 0;
+    std::unique_ptr<ShuffleWorker> worker_;
 };
 
 }  // namespace nuvrek::ui

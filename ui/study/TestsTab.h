@@ -1,0 +1,27 @@
+// The Tests tab: every chance test made since the window opened, with the buttons that clear and export the list.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTableView;
+
+namespace nuvrek::ui {
+
+class StudyModel;
+class TestList;
+
+class TestsTab final : public QWidget {
+public:
+    explicit TestsTab(QWidget* parent);
+
+    // Shows the list as it stands.
+    void showTests(const TestList& list);
+
+    StudyModel* testsModel = nullptr;
+    QTableView* testsView = nullptr;
+    QPushButton* clearTestsButton = nullptr;
+    QPushButton* exportTestsButton = nullptr;
+};
+
+}  // namespace nuvrek::ui
