@@ -81,13 +81,19 @@ void ShuffleWorker::work()
             };
         };
         ShuffleCounts counts;
-        counts.letters = letterShuffles(*job.question, job.shuffles, keepGoing(Part::letters));
-        if (!counts.letters || !stillWanted(number))
-            continue;
-        if (job.question->words) {
-            counts.words = wordShuffles(*job.question, job.shuffles, keepGoing(Part::words));
-            if (!counts.words || !stillWanted(number))
+        // Nothing may leave the thread's function: a failure goes back to
+        // the window, which says it as it says a command's.
+        try {
+            counts.letters = letterShuffles(*job.question, job.shuffles, keepGoing(Part::letters));
+            if (!counts.letters || !stillWanted(number))
                 continue;
+            if (job.question->words) {
+                counts.words = wordShuffles(*job.question, job.shuffles, keepGoing(Part::words));
+                if (!counts.words || !stillWanted(number))
+                    continue;
+            }
+        } catch (...) {
+            counts = ShuffleCounts{{}, {}, std::current_exception()};
         }
         // Queued: the receiver's thread calls it, and drops it with the
         // receiver if that is gone first.

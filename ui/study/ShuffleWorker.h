@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -18,10 +19,12 @@ namespace nuvrek::ui {
 
 // What the shuffles of a question counted: how many of them gave at least
 // k multiples, for the text's letters and (when the table has a words null)
-// for its words.
+// for its words. When the shuffles failed (memory ran out), neither, and
+// what they raised.
 struct ShuffleCounts {
     std::optional<std::int64_t> letters;
     std::optional<std::int64_t> words;
+    std::exception_ptr failure;
 };
 
 // Runs the shuffles of the last question given, dropping the one it was on:

@@ -509,7 +509,9 @@ void StudyWindow::shufflesFinished(std::uint64_t job, const ShuffleCounts& count
     // A question dropped since is no longer the one shown.
     if (job != shufflingJob_ || !shuffling_)
         return;
-    shuffling_->answers.shuffles = shuffles_;
+    // Shuffles that failed say nothing of chance: the question is done
+    // without them, and the failure is told as a command's is.
+    shuffling_->answers.shuffles = counts.failure ? 0 : shuffles_;
     shuffling_->answers.letterShuffles = counts.letters;
     shuffling_->answers.wordShuffles = counts.words;
     shuffling_->finish();
@@ -517,6 +519,8 @@ void StudyWindow::shufflesFinished(std::uint64_t job, const ShuffleCounts& count
     progressTimer_->stop();
     showTests();
     showStatus();
+    if (counts.failure)
+        std::rethrow_exception(counts.failure);
     startShuffles();
 }
 
