@@ -11,6 +11,7 @@
 #include "core/chance/LettersAtRandom.h"
 #include "core/chance/ProbabilityText.h"
 #include "core/letters/LetterValue.h"
+#include "core/study/TextFigures.h"
 #include "core/study/VerseLetters.h"
 #include "core/words/SplitWords.h"
 
@@ -50,16 +51,26 @@ std::string shufflesLine(const ChanceQuestion& question, int shuffles, std::int6
 
 }  // namespace
 
-TextPieces textPieces(const VerseTable& table)
+TextPieces textPieces(const VerseTable& table, const Convention& convention)
 {
     TextPieces pieces;
-    std::vector<std::int32_t> every(table.rows.size());
-    for (std::size_t i = 0; i < every.size(); ++i)
-        every[i] = static_cast<std::int32_t>(i);
-    pieces.letters = letterCountsOf(table, every);
     std::vector<std::int64_t> wordValues;
-    for (const VerseRow& row : table.rows)
-        forEachWord(spaceSeparators(), row.text(), [&](std::string_view word) { wordValues.push_back(Nuvrek(word)); });
+    if (convention.isDefault()) {
+        std::vector<std::int32_t> every(table.rows.size());
+        for (std::size_t i = 0; i < every.size(); ++i)
+            every[i] = static_cast<std::int32_t>(i);
+        pieces.letters = letterCountsOf(table, every);
+        for (const VerseRow& row : table.rows)
+            forEachWord(spaceSeparators(), row.text(),
+                        [&](std::string_view word) { wordValues.push_back(Nuvrek(word)); });
+    } else {
+        pieces.values = convention.letterValues();
+        for (const VerseRow& row : table.rows) {
+            tallyLetters(row.text(), convention, pieces.letters, pieces.doubled);
+            forEachWord(spaceSeparators(), row.text(),
+                        [&](std::string_view word) { wordValues.push_back(textFigures(word, convention).value); });
+        }
+    }
     pieces.words = countedValues(std::move(wordValues));
     return pieces;
 }
@@ -71,7 +82,9 @@ std::vector<chance::ValueCount> letterPool(const TextPieces& pieces, bool withTa
     for (int i = 0; i < countedLetterCount; ++i) {
         if (!withTatweel && i == tatweelIndex)
             continue;
-        byLetter.push_back({letterValueAt(i), pieces.letters[static_cast<std::size_t>(i)]});
+        const auto letter = static_cast<std::size_t>(i);
+        const std::int64_t doubled = withTatweel ? 0 : pieces.doubled[letter];
+        byLetter.push_back({pieces.values[letter], pieces.letters[letter] - doubled});
     }
     std::sort(byLetter.begin(), byLetter.end(),
               [](const chance::ValueCount& a, const chance::ValueCount& b) { return a.value < b.value; });

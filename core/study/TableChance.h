@@ -11,23 +11,33 @@
 #include "core/chance/Dealing.h"
 #include "core/chance/ValueCount.h"
 #include "core/letters/LetterStats.h"
+#include "core/study/Convention.h"
 #include "core/study/VerseTable.h"
 
 namespace nuvrek {
 
-// What the whole verse text holds for the nulls: its counted letters and
-// its words, by value.
+// What the whole verse text holds for the nulls, counted under one
+// convention: its counted letters and its words, by value.
 struct TextPieces {
-    // Of every verse text, references left out, indexed like entries 0 to 36.
+    // Of every verse text, references left out, indexed like entries 0 to 36:
+    // each at the letter the convention counts it as.
     LetterCounts letters{};
+    // Of those, the ones a doubling shadda added; plain words, which have no
+    // shadda, leave them out.
+    LetterCounts doubled{};
+    // The value of each counted letter under the convention.
+    LetterValues values = defaultConvention().letterValues();
     // Every word of the verse texts, split as the verse table splits them.
     std::vector<chance::ValueCount> words;
 };
 
-TextPieces textPieces(const VerseTable& table);
+// The pieces of the text of `table`, counted under `convention`: the one the
+// table was built under, so that the nulls draw what its rows are made of.
+TextPieces textPieces(const VerseTable& table, const Convention& convention = defaultConvention());
 
 // The counted letters of the text by value, as the letters null draws them:
-// without the tatweel for plain words, which leave it out.
+// without the tatweel and the shadda's doubles for plain words, which leave
+// them out.
 std::vector<chance::ValueCount> letterPool(const TextPieces& pieces, bool withTatweel);
 
 // The tables a chance is asked of.

@@ -9,7 +9,7 @@
 namespace nuvrek {
 namespace {
 
-VerseRow verseRow(Text line, std::int32_t index, WordTableBuilder* words)
+VerseRow verseRow(Text line, std::int32_t index, WordTableBuilder* words, const Convention& convention)
 {
     VerseRow row;
     const LineReference reference = findReference(line);
@@ -27,19 +27,19 @@ VerseRow verseRow(Text line, std::int32_t index, WordTableBuilder* words)
         if (words)
             words->add(word, index);
     });
-    row.figures = textFigures(row.text());
+    row.figures = textFigures(row.text(), convention);
     return row;
 }
 
 }  // namespace
 
-VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words)
+VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words, const Convention& convention)
 {
     VerseTable table;
     const std::int32_t lineCount = verses.count();
     table.rows.reserve(static_cast<std::size_t>(lineCount));
     for (std::int32_t i = 0; i < lineCount; ++i)
-        table.rows.push_back(verseRow(verses.line(i), i, words));
+        table.rows.push_back(verseRow(verses.line(i), i, words, convention));
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/study/Convention.h"
 #include "core/study/TextFigures.h"
 #include "core/text/LineList.h"
 #include "core/text/Text.h"
@@ -35,9 +36,11 @@ struct VerseTable {
 
 class WordTableBuilder;
 
-// One row per line of `verses`, read once, in line order; every word of the
-// texts is also handed to `words` when one is given.
-VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words = nullptr);
+// One row per line of `verses`, read once, in line order, its figures
+// counted under `convention`; every word of the texts is also handed to
+// `words` when one is given.
+VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words = nullptr,
+                           const Convention& convention = defaultConvention());
 
 // The rows a selection keeps. An empty selection keeps every row and counts
 // no tokens; any other keeps the rows whose whole line contains it (the word

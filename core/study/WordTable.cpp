@@ -86,7 +86,7 @@ WordTable WordTableBuilder::finish(std::size_t verseCount) &&
         row.word = std::move(words_[id]);
         row.count = occurrences_[id].count;
         row.verses = occurrences_[id].verses;
-        row.figures = textFigures(row.word);
+        row.figures = textFigures(row.word, *convention_);
         row.versesBegin = begin;
         next[id] = begin;
         begin += static_cast<std::size_t>(row.verses);
@@ -98,9 +98,9 @@ WordTable WordTableBuilder::finish(std::size_t verseCount) &&
     return table;
 }
 
-WordTable buildWordTable(const VerseTable& verses, WordForm form)
+WordTable buildWordTable(const VerseTable& verses, WordForm form, const Convention& convention)
 {
-    WordTableBuilder builder(form);
+    WordTableBuilder builder(form, convention);
     const auto verseCount = static_cast<std::int32_t>(verses.rows.size());
     for (std::int32_t v = 0; v < verseCount; ++v)
         forEachWord(spaceSeparators(), verses.rows[static_cast<std::size_t>(v)].text(),
@@ -108,11 +108,11 @@ WordTable buildWordTable(const VerseTable& verses, WordForm form)
     return std::move(builder).finish(verses.rows.size());
 }
 
-StudyTables buildStudyTables(const LineList& verses, WordForm form)
+StudyTables buildStudyTables(const LineList& verses, WordForm form, const Convention& convention)
 {
-    WordTableBuilder words(form);
+    WordTableBuilder words(form, convention);
     StudyTables tables;
-    tables.verses = buildVerseTable(verses, &words);
+    tables.verses = buildVerseTable(verses, &words, convention);
     tables.words = std::move(words).finish(tables.verses.rows.size());
     return tables;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/study/Convention.h"
 #include "core/study/TextFigures.h"
 #include "core/study/VerseTable.h"
 #include "core/text/Text.h"
@@ -54,7 +55,11 @@ struct WordTable {
 // words.
 class WordTableBuilder {
 public:
-    explicit WordTableBuilder(WordForm form) : form_(form) {}
+    // The words' figures are counted under `convention`, which outlives the builder.
+    explicit WordTableBuilder(WordForm form, const Convention& convention = defaultConvention())
+        : form_(form), convention_(&convention)
+    {
+    }
 
     // One word of verse table row `verse`; rows come in ascending order.
     void add(std::string_view word, std::int32_t verse);
@@ -69,6 +74,7 @@ private:
     };
 
     WordForm form_;
+    const Convention* convention_;
     // Words in order of first occurrence, and each (word, verse) pair once.
     std::vector<Text> words_;
     std::vector<Occurrences> occurrences_;
@@ -77,15 +83,16 @@ private:
     Text plain_;
 };
 
-// The words of the texts of `verses` (references left out).
-WordTable buildWordTable(const VerseTable& verses, WordForm form);
+// The words of the texts of `verses` (references left out), their figures
+// counted under `convention`.
+WordTable buildWordTable(const VerseTable& verses, WordForm form, const Convention& convention = defaultConvention());
 
-// Both tables, from one reading of the verse lines.
+// Both tables, from one reading of the verse lines, counted under `convention`.
 struct StudyTables {
     VerseTable verses;
     WordTable words;
 };
-StudyTables buildStudyTables(const LineList& verses, WordForm form);
+StudyTables buildStudyTables(const LineList& verses, WordForm form, const Convention& convention = defaultConvention());
 
 // The rows whose word contains `selection` (made plain first in plain form),
 // in table order; every row for an empty selection.
