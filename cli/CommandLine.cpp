@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "cli/Reports.h"
+#include "cli/ValuesFile.h"
 #include "codec/Utf8Edge.h"
 #include "core/text/WholeNumber.h"
 
@@ -20,6 +22,8 @@ std::string usageText()
         "       nuvrek-report divisor-sweep --table verse|word|chapter [--verses FILE]\n"
         "                     [--value N] [--plain] [--divisors 2-100] [--shuffles S]\n"
         "                     [--format tsv|csv|json] [--utf8]\n"
+        "       (the tables and divisor-sweep also take [--values V] [--hamza H]\n"
+        "        [--teh-marbuta T] [--alef-maksura A] [--shadda S])\n"
         "       nuvrek-report concordance [--verses FILE] [--context N]\n"
         "                     [--sort line|before|after] [--format tsv|csv|json] [--utf8]\n"
         "\n"
@@ -68,6 +72,19 @@ std::string usageText()
         "many rows from the whole table.\n"
         "  --shuffles S     the shuffles of each permutation check (default 1000;\n"
         "                   0 for none)\n"
+        "\n"
+        "How the tables, their chance and divisor-sweep count the letters; stderr\n"
+        "first names every choice that is not the default:\n"
+        "  --values V        default, maghribi (sad 60, dad 90, seen 300, sheen 1000,\n"
+        "                    zah 800, ghain 900), ordinal (the 28 letters 1 to 28), or\n"
+        "                    a UTF-8 file of letter,value rows (a letter it leaves out\n"
+        "                    is worth 0)\n"
+        "  --hamza H         own (default), or seat: alef with madda or hamza counted\n"
+        "                    as alef, waw with hamza as waw, yeh with hamza as yeh\n"
+        "  --teh-marbuta T   teh (default), or heh: counted as heh, worth 5\n"
+        "  --alef-maksura A  own (default), or yeh: counted as yeh\n"
+        "  --shadda S        mark (default), or double: the letter before a shadda\n"
+        "                    counts twice\n"
         "\n"
         "divisor-sweep makes that first test for every divisor of a range, one row\n"
         "each (divisor, rows, multiples, expected, p, p_shuffled, holm, bh): the p's\n"
@@ -162,6 +179,11 @@ constexpr std::array checkedLaterOptions = {
     CheckedOption{"--shuffles", &CommandLine::shuffles},
     CheckedOption{"--table", &CommandLine::table},
     CheckedOption{"--divisors", &CommandLine::divisors},
+    CheckedOption{"--values", &CommandLine::values},
+    CheckedOption{"--hamza", &CommandLine::hamza},
+    CheckedOption{"--teh-marbuta", &CommandLine::tehMarbuta},
+    CheckedOption{"--alef-maksura", &CommandLine::alefMaksura},
+    CheckedOption{"--shadda", &CommandLine::shadda},
 };
 
 template <typename Table>
@@ -303,6 +325,41 @@ DivisorRange checkedDivisors(const std::string& text)
     return {*first, *last};
 }
 
+// One of an option's two settings: the first is the default.
+template <typename Rule>
+Rule checkedRule(const std::optional<std::string>& text, std::string_view option, std::string_view first,
+                 std::string_view second, Rule otherwise)
+{
+    if (!text || *text == first)
+        return Rule{};
+    if (*text == second)
+        return otherwise;
+    throw UsageError("option " + std::string(option) + " takes " + std::string(first) + " or " + std::string(second)
+                     + ", got " + *text);
+}
+
+Convention checkedConvention(const CommandLine& line)
+{
+    ConventionChoices choices;
+    if (line.values) {
+        const std::string& values = *line.values;
+        if (values == "maghribi") {
+            choices.values = ValueSystem::maghribi;
+        } else if (values == "ordinal") {
+            choices.values = ValueSystem::ordinal;
+        } else if (values != "default") {
+            choices.values = ValueSystem::table;
+            choices.valueTable = readValuesFile(values);
+            choices.valueTableName = values;
+        }
+    }
+    choices.hamza = checkedRule(line.hamza, "--hamza", "own", "seat", HamzaRule::seat);
+    choices.tehMarbuta = checkedRule(line.tehMarbuta, "--teh-marbuta", "teh", "heh", TehMarbutaRule::heh);
+    choices.alefMaksura = checkedRule(line.alefMaksura, "--alef-maksura", "own", "yeh", AlefMaksuraRule::yeh);
+    choices.shadda = checkedRule(line.shadda, "--shadda", "mark", "double", ShaddaRule::doubled);
+    return Convention(std::move(choices));
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
@@ -352,6 +409,8 @@ Options checkedOptions(const CommandLine& line, const ReportOptions& reads)
         if (line.divisors)
             options.divisors = checkedDivisors(*line.divisors);
     }
+    if (reads.convention)
+        options.convention = checkedConvention(line);
     return options;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/study/Concordance.h"
+#include "core/study/Convention.h"
 #include "core/study/ValueFilter.h"
 #include "tables/TableFormat.h"
 
@@ -63,6 +64,9 @@ struct Options {
     // divisor-sweep's options.
     std::optional<SweptTable> sweptTable;
     DivisorRange divisors;
+    // How the study tables count: --values, --hamza, --teh-marbuta,
+    // --alef-maksura, --shadda.
+    Convention convention;
 };
 
 // The options only some reports read. Each is checked only for a report
@@ -77,6 +81,7 @@ struct ReportOptions {
     bool concordance = false;  // --context, --sort
     bool shuffles = false;     // --shuffles
     bool sweep = false;        // --table, --divisors
+    bool convention = false;   // --values, --hamza, --teh-marbuta, --alef-maksura, --shadda
 };
 
 // The command line as read: the options every report reads in `options`
@@ -93,6 +98,11 @@ struct CommandLine {
     std::optional<std::string> shuffles;
     std::optional<std::string> table;
     std::optional<std::string> divisors;
+    std::optional<std::string> values;
+    std::optional<std::string> hamza;
+    std::optional<std::string> tehMarbuta;
+    std::optional<std::string> alefMaksura;
+    std::optional<std::string> shadda;
 };
 
 // Reads the arguments after the program name. Raises UsageError for an
@@ -102,7 +112,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // `line`'s options with those `reads` names checked and typed. Raises
 // UsageError for the first that is not well formed, in the order --divisor,
 // --value, --multiple-of, --format, --by, --context, --sort, --shuffles,
-// --table, --divisors.
+// --table, --divisors, --values, --hamza, --teh-marbuta, --alef-maksura,
+// --shadda.
 Options checkedOptions(const CommandLine& line, const ReportOptions& reads);
 
 // UTF-8 from the command line's input turned into Windows-1256 bytes; what

@@ -27,8 +27,13 @@ Totals totalsOf(const Options& options)
     return options.totals ? Totals::with : Totals::without;
 }
 
+// The verse lines, with first on stderr the convention they are counted
+// under when it is not the default.
 TextLines loadVerseLines(const ReportContext& context)
 {
+    const Convention& convention = context.options.convention;
+    if (!convention.isDefault())
+        context.note("convention: " + conventionChoices(convention));
     TextLines verses;
     verses.takeText(context.loadVerses());
     return verses;
@@ -48,9 +53,9 @@ std::vector<std::int32_t> keptRows(FilteredRows filtered, const ReportContext& c
 
 // The pieces of the verse text only when a chance is asked: they cost a
 // second reading of every word.
-TextPieces piecesIfAsked(const VerseTable& table, const ValueFilter& filter)
+TextPieces piecesIfAsked(const VerseTable& table, const Options& options)
 {
-    return filter.multipleOf ? textPieces(table) : TextPieces{};
+    return options.filter.multipleOf ? textPieces(table, options.convention) : TextPieces{};
 }
 
 }  // namespace
@@ -58,8 +63,8 @@ TextPieces piecesIfAsked(const VerseTable& table, const ValueFilter& filter)
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
-    const VerseTable table = buildVerseTable(loadVerseLines(context));
-    const TextPieces pieces = piecesIfAsked(table, options.filter);
+    const VerseTable table = buildVerseTable(loadVerseLines(context), nullptr, options.convention);
+    const TextPieces pieces = piecesIfAsked(table, options);
     const VerseSelection selected = selectVerses(table, selection);
     if (options.by == VerseTableRows::perChapter) {
         const std::vector<ChapterRow> chapters = chapterRows(table, selected);
@@ -78,9 +83,9 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
     const Options& options = context.options;
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
 
-    const StudyTables tables = buildStudyTables(loadVerseLines(context), form);
+    const StudyTables tables = buildStudyTables(loadVerseLines(context), form, options.convention);
     const WordTable& table = tables.words;
-    const TextPieces pieces = piecesIfAsked(tables.verses, options.filter);
+    const TextPieces pieces = piecesIfAsked(tables.verses, options);
     std::vector<std::int32_t> rows =
         keptRows(filterWordRows(table, form, pieces, selectWords(table, selection, form), options.filter), context);
     const WordListing listing(table, std::move(rows), totalsOf(options));
@@ -91,8 +96,8 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
 {
     const Options& options = context.options;
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
-    const StudyTables tables = buildStudyTables(loadVerseLines(context), form);
-    const TextPieces pieces = textPieces(tables.verses);
+    const StudyTables tables = buildStudyTables(loadVerseLines(context), form, options.convention);
+    const TextPieces pieces = textPieces(tables.verses, options.convention);
     // Every row the other filters keep is a multiple of 1: the question of
     // those rows, counted again for each divisor.
     const ValueFilter rowsOnly{options.filter.value, 1};

@@ -1,6 +1,9 @@
 // Tests of nuvrek-report as a command: usage errors, help, UTF-8, stdout failures and one-line messages.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RunProcess.h"
 
 namespace {
@@ -46,9 +49,11 @@ TEST(ReportCommand, HelpPrintsTheUsage)
 TEST(ReportCommand, HelpListsTheStudyTablesAndTheirOptions)
 {
     const std::string help = report({"--help"}).out;
-    for (const char* line : {"\n  verse-table ", "\n  word-table ", "\n  --value N ", "\n  --multiple-of D ",
-                             "\n  --by chapter ", "\n  --plain ", "\n  --totals ", "\n  --format F ",
-                             "\n  --shuffles S ", "\n  divisor-sweep ", "\n  --table T ", "\n  --divisors A-B "}) {
+    for (const char* line :
+         {"\n  verse-table ", "\n  word-table ", "\n  --value N ", "\n  --multiple-of D ", "\n  --by chapter ",
+          "\n  --plain ", "\n  --totals ", "\n  --format F ", "\n  --shuffles S ", "\n  divisor-sweep ",
+          "\n  --table T ", "\n  --divisors A-B ", "\n  --values V ", "\n  --hamza H ", "\n  --teh-marbuta T ",
+          "\n  --alef-maksura A ", "\n  --shadda S "}) {
         SCOPED_TRACE(line);
         EXPECT_NE(help.find(line), std::string::npos);
     }
@@ -214,4 +219,31 @@ TEST(ReportCommand, RunningOutOfMemoryLeavesThePaneAsItStoodAndOneLine)
     // The pane as it stood is what the report had written of its lines.
     EXPECT_EQ(full.out.rfind(limited.out, 0), 0u) << "stdout is not the pane as it stood";
 #endif
+}
+
+TEST(ReportCommand, AValuesFileOfTheDefaultValuesChangesNoFigure)
+{
+    // The default table written out is read by the general counting, not
+    // the default's own: every table and chance sentence must still agree,
+    // stderr only gaining its first line naming the file.
+    const std::string folder = std::string(NUVREK_GOLDEN_DIR) + "/verse_table_values_file_default";
+    const std::string values = folder + "/values.csv";
+    const std::vector<std::vector<std::string>> commands = {
+        {"verse-table", "--totals"},
+        {"verse-table", "--by", "chapter", "--totals", "--multiple-of", "2", "--shuffles", "50"},
+        {"verse-table", "--multiple-of", "3", "--shuffles", "50"},
+        {"word-table", "--multiple-of", "2", "--totals", "--shuffles", "50"},
+        {"divisor-sweep", "--table", "verse", "--divisors", "2-30", "--shuffles", "50"},
+    };
+    for (std::vector<std::string> arguments : commands) {
+        SCOPED_TRACE(arguments.front() + " " + arguments[1]);
+        arguments.push_back("--verses=" + folder + "/arabic.txt");
+        const auto standard = report(arguments);
+        arguments.push_back("--values=" + values);
+        const auto written = report(arguments);
+        EXPECT_EQ(standard.status, 0);
+        EXPECT_EQ(written.status, 0);
+        EXPECT_EQ(written.out, standard.out);
+        EXPECT_EQ(written.err, "convention: values " + values + "\n" + standard.err);
+    }
 }

@@ -1,6 +1,7 @@
 // Tests of the counting conventions: each choice's effect on a text's figures, the value systems, and the letters null's pool.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -191,7 +192,9 @@ TEST(Convention, TheLettersNullDrawsTheConventionsLetters)
     // One letter a verse: seen, seen, sheen, beh. Of multiples of 300 the
     // default has one (sheen), maghribi two (both seens); one letter drawn
     // at random a row is a multiple with the pool's share of multiples, so
-    // the expected count is 4 x 1/4 = 1 by default, 4 x 2/4 = 2 in maghribi.
+    // the expected count is 4 x 1/4 = 1 by default, 4 x 2/4 = 2 in maghribi,
+    // and the chance of at least k is a binomial tail: 1 - (3/4)^4 for at
+    // least 1 of 4 at 1/4, 11/16 for at least 2 of 4 at 1/2.
     const nuvrek::TextLines lines("1:1 " + seen + "\n1:2 " + seen + "\n1:3 " + sheen + "\n1:4 " + beh + "\n");
     ConventionChoices choices;
     choices.values = nuvrek::ValueSystem::maghribi;
@@ -201,10 +204,11 @@ TEST(Convention, TheLettersNullDrawsTheConventionsLetters)
         std::vector<std::pair<std::int64_t, std::int64_t>> pool;
         std::int64_t multiples;
         double expected;
+        double atLeast;
     };
     const Case cases[] = {
-        {&nuvrek::defaultConvention(), {{2, 1}, {60, 2}, {300, 1}}, 1, 1.0},
-        {&maghribi, {{2, 1}, {300, 2}, {1000, 1}}, 2, 2.0},
+        {&nuvrek::defaultConvention(), {{2, 1}, {60, 2}, {300, 1}}, 1, 1.0, 1.0 - 81.0 / 256.0},
+        {&maghribi, {{2, 1}, {300, 2}, {1000, 1}}, 2, 2.0, 11.0 / 16.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(nuvrek::conventionChoices(*c.convention));
@@ -221,6 +225,8 @@ TEST(Convention, TheLettersNullDrawsTheConventionsLetters)
         const nuvrek::ChanceAnswers answers = nuvrek::answersAtOnce(*filtered.chance);
         ASSERT_TRUE(answers.expected);
         EXPECT_NEAR(*answers.expected, c.expected, 1e-12);
+        ASSERT_TRUE(answers.logLetters);
+        EXPECT_NEAR(std::exp(*answers.logLetters), c.atLeast, 1e-12);
     }
 }
 

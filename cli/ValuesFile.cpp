@@ -1,0 +1,100 @@
+// Reading a values file into the letters' values, line by line, each fault named by its line.
+#include "cli/ValuesFile.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+
+#include "cli/CommandLine.h"
+#include "codec/Utf8Edge.h"
+#include "core/letters/LetterTable.h"
+#include "core/text/WholeNumber.h"
+
+namespace nuvrek::cli {
+namespace {
+
+// The counted letter a field names, or nothing.
+std::optional<int> countedLetterOf(std::string_view field)
+{
+    try {
+        const std::string bytes = codec::utf8ToWindows1256(field, "values file");
+        if (bytes.size() != 1)
+            return std::nullopt;
+        const int entry = countedLetterIndex(static_cast<unsigned char>(bytes[0]));
+        return entry < 0 ? std::nullopt : std::optional<int>(entry);
+    } catch (const codec::ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> valueOf(std::string_view field)
+{
+    const auto number = parseWholeNumber(field);
+    if (!number || *number < std::numeric_limits<std::int32_t>::min()
+        || *number > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*number);
+}
+
+}  // namespace
+
+LetterValues parseValuesFile(std::string_view text, std::string_view name)
+{
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
+        text.remove_prefix(byteOrderMark.size());
+    LetterValues values{};
+    std::array<std::int64_t, countedLetterCount> namedOn{};
+    bool firstRow = true;
+    std::int64_t lineNumber = 0;
+    const auto fault = [&](const std::string& what) {
+        return UsageError("values file " + std::string(name) + ", line " + std::to_string(lineNumber) + ": " + what);
+    };
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        const bool heading = firstRow && line == "letter,value";
+        firstRow = false;
+        if (heading)
+            continue;
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos)
+            throw fault("not a row of letter,value");
+        const std::optional<int> letter = countedLetterOf(line.substr(0, comma));
+        if (!letter)
+            throw fault("the letter is none of the 37 counted letters");
+        const std::optional<std::int32_t> value = valueOf(line.substr(comma + 1));
+        if (!value)
+            throw fault("the value is not a whole number of 32 bits");
+        auto& named = namedOn[static_cast<std::size_t>(*letter)];
+        if (named != 0)
+            throw fault("the letter has a value already, on line " + std::to_string(named));
+        named = lineNumber;
+        values[static_cast<std::size_t>(*letter)] = *value;
+    }
+    return values;
+}
+
+LetterValues readValuesFile(const std::string& path)
+{
+    const auto cannotRead = [&] {
+        return UsageError("option --values takes default, maghribi, ordinal or a values file, got " + path);
+    };
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw cannotRead();
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        throw cannotRead();
+    return parseValuesFile(text, path);
+}
+
+}  // namespace nuvrek::cli
