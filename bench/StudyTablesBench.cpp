@@ -3,7 +3,9 @@
 
 #include "Corpus.h"
 #include "HeapPeak.h"
+#include "core/study/Convention.h"
 #include "core/study/Listings.h"
+#include "core/study/TableChance.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
@@ -56,6 +58,42 @@ void BM_bothTables(benchmark::State& state)
     countBytes(state, verses);
 }
 BENCHMARK(BM_bothTables)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The conventions the tables are timed under: the default, one that only
+// revalues, and every choice away from its default at once (merges and the
+// shadda's doubling, the slowest reading).
+nuvrek::Convention conventionNumbered(int which)
+{
+    nuvrek::ConventionChoices choices;
+    if (which >= 1)
+        choices.values = nuvrek::ValueSystem::maghribi;
+    if (which >= 2) {
+        choices.hamza = nuvrek::HamzaRule::seat;
+        choices.tehMarbuta = nuvrek::TehMarbutaRule::heh;
+        choices.alefMaksura = nuvrek::AlefMaksuraRule::yeh;
+        choices.shadda = nuvrek::ShaddaRule::doubled;
+    }
+    return nuvrek::Convention(choices);
+}
+
+// Both tables and the text's pieces for the chance, under a convention: a
+// convention other than the default may cost at most 1.5 times the
+// default's time.
+void BM_bothTablesUnder(benchmark::State& state, int which)
+{
+    const TextLines& verses = corpus(static_cast<int>(state.range(0)));
+    const nuvrek::Convention convention = conventionNumbered(which);
+    for (auto _ : state) {
+        const auto tables = nuvrek::buildStudyTables(verses, nuvrek::WordForm::asWritten, convention);
+        const nuvrek::TextPieces pieces = nuvrek::textPieces(tables.verses, convention);
+        benchmark::DoNotOptimize(tables.words.rows.data());
+        benchmark::DoNotOptimize(pieces.words.data());
+    }
+    countBytes(state, verses);
+}
+BENCHMARK_CAPTURE(BM_bothTablesUnder, standard, 0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_bothTablesUnder, maghribi, 1)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_bothTablesUnder, everyChoice, 2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_verseTable(benchmark::State& state)
 {
