@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "core/study/Convention.h"
 #include "core/study/Listings.h"
+#include "core/study/TableChance.h"
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
 #include "core/text/VerseFile.h"
@@ -85,5 +87,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(lineCount(tables::writeJson(*table), "\n") == rows + 2);
         }
     }
+
+    // The default values written out as a user's table count as the default
+    // does; every choice at once keeps the letters, counts no more than
+    // them, and puts in the chance's pool exactly the letters the rows count.
+    const VerseTable standard = buildVerseTable(lines);
+    ConventionChoices written;
+    written.values = ValueSystem::table;
+    written.valueTable = defaultConvention().letterValues();
+    ConventionChoices every;
+    every.values = ValueSystem::maghribi;
+    every.hamza = HamzaRule::seat;
+    every.tehMarbuta = TehMarbutaRule::heh;
+    every.alefMaksura = AlefMaksuraRule::yeh;
+    every.shadda = ShaddaRule::doubled;
+    const VerseTable asWrittenOut = buildVerseTable(lines, nullptr, Convention(written));
+    const Convention everyChoice(every);
+    const VerseTable underEvery = buildVerseTable(lines, nullptr, everyChoice);
+    std::int64_t counted = 0;
+    for (std::size_t i = 0; i < standard.rows.size(); ++i) {
+        FUZZ_CHECK(asWrittenOut.rows[i].figures == standard.rows[i].figures);
+        const TextFigures& figures = underEvery.rows[i].figures;
+        FUZZ_CHECK(figures.letters == standard.rows[i].figures.letters);
+        FUZZ_CHECK(figures.counted >= standard.rows[i].figures.counted && figures.counted <= figures.letters);
+        counted += figures.counted;
+    }
+    std::int64_t pooled = 0;
+    for (const chance::ValueCount& letter : letterPool(textPieces(underEvery, everyChoice), true))
+        pooled += letter.count;
+    FUZZ_CHECK(pooled == counted);
     return 0;
 }
