@@ -81,7 +81,7 @@ std::string usageText()
         "                    is worth 0)\n"
         "  --hamza H         own (default), or seat: alef with madda or hamza counted\n"
         "                    as alef, waw with hamza as waw, yeh with hamza as yeh\n"
-        "  --teh-marbuta T   teh (default), or heh: counted as heh, worth 5\n"
+        "  --teh-marbuta T   teh (default), or heh: counted and valued as heh\n"
         "  --alef-maksura A  own (default), or yeh: counted as yeh\n"
         "  --shadda S        mark (default), or double: the letter before a shadda\n"
         "                    counts twice\n"
