@@ -32,17 +32,20 @@ const ByteKinds& byteKinds()
     return kinds;
 }
 
-// Reads a text under a convention that doubles at a shadda: `letter(as)`
-// for each counted letter, and again for the one a shadda doubles. A
-// shadda doubles the counted letter just before it, marks between them
-// allowed, and only once: a second shadda on the same letter adds nothing.
-template <typename Letter, typename Doubled>
-void readWithShadda(std::string_view text, const Convention& convention, Letter&& letter, Doubled&& doubled)
+// Reads a text under a convention that doubles at a shadda: `byteRead(b)`
+// for every byte, `letter(as)` for each counted letter, and again
+// `doubled(as)` for the one a shadda doubles. A shadda doubles the counted
+// letter just before it, marks between them allowed, and only once: a
+// second shadda on the same letter adds nothing.
+template <typename ByteRead, typename Letter, typename Doubled>
+void readWithShadda(std::string_view text, const Convention& convention, ByteRead&& byteRead, Letter&& letter,
+                    Doubled&& doubled)
 {
     const ByteKinds& kinds = byteKinds();
     int last = -1;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
+        byteRead(byte);
         const int as = convention.countedAs(byte);
         if (as >= 0) {
             letter(as);
@@ -89,13 +92,12 @@ TextFigures textFigures(std::string_view text, const Convention& convention)
             value += static_cast<std::uint32_t>(convention.byteValue(byte));
         }
     } else {
-        for (const char c : text)
-            figures.letters += kinds.kept[static_cast<unsigned char>(c)];
         const auto count = [&](int as) {
             ++figures.counted;
             value += static_cast<std::uint32_t>(convention.letterValue(as));
         };
-        readWithShadda(text, convention, count, count);
+        readWithShadda(
+            text, convention, [&](unsigned char byte) { figures.letters += kinds.kept[byte]; }, count, count);
     }
     figures.value = static_cast<std::int32_t>(value);
     return figures;
@@ -110,10 +112,12 @@ void tallyLetters(std::string_view text, const Convention& convention, LetterCou
                 count(as);
         return;
     }
-    readWithShadda(text, convention, count, [&](int as) {
-        count(as);
-        ++doubled[static_cast<std::size_t>(as)];
-    });
+    readWithShadda(
+        text, convention, [](unsigned char) {}, count,
+        [&](int as) {
+            count(as);
+            ++doubled[static_cast<std::size_t>(as)];
+        });
 }
 
 }  // namespace nuvrek
