@@ -31,9 +31,11 @@ std::optional<int> countedLetterOf(std::string_view field)
 
 std::optional<std::int32_t> valueOf(std::string_view field)
 {
+    // A letter is worth nothing or more: the chance of a multiple works with
+    // sums that only grow, and a row's value stays within 32 bits as
+    // Nuvrek's sum does.
     const auto number = parseWholeNumber(field);
-    if (!number || *number < std::numeric_limits<std::int32_t>::min()
-        || *number > std::numeric_limits<std::int32_t>::max())
+    if (!number || *number < 0 || *number > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(*number);
 }
@@ -73,7 +75,7 @@ LetterValues parseValuesFile(std::string_view text, std::string_view name)
             throw fault("the letter is none of the 37 counted letters");
         const std::optional<std::int32_t> value = valueOf(line.substr(comma + 1));
         if (!value)
-            throw fault("the value is not a whole number of 32 bits");
+            throw fault("the value is not a whole number from 0 to 2147483647");
         auto& named = namedOn[static_cast<std::size_t>(*letter)];
         if (named != 0)
             throw fault("the letter has a value already, on line " + std::to_string(named));

@@ -34,11 +34,12 @@ std::string faultOf(const std::string& text)
 
 TEST(ValuesFile, TakesItsRowsAndLeavesEveryOtherLetterAt0)
 {
-    // A byte-order mark, the heading, CR LF, a blank line, a negative value.
-    const std::string text = "\xEF\xBB\xBFletter,value\r\n" + beh + ",7\r\n\r\n" + teh + ",-3\n" + tatweel + ",9";
+    // A byte-order mark, the heading, CR LF, a blank line, the largest value.
+    const std::string text =
+        "\xEF\xBB\xBFletter,value\r\n" + beh + ",7\r\n\r\n" + teh + ",2147483647\n" + tatweel + ",9";
     const nuvrek::LetterValues values = nuvrek::cli::parseValuesFile(text, "my.csv");
     EXPECT_EQ(valueOf(values, 0xC8), 7);
-    EXPECT_EQ(valueOf(values, 0xCA), -3);
+    EXPECT_EQ(valueOf(values, 0xCA), 2147483647);
     EXPECT_EQ(valueOf(values, 0xDC), 9);
     std::int64_t others = 0;
     for (const std::int32_t value : values)
@@ -61,9 +62,10 @@ TEST(ValuesFile, AFaultNamesTheFileAndItsLine)
         {"not counted", keheh + ",1\n", at + "1: the letter is none of the 37 counted letters"},
         {"not UTF-8", "\xC8,1\n", at + "1: the letter is none of the 37 counted letters"},
         {"the heading later", beh + ",1\nletter,value\n", at + "2: the letter is none of the 37 counted letters"},
-        {"no value", beh + ",\n", at + "1: the value is not a whole number of 32 bits"},
-        {"a space", beh + ", 1\n", at + "1: the value is not a whole number of 32 bits"},
-        {"beyond 32 bits", beh + ",2147483648\n", at + "1: the value is not a whole number of 32 bits"},
+        {"no value", beh + ",\n", at + "1: the value is not a whole number from 0 to 2147483647"},
+        {"a space", beh + ", 1\n", at + "1: the value is not a whole number from 0 to 2147483647"},
+        {"beyond 32 bits", beh + ",2147483648\n", at + "1: the value is not a whole number from 0 to 2147483647"},
+        {"negative", beh + ",-3\n", at + "1: the value is not a whole number from 0 to 2147483647"},
         {"a letter twice", beh + ",1\r\n" + teh + ",2\r\n" + beh + ",3\r\n",
          at + "3: the letter has a value already, on line 1"},
     };
