@@ -44,9 +44,11 @@ std::vector<SweptDivisor> sweepDivisors(const ChanceQuestion& rows, std::span<co
 {
     std::vector<SweptDivisor> family;
     family.reserve(divisors.size());
-    ChanceQuestion question = rows;
-    question.narrowed = false;
-    question.words.reset();
+    // What the letters null reads of the rows, asked again for each divisor.
+    ChanceQuestion question;
+    question.rows = rows.rows;
+    question.letterPool = rows.letterPool;
+    const std::vector<chance::ValueCount> lengths = rowLengths(rows.rowLetters);
     std::vector<std::int64_t> ks;
     ks.reserve(divisors.size());
     for (const std::int64_t divisor : divisors) {
@@ -54,7 +56,8 @@ std::vector<SweptDivisor> sweepDivisors(const ChanceQuestion& rows, std::span<co
         question.multiples = 0;
         for (const std::int64_t value : rowValues)
             question.multiples += value % divisor == 0 ? 1 : 0;
-        const ChanceAnswers answers = answersAtOnce(question);
+        ChanceAnswers answers;
+        answerLettersNull(question, lengths, answers);
         family.push_back(
             {divisor, question.rows, question.multiples, answers.expected, answers.logLetters, {}, {}, {}});
         ks.push_back(question.multiples);

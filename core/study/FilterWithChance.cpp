@@ -1,16 +1,29 @@
 // The rows a value filter keeps from each table, and the chance question of its multiples.
 #include "core/study/FilterWithChance.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace nuvrek {
 namespace {
 
+// The tables whose rows are made of verses, whose words the words null deals
+// out again: `wordsOf(row)` gives a kept row's number of words.
+template <typename WordsOf>
+struct WordsNull {
+    const TextPieces& pieces;
+    WordsOf wordsOf;
+};
+
+// The word table has no words null.
+struct NoWordsNull {};
+
 // What every table's question holds, from its rows' figures: `figuresOf(row)`
-// gives a kept row's, `tableValueOf(i)` the value of row i of the whole table.
-template <typename FiguresOf, typename TableValueOf>
+// gives a kept row's, `tableValueOf(i)` the value of row i of the whole
+// table, `words` the words null when the table has one.
+template <typename FiguresOf, typename TableValueOf, typename Words>
 FilteredRows filtered(std::vector<std::int32_t> rows, const ValueFilter& filter, bool narrowed, std::size_t tableRows,
-                      FiguresOf&& figuresOf, TableValueOf&& tableValueOf)
+                      FiguresOf&& figuresOf, TableValueOf&& tableValueOf, const Words& words)
 {
     const auto valueOf = [&](std::int32_t row) { return figuresOf(row).value; };
     filterByValue(rows, ValueFilter{filter.value, std::nullopt}, valueOf);
@@ -22,6 +35,12 @@ FilteredRows filtered(std::vector<std::int32_t> rows, const ValueFilter& filter,
     question.rowLetters.reserve(rows.size());
     for (const std::int32_t row : rows)
         question.rowLetters.push_back(figuresOf(row).counted);
+    if constexpr (!std::is_same_v<Words, NoWordsNull>) {
+        question.words = chance::Dealing{words.pieces.words, {}};
+        question.words->pieces.reserve(rows.size());
+        for (const std::int32_t row : rows)
+            question.words->pieces.push_back(words.wordsOf(row));
+    }
     const ValueFilter multiples{std::nullopt, filter.multipleOf};
     filterByValue(rows, multiples, valueOf);
     question.multiples = static_cast<std::int64_t>(rows.size());
@@ -34,18 +53,6 @@ FilteredRows filtered(std::vector<std::int32_t> rows, const ValueFilter& filter,
     return {std::move(rows), std::move(question)};
 }
 
-// The words of each row the question kept, for the words null.
-template <typename WordsOf>
-chance::Dealing wordDealing(const TextPieces& pieces, const std::vector<std::int32_t>& keptBeforeMultiples,
-                            WordsOf&& wordsOf)
-{
-    chance::Dealing dealing{pieces.words, {}};
-    dealing.pieces.reserve(keptBeforeMultiples.size());
-    for (const std::int32_t row : keptBeforeMultiples)
-        dealing.pieces.push_back(wordsOf(row));
-    return dealing;
-}
-
 }  // namespace
 
 FilteredRows filterVerseRows(const VerseTable& table, const TextPieces& pieces, std::vector<std::int32_t> rows,
@@ -53,19 +60,13 @@ FilteredRows filterVerseRows(const VerseTable& table, const TextPieces& pieces, 
 {
     const auto row = [&](std::int32_t i) -> const VerseRow& { return table.rows[static_cast<std::size_t>(i)]; };
     const bool narrowed = rows.size() < table.rows.size();
-    std::vector<std::int32_t> ofTheValue;
-    if (filter.multipleOf) {
-        ofTheValue = rows;
-        filterByValue(ofTheValue, ValueFilter{filter.value, std::nullopt},
-                      [&](std::int32_t i) { return row(i).figures.value; });
-    }
+    const auto wordsOf = [&](std::int32_t i) { return row(i).words; };
     FilteredRows result = filtered(
         std::move(rows), filter, narrowed, table.rows.size(), [&](std::int32_t i) { return row(i).figures; },
-        [&](std::size_t i) { return table.rows[i].figures.value; });
+        [&](std::size_t i) { return table.rows[i].figures.value; }, WordsNull<decltype(wordsOf)>{pieces, wordsOf});
     if (result.chance) {
         result.chance->table = ChanceTable::verses;
         result.chance->letterPool = letterPool(pieces, true);
-        result.chance->words = wordDealing(pieces, ofTheValue, [&](std::int32_t i) { return row(i).words; });
     }
     return result;
 }
@@ -77,7 +78,7 @@ FilteredRows filterWordRows(const WordTable& table, WordForm form, const TextPie
     FilteredRows result = filtered(
         std::move(rows), filter, narrowed, table.rows.size(),
         [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)].figures; },
-        [&](std::size_t i) { return table.rows[i].figures.value; });
+        [&](std::size_t i) { return table.rows[i].figures.value; }, NoWordsNull{});
     if (result.chance) {
         result.chance->table = ChanceTable::words;
         result.chance->letterPool = letterPool(pieces, form == WordForm::asWritten);
@@ -92,23 +93,17 @@ FilteredRows filterChapterRows(const std::vector<ChapterRow>& chapters, bool fig
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = static_cast<std::int32_t>(i);
     const auto chapter = [&](std::int32_t i) -> const ChapterRow& { return chapters[static_cast<std::size_t>(i)]; };
-    std::vector<std::int32_t> ofTheValue;
-    if (filter.multipleOf) {
-        ofTheValue = rows;
-        filterByValue(ofTheValue, ValueFilter{filter.value, std::nullopt},
-                      [&](std::int32_t i) { return chapter(i).figures.value; });
-    }
+    const auto wordsOf = [&](std::int32_t i) { return chapter(i).words; };
     // Chapters narrowed to a selection's verses are no rows of the whole
     // table: only "value =" narrows them to a part of it.
     FilteredRows result = filtered(
         std::move(rows), filter, false, chapters.size(), [&](std::int32_t i) { return chapter(i).figures; },
-        [&](std::size_t i) { return chapters[i].figures.value; });
+        [&](std::size_t i) { return chapters[i].figures.value; }, WordsNull<decltype(wordsOf)>{pieces, wordsOf});
     if (result.chance) {
         result.chance->table = ChanceTable::chapters;
         if (figuresNarrowed)
             result.chance->narrowed = false;
         result.chance->letterPool = letterPool(pieces, true);
-        result.chance->words = wordDealing(pieces, ofTheValue, [&](std::int32_t i) { return chapter(i).words; });
     }
     return result;
 }

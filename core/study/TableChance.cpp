@@ -31,12 +31,6 @@ std::vector<chance::ValueCount> countedValues(std::vector<std::int64_t> values)
     return counted;
 }
 
-// The rows' lengths and how many rows have each, ascending.
-std::vector<chance::ValueCount> lengthsOf(const std::vector<std::int64_t>& rowLetters)
-{
-    return countedValues(rowLetters);
-}
-
 std::string number(std::int64_t n)
 {
     return std::to_string(n);
@@ -99,27 +93,43 @@ std::vector<chance::ValueCount> letterPool(const TextPieces& pieces, bool withTa
     return pool;
 }
 
-ChanceAnswers answersAtOnce(const ChanceQuestion& question)
+std::vector<chance::ValueCount> rowLengths(const std::vector<std::int64_t>& rowLetters)
 {
-    ChanceAnswers answers;
-    const std::vector<chance::ValueCount> lengths = lengthsOf(question.rowLetters);
-    std::vector<std::int64_t> distinct;
-    distinct.reserve(lengths.size());
-    for (const chance::ValueCount& length : lengths)
-        distinct.push_back(length.value);
+    return countedValues(rowLetters);
+}
+
+void answerLettersNull(const ChanceQuestion& question, std::span<const chance::ValueCount> lengths,
+                       ChanceAnswers& answers)
+{
     if (question.rows == 0 || question.letterPool.empty()) {
         // No row, or rows without a counted letter (a text that has none):
         // each such row is worth 0, a multiple of any divisor.
         answers.expected = static_cast<double>(question.rows);
         answers.logLetters = question.multiples > question.rows ? -std::numeric_limits<double>::infinity() : 0.0;
-    } else if (const auto chances = chance::multipleChances(question.letterPool, question.divisor, distinct)) {
-        std::vector<chance::RowGroup> groups;
-        groups.reserve(lengths.size());
-        for (std::size_t i = 0; i < lengths.size(); ++i)
-            groups.push_back({(*chances)[i], lengths[i].count});
-        answers.expected = chance::expectedMultiples(groups);
-        answers.logLetters = chance::logChanceAtLeast(groups, question.multiples);
+        return;
     }
+    std::vector<std::int64_t> distinct;
+    distinct.reserve(lengths.size());
+    for (const chance::ValueCount& length : lengths)
+        distinct.push_back(length.value);
+    const auto chances = chance::multipleChances(question.letterPool, question.divisor, distinct);
+    if (!chances) {
+        answers.expected.reset();
+        answers.logLetters.reset();
+        return;
+    }
+    std::vector<chance::RowGroup> groups;
+    groups.reserve(lengths.size());
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        groups.push_back({(*chances)[i], lengths[i].count});
+    answers.expected = chance::expectedMultiples(groups);
+    answers.logLetters = chance::logChanceAtLeast(groups, question.multiples);
+}
+
+ChanceAnswers answersAtOnce(const ChanceQuestion& question)
+{
+    ChanceAnswers answers;
+    answerLettersNull(question, rowLengths(question.rowLetters), answers);
     if (question.narrowed)
         answers.logDrawn =
             chance::logDrawnAtLeast(question.multiples, question.rows, question.tableMultiples, question.tableRows);

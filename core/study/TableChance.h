@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,17 @@ struct ChanceAnswers {
 
 // The answers that come at once: the letters null and the draws from the table.
 ChanceAnswers answersAtOnce(const ChanceQuestion& question);
+
+// The rows' lengths (their counted letters) and how many rows have each,
+// ascending: all the letters null asks of the rows, whatever the divisor.
+std::vector<chance::ValueCount> rowLengths(const std::vector<std::int64_t>& rowLetters);
+
+// The letters null of `question` (its divisor and k) for rows of `lengths`,
+// rowLengths(question.rowLetters): `expected` and `logLetters`, both empty
+// when the chance is not worked out. A sweep of divisors finds the lengths
+// once.
+void answerLettersNull(const ChanceQuestion& question, std::span<const chance::ValueCount> lengths,
+                       ChanceAnswers& answers);
 
 // The shuffles of the text's letters (or of its words among the verses):
 // how many of `shuffles` gave at least k multiples; empty when `keepGoing`
