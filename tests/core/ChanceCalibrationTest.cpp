@@ -10,45 +10,19 @@
 #include <random>
 #include <vector>
 
+#include "Uniformity.h"
 #include "core/chance/Dealing.h"
 #include "core/chance/IndependentRows.h"
 #include "core/chance/LettersAtRandom.h"
 
 namespace {
 
+using chancetest::distanceFromUniform;
+using chancetest::Draws;
+using chancetest::shareBelow;
 using nuvrek::chance::Dealing;
 using nuvrek::chance::RowGroup;
 using nuvrek::chance::ValueCount;
-
-// Every number drawn here comes from the standard's fixed generator by hand,
-// not from the standard distributions, whose algorithms differ between
-// libraries: the texts, and so the shares found, are the same everywhere.
-class Draws {
-public:
-    explicit Draws(std::uint64_t seed) : bits_(seed) {}
-
-    // Uniform in (0, 1).
-    double uniform() { return (static_cast<double>(bits_() >> 11U) + 0.5) * 0x1p-53; }
-
-    double normal()
-    {
-        // Box and Muller's transform; the second value of each pair is not kept.
-        constexpr double twoPi = 6.283185307179586;
-        return std::sqrt(-2 * std::log(uniform())) * std::cos(twoPi * uniform());
-    }
-
-    // An index into `cumulative` (ascending, ending at 1) with the chances
-    // its steps give.
-    std::size_t pick(const std::vector<double>& cumulative)
-    {
-        const double u = uniform();
-        const auto at = std::upper_bound(cumulative.begin(), cumulative.end(), u) - cumulative.begin();
-        return std::min(static_cast<std::size_t>(at), cumulative.size() - 1);
-    }
-
-private:
-    std::mt19937_64 bits_;
-};
 
 // The 28 letter values with a skew like the text's (the commonest near 30
 // times the rarest), and three forms of the hamza, each of value 1.
@@ -184,31 +158,12 @@ struct Shares {
     std::vector<double> shufflesRandomized;
 };
 
-double shareBelow(const std::vector<double>& p, double level)
-{
-    return static_cast<double>(std::count_if(p.begin(), p.end(), [level](double x) { return x <= level; }))
-           / static_cast<double>(p.size());
-}
-
 // The share of n uniform p-values at or below `level` lies within 3.5
 // standard deviations of it but about once in 2,000 (the normal bound is
 // a little generous on the small side, where the binomial is skewed).
 double binomialBound(double level, std::size_t n)
 {
     return 3.5 * std::sqrt(level * (1 - level) / static_cast<double>(n));
-}
-
-// Kolmogorov and Smirnov's distance of the p-values from the uniform.
-double distanceFromUniform(std::vector<double> p)
-{
-    std::sort(p.begin(), p.end());
-    double distance = 0;
-    const auto n = static_cast<double>(p.size());
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const auto at = static_cast<double>(i);
-        distance = std::max({distance, (at + 1) / n - p[i], p[i] - at / n});
-    }
-    return distance;
 }
 
 constexpr std::array<std::int64_t, 3> divisors = {7, 10, 19};

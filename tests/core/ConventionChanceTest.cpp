@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Uniformity.h"
 #include "core/letters/LetterTable.h"
 #include "core/study/Convention.h"
 #include "core/study/FilterWithChance.h"
@@ -15,20 +16,9 @@
 
 namespace {
 
-// Uniform in (0, 1), from the standard's fixed generator by hand so that the
-// texts are the same with every library.
-class Draws {
-public:
-    explicit Draws(std::uint64_t seed) : bits_(seed) {}
-    double uniform() { return (static_cast<double>(bits_() >> 11U) + 0.5) * 0x1p-53; }
-    std::size_t below(std::size_t n)
-    {
-        return std::min(static_cast<std::size_t>(uniform() * static_cast<double>(n)), n - 1);
-    }
-
-private:
-    std::mt19937_64 bits_;
-};
+using chancetest::distanceFromUniform;
+using chancetest::Draws;
+using chancetest::shareBelow;
 
 // The counted letters but the tatweel, skewed (each 0.85 times as likely
 // as the one before), the letters the choices move first: teh marbuta, waw
@@ -98,24 +88,6 @@ double randomizedShuffledP(nuvrek::ChanceQuestion question, Draws& draws)
 double printedP(const nuvrek::ChanceQuestion& question)
 {
     return std::exp(*nuvrek::answersAtOnce(question).logLetters);
-}
-
-double shareBelow(const std::vector<double>& p, double level)
-{
-    return static_cast<double>(std::count_if(p.begin(), p.end(), [level](double x) { return x <= level; }))
-           / static_cast<double>(p.size());
-}
-
-double distanceFromUniform(std::vector<double> p)
-{
-    std::sort(p.begin(), p.end());
-    double distance = 0;
-    const auto n = static_cast<double>(p.size());
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const auto at = static_cast<double>(i);
-        distance = std::max({distance, (at + 1) / n - p[i], p[i] - at / n});
-    }
-    return distance;
 }
 
 }  // namespace

@@ -8,20 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "TextLikeLetters.h"
 #include "core/chance/LettersAtRandom.h"
 
 namespace {
 
+using chancetest::textLetters;
 using nuvrek::chance::multipleChances;
 using nuvrek::chance::ValueCount;
-
-// Letter values from 1 to 1000 with the uneven counts of a long text: the
-// shape the program meets.
-const std::vector<ValueCount> textLetters = {
-    {1, 52000},   {2, 11000},  {3, 2500},   {4, 9000},   {5, 14000},  {6, 17000},   {7, 3000},
-    {8, 4300},    {9, 1300},   {10, 25000}, {20, 10000}, {30, 38000}, {40, 26000},  {50, 27000},
-    {60, 1700},   {70, 9000},  {80, 8500},  {90, 2200},  {100, 7000}, {200, 12000}, {300, 3000},
-    {400, 10000}, {500, 1500}, {600, 4000}, {700, 2000}, {800, 2600}, {900, 1000},  {1000, 1200}};
 
 // P(a sum of n letters is a multiple of D) for each n, by carrying the
 // chance of every residue from one letter to the next, each letter entry

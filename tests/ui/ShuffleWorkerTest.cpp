@@ -22,6 +22,21 @@ struct Reported {
     ShuffleCounts counts;
 };
 
+// A worker whose reports are kept, in the order they come.
+class ShuffleWorkerTest : public ::testing::Test {
+protected:
+    bool waitForAReport()
+    {
+        return QTest::qWaitFor([&] { return !reported.empty(); }, waitMs);
+    }
+
+    QObject receiver;
+    std::vector<Reported> reported;
+    ShuffleWorker worker{receiver, [this](std::uint64_t job, const ShuffleCounts& counts) {
+                             reported.push_back({job, counts});
+                         }};
+};
+
 // Two hundred rows of 3 to 12 letters from five values, under 7.
 std::shared_ptr<ChanceQuestion> question(std::int64_t divisor)
 {
@@ -37,18 +52,13 @@ std::shared_ptr<ChanceQuestion> question(std::int64_t divisor)
 
 }  // namespace
 
-TEST(ShuffleWorker, GivesTheCountsOfTheLastQuestionOnly)
+TEST_F(ShuffleWorkerTest, GivesTheCountsOfTheLastQuestionOnly)
 {
-    QObject receiver;
-    std::vector<Reported> reported;
-    ShuffleWorker worker(receiver, [&](std::uint64_t job, const ShuffleCounts& counts) {
-        reported.push_back({job, counts});
-    });
     const auto dropped = question(3);
     const auto kept = question(7);
     worker.run(dropped, 1000000);
     const std::uint64_t last = worker.run(kept, 300);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }, waitMs));
+    ASSERT_TRUE(waitForAReport());
     QTest::qWait(50);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].job, last);
@@ -57,18 +67,13 @@ TEST(ShuffleWorker, GivesTheCountsOfTheLastQuestionOnly)
     EXPECT_FALSE(reported[0].counts.failure);
 }
 
-TEST(ShuffleWorker, AFailureComesBackInsteadOfCounts)
+TEST_F(ShuffleWorkerTest, AFailureComesBackInsteadOfCounts)
 {
-    QObject receiver;
-    std::vector<Reported> reported;
-    ShuffleWorker worker(receiver, [&](std::uint64_t job, const ShuffleCounts& counts) {
-        reported.push_back({job, counts});
-    });
     // Rows that need more letters than the text holds cannot be dealt.
     const auto impossible = question(7);
     impossible->letterPool = {{1, 10}};
     worker.run(impossible, 100);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }, waitMs));
+    ASSERT_TRUE(waitForAReport());
     EXPECT_FALSE(reported[0].counts.letters.has_value());
     ASSERT_TRUE(reported[0].counts.failure);
     EXPECT_THROW(std::rethrow_exception(reported[0].counts.failure), std::invalid_argument);
@@ -77,6 +82,6 @@ TEST(ShuffleWorker, AFailureComesBackInsteadOfCounts)
     const auto fine = question(7);
     reported.clear();
     worker.run(fine, 50);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }, waitMs));
+    ASSERT_TRUE(waitForAReport());
     EXPECT_EQ(reported[0].counts.letters, nuvrek::letterShuffles(*fine, 50));
 }
