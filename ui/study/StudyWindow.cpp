@@ -164,6 +164,9 @@ void StudyWindow::buildTabs()
 QHBoxLayout* StudyWindow::buildBottomRow()
 {
     status_ = new QLabel(this);
+    // The sentences on chance are long: in a narrow window they wrap rather
+    // than run out of sight.
+    status_->setWordWrap(true);
     refreshButton_ = new QPushButton(QStringLiteral("Refresh"), this);
     exportButton_ = new QPushButton(QStringLiteral("Export..."), this);
     auto* bottom = new QHBoxLayout;
@@ -628,9 +631,11 @@ const StudyTable& StudyWindow::currentShown() const
 void StudyWindow::showStatus()
 {
     if (tabs_->currentWidget() == testsTab_) {
+        const std::size_t tests = tests_.tests().size();
         QString line =
-            QStringLiteral("%1 tests since the %2")
-                .arg(tests_.tests().size())
+            QStringLiteral("%1 %2 since the %3")
+                .arg(tests)
+                .arg(tests == 1 ? QStringLiteral("test") : QStringLiteral("tests"))
                 .arg(tests_.wasCleared() ? QStringLiteral("list was cleared") : QStringLiteral("window opened"));
         if (const QString chance = chanceStatus(); !chance.isEmpty())
             line += QLatin1Char('\n') + chance;
