@@ -150,7 +150,7 @@ const Composition* compositionAt(std::string_view utf8, std::size_t at, char32_t
 
 }  // namespace
 
-Utf8Conversion convertUtf8Verses(std::string_view utf8)
+Utf8Conversion convertUtf8Verses(std::string_view utf8, [[maybe_unused]] ReadingRules rules)
 {
     Utf8Conversion result;
     result.bytes.reserve(utf8.size());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codec/VerseFileSummary.h"
+#include "core/text/ReadingRules.h"
 
 namespace nuvrek::codec {
 
@@ -15,6 +16,8 @@ struct Utf8Conversion {
     std::string bytes;
     // The characters mapped, then those left out, each part by code point.
     std::vector<CharacterChange> changes;
+    // Look-alike letters that passed as their own byte, by code point.
+    std::vector<CharacterChange> kept;
     // Bytes that were not UTF-8, each left out.
     std::uint64_t invalidBytes = 0;
 };
@@ -27,7 +30,9 @@ struct Utf8Conversion {
 // each vowel before its shadda. A presentation form becomes its compatibility
 // decomposition, alef wasla becomes alef, and a space the code page cannot
 // hold becomes a space. Every other character without a Windows-1256 byte is
-// left out. Each such choice is counted in `changes`.
-Utf8Conversion convertUtf8Verses(std::string_view utf8);
+// left out. Under `rules`, the superscript alef becomes an alef, and Farsi
+// yeh and keheh become yeh and kaf. Each such choice is counted in
+// `changes`; a keheh kept as its own byte is counted in `kept`.
+Utf8Conversion convertUtf8Verses(std::string_view utf8, ReadingRules rules = {});
 
 }  // namespace nuvrek::codec

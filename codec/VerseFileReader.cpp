@@ -19,7 +19,7 @@ std::uint64_t lineCount(std::string_view crLfText)
 
 }  // namespace
 
-LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8)
+LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8, ReadingRules rules)
 {
     LoadedVerses loaded;
     VerseFileSummary& summary = loaded.summary;
@@ -29,9 +29,10 @@ LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8)
     const std::string_view text = upToFirstNul(bytes);
     const DetectedEncoding detected = detectVerseEncoding(text, declaredUtf8);
     summary.encoding = detected.encoding;
+    summary.reading = rules;
     summary.byteOrderMark = detected.byteOrderMark;
     if (detected.encoding == VerseEncoding::Utf8) {
-        Utf8Conversion converted = convertUtf8Verses(text);
+        Utf8Conversion converted = convertUtf8Verses(text, rules);
         summary.changes = std::move(converted.changes);
         summary.invalidBytes = converted.invalidBytes;
         loaded.text = verseTextFromBytes(std::move(converted.bytes));
@@ -44,9 +45,9 @@ LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8)
     return loaded;
 }
 
-LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8)
+LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8, ReadingRules rules)
 {
-    return versesFromBytes(readVerseFileBytes(fileName), declaredUtf8);
+    return versesFromBytes(readVerseFileBytes(fileName), declaredUtf8, rules);
 }
 
 }  // namespace nuvrek::codec

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codec/VerseFileSummary.h"
+#include "core/text/ReadingRules.h"
 #include "core/text/Text.h"
 
 namespace nuvrek::codec {
@@ -16,12 +17,13 @@ struct LoadedVerses {
 
 // A verse file's bytes as read, turned into the verse text: bytes found to be
 // UTF-8 (see detectVerseEncoding) are converted first, then the loader's rules
-// (line breaks, the zero byte) apply once.
-LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8 = false);
+// (line breaks, the zero byte) apply once. `rules` say what becomes of the
+// characters of a UTF-8 file that the code page cannot hold as they are.
+LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8 = false, ReadingRules rules = {});
 
 // The verse file read once and turned into the verse text as above. A file
 // that cannot be opened or read raises EFOpenError naming `fileName` as it
 // was given.
-LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8 = false);
+LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8 = false, ReadingRules rules = {});
 
 }  // namespace nuvrek::codec

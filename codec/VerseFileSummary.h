@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codec/VerseEncoding.h"
+#include "core/text/ReadingRules.h"
 
 namespace nuvrek::codec {
 
@@ -38,6 +39,10 @@ struct VerseFileSummary {
     std::optional<std::uint64_t> firstInvalidByte;
     // The characters mapped, then those left out, each part by code point.
     std::vector<CharacterChange> changes;
+    // The rules the UTF-8 reading followed, and the look-alike letters it
+    // kept as their own bytes (so that they are counted either way).
+    ReadingRules reading;
+    std::vector<CharacterChange> keptLookAlikes;
 
     // How many characters (and invalid bytes) were left out or mapped.
     std::uint64_t leftOutCount() const;

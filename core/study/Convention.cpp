@@ -106,7 +106,7 @@ Convention::Convention(ConventionChoices choices) : choices_(std::move(choices))
 {
     const ConventionChoices& c = choices_;
     isDefault_ = c.values == ValueSystem::standard && c.hamza == HamzaRule::own && c.tehMarbuta == TehMarbutaRule::teh
-                 && c.alefMaksura == AlefMaksuraRule::own && c.shadda == ShaddaRule::mark;
+                 && c.alefMaksura == AlefMaksuraRule::own && c.shadda == ShaddaRule::mark && c.reading.isDefault();
     letterValues_ = c.values == ValueSystem::table ? c.valueTable : valuesOf(c.values);
 
     // Each entry is read as itself unless a choice moves it; hamza alone
@@ -164,6 +164,10 @@ std::string conventionChoices(const Convention& convention)
         add("alef-maksura", "yeh");
     if (c.shadda == ShaddaRule::doubled)
         add("shadda", "double");
+    if (c.reading.superscriptAlef == SuperscriptAlefRule::alef)
+        add("superscript-alef", "alef");
+    if (c.reading.lookAlikes == LookAlikeRule::arabic)
+        add("look-alikes", "arabic");
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/letters/LetterTable.h"
+#include "core/text/ReadingRules.h"
 
 namespace nuvrek {
 
@@ -46,6 +47,9 @@ struct ConventionChoices {
     TehMarbutaRule tehMarbuta = TehMarbutaRule::teh;
     AlefMaksuraRule alefMaksura = AlefMaksuraRule::own;
     ShaddaRule shadda = ShaddaRule::mark;
+    // How a UTF-8 verse file is read; the text a convention counts was
+    // already read under these, so they name it rather than change its bytes.
+    ReadingRules reading;
 };
 
 // How a text is counted, for every byte of the code page. Built once from
