@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "cli/Reports.h"
-#include "cli/ValuesFile.h"
 #include "codec/Utf8Edge.h"
 #include "core/text/WholeNumber.h"
+#include "tables/ValuesFile.h"
 
 namespace nuvrek::cli {
 
@@ -349,7 +349,13 @@ Convention checkedConvention(const CommandLine& line)
             choices.values = ValueSystem::ordinal;
         } else if (values != "default") {
             choices.values = ValueSystem::table;
-            choices.valueTable = readValuesFile(values);
+            try {
+                choices.valueTable = tables::readValuesFile(values);
+            } catch (const tables::ValuesFileUnreadable&) {
+                throw UsageError("option --values takes default, maghribi, ordinal or a values file, got " + values);
+            } catch (const tables::ValuesFileError& error) {
+                throw UsageError(error.what());
+            }
             choices.valueTableName = values;
         }
     }

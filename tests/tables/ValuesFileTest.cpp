@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "cli/CommandLine.h"
-#include "cli/ValuesFile.h"
 #include "core/letters/LetterTable.h"
+#include "tables/ValuesFile.h"
 
 namespace {
 
@@ -23,8 +22,8 @@ std::int32_t valueOf(const nuvrek::LetterValues& values, unsigned char byte)
 std::string faultOf(const std::string& text)
 {
     try {
-        nuvrek::cli::parseValuesFile(text, "my.csv");
-    } catch (const nuvrek::cli::UsageError& error) {
+        nuvrek::tables::parseValuesFile(text, "my.csv");
+    } catch (const nuvrek::tables::ValuesFileError& error) {
         return error.what();
     }
     return "";
@@ -37,7 +36,7 @@ TEST(ValuesFile, TakesItsRowsAndLeavesEveryOtherLetterAt0)
     // A byte-order mark, the heading, CR LF, a blank line, the largest value.
     const std::string text =
         "\xEF\xBB\xBFletter,value\r\n" + beh + ",7\r\n\r\n" + teh + ",2147483647\n" + tatweel + ",9";
-    const nuvrek::LetterValues values = nuvrek::cli::parseValuesFile(text, "my.csv");
+    const nuvrek::LetterValues values = nuvrek::tables::parseValuesFile(text, "my.csv");
     EXPECT_EQ(valueOf(values, 0xC8), 7);
     EXPECT_EQ(valueOf(values, 0xCA), 2147483647);
     EXPECT_EQ(valueOf(values, 0xDC), 9);
@@ -45,7 +44,7 @@ TEST(ValuesFile, TakesItsRowsAndLeavesEveryOtherLetterAt0)
     for (const std::int32_t value : values)
         others += value != 0 ? 1 : 0;
     EXPECT_EQ(others, 3);
-    EXPECT_EQ(nuvrek::cli::parseValuesFile("", "my.csv"), nuvrek::LetterValues{});
+    EXPECT_EQ(nuvrek::tables::parseValuesFile("", "my.csv"), nuvrek::LetterValues{});
 }
 
 TEST(ValuesFile, AFaultNamesTheFileAndItsLine)

@@ -1,5 +1,5 @@
 // Reading a values file into the letters' values, line by line, each fault named by its line.
-#include "cli/ValuesFile.h"
+#include "tables/ValuesFile.h"
 
 #include <array>
 #include <fstream>
@@ -7,12 +7,11 @@
 #include <limits>
 #include <optional>
 
-#include "cli/CommandLine.h"
 #include "codec/Utf8Edge.h"
 #include "core/letters/LetterTable.h"
 #include "core/text/WholeNumber.h"
 
-namespace nuvrek::cli {
+namespace nuvrek::tables {
 namespace {
 
 // The counted letter a field names, or nothing.
@@ -52,7 +51,8 @@ LetterValues parseValuesFile(std::string_view text, std::string_view name)
     bool firstRow = true;
     std::int64_t lineNumber = 0;
     const auto fault = [&](const std::string& what) {
-        return UsageError("values file " + std::string(name) + ", line " + std::to_string(lineNumber) + ": " + what);
+        return ValuesFileError("values file " + std::string(name) + ", line " + std::to_string(lineNumber) + ": "
+                               + what);
     };
     while (!text.empty()) {
         ++lineNumber;
@@ -87,9 +87,7 @@ LetterValues parseValuesFile(std::string_view text, std::string_view name)
 
 LetterValues readValuesFile(const std::string& path)
 {
-    const auto cannotRead = [&] {
-        return UsageError("option --values takes default, maghribi, ordinal or a values file, got " + path);
-    };
+    const auto cannotRead = [&] { return ValuesFileUnreadable("cannot read values file " + path); };
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw cannotRead();
@@ -99,4 +97,4 @@ LetterValues readValuesFile(const std::string& path)
     return parseValuesFile(text, path);
 }
 
-}  // namespace nuvrek::cli
+}  // namespace nuvrek::tables
