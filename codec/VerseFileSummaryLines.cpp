@@ -6,10 +6,8 @@
 #include "core/text/Thousands.h"
 
 namespace nuvrek::codec {
-namespace {
 
-// "U+0671 ARABIC LETTER ALEF WASLA"; the code point alone when it has no name.
-std::string describe(char32_t point)
+std::string characterName(char32_t point)
 {
     std::string text = hexCodePoint(point);
     const std::string name = unicodeName(point);
@@ -18,16 +16,18 @@ std::string describe(char32_t point)
     return text;
 }
 
-std::string describe(const std::u32string& points)
+std::string characterName(const std::u32string& points)
 {
     std::string text;
     for (const char32_t point : points) {
         if (!text.empty())
             text += " + ";
-        text += describe(point);
+        text += characterName(point);
     }
     return text;
 }
+
+namespace {
 
 std::string describeBytes(std::string_view bytes)
 {
@@ -35,7 +35,7 @@ std::string describeBytes(std::string_view bytes)
     for (const char byte : bytes) {
         if (!text.empty())
             text += " + ";
-        text += describe(codePointOfWindows1256Byte(static_cast<unsigned char>(byte)));
+        text += characterName(codePointOfWindows1256Byte(static_cast<unsigned char>(byte)));
     }
     return text;
 }
@@ -61,9 +61,9 @@ std::vector<std::string> changeLines(const VerseFileSummary& summary)
     for (const CharacterChange& change : summary.changes) {
         const std::string times = " x " + withThousands(change.count);
         if (change.leftOut())
-            lines.push_back("left out: " + describe(change.from) + times);
+            lines.push_back("left out: " + characterName(change.from) + times);
         else
-            lines.push_back("mapped: " + describe(change.from) + " -> " + describeBytes(change.to) + times);
+            lines.push_back("mapped: " + characterName(change.from) + " -> " + describeBytes(change.to) + times);
     }
     if (summary.invalidBytes > 0)
         lines.push_back("left out: " + counted(summary.invalidBytes, "byte", "bytes") + " that are not UTF-8");
@@ -97,7 +97,7 @@ std::vector<std::string> verseFileReportLines(const VerseFileSummary& summary, s
     for (std::string& line : changeLines(summary))
         lines.push_back(std::move(line));
     for (const CharacterChange& kept : summary.keptLookAlikes)
-        lines.push_back("kept: " + describe(kept.from) + " x " + withThousands(kept.count));
+        lines.push_back("kept: " + characterName(kept.from) + " x " + withThousands(kept.count));
     return lines;
 }
 

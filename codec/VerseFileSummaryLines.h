@@ -10,6 +10,12 @@
 
 namespace nuvrek::codec {
 
+// "U+0671 ARABIC LETTER ALEF WASLA": a character as the summary names it;
+// the code point alone when Unicode gives it no name.
+std::string characterName(char32_t point);
+// A letter and the mark read with it: "U+0627 ARABIC LETTER ALEF + U+0653 ARABIC MADDAH ABOVE".
+std::string characterName(const std::u32string& points);
+
 // One line per mapped or left-out character: "mapped: U+0671 ARABIC LETTER
 // ALEF WASLA -> U+0627 ARABIC LETTER ALEF x 13,000", "left out: U+0670 ARABIC
 // LETTER SUPERSCRIPT ALEF x 9,700"; then the invalid bytes, when there were any.
