@@ -176,20 +176,27 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
         facts.fingerprints = read.fingerprints;
         return read;
     };
-    auto tellHowRead = [&](const codec::VerseFileSummary& summary) {
-        const std::string notice = codec::verseFileNotice(options.versesFile, summary, options.utf8);
+    auto tellHowRead = [&](const std::string& fileName, const codec::VerseFileSummary& summary) {
+        const std::string notice = codec::verseFileNotice(fileName, summary, options.utf8);
         if (!notice.empty())
             writeMessage(err, notice);
     };
     auto loadVerses = [&] {
         codec::LoadedVerses verses = codec::readVerseFile(options.versesFile, options.utf8, reading);
-        tellHowRead(verses.summary);
+        tellHowRead(options.versesFile, verses.summary);
         return std::move(verses.text);
     };
     auto loadCountedVerses = [&] {
         codec::FingerprintedVerses read = versesAndSummary();
-        tellHowRead(read.verses.summary);
+        tellHowRead(options.versesFile, read.verses.summary);
         writeMessage(err, fingerprintLine(options.versesFile, read.fingerprints));
+        return read;
+    };
+    // The record keeps the first file's fingerprints; the second is told on stderr.
+    auto loadOtherCountedVerses = [&](const std::string& fileName) {
+        codec::FingerprintedVerses read = codec::readFingerprintedVerseFile(fileName, options.utf8, reading);
+        tellHowRead(fileName, read.verses.summary);
+        writeMessage(err, fingerprintLine(fileName, read.fingerprints));
         return read;
     };
     const ReportContext context{options,
@@ -200,7 +207,8 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
                                 [&](std::string_view sentence) {
                                     writeMessage(err, sentence);
                                     facts.chance.emplace_back(sentence);
-                                }};
+                                },
+                                loadOtherCountedVerses};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.

@@ -27,6 +27,9 @@ struct ReportContext {
     std::function<void(std::string_view)> note;
     // The same for a sentence on chance, which a study record also keeps.
     std::function<void(std::string_view)> chance;
+    // A second verse file, read and told on stderr as loadCountedVerses
+    // reads and tells the first: what compare sets beside it.
+    std::function<codec::FingerprintedVerses(const std::string& fileName)> loadOtherCountedVerses;
 };
 
 // Runs one report into `pane`, which stands for the window's output pane.
