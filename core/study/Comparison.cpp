@@ -49,19 +49,15 @@ PairedWith pairedByKey(std::size_t aRows, std::size_t bRows, KeyOf&& keyOfA, Key
     return paired;
 }
 
-// The rows in A's order, each row of B alone after the pair of the B row
-// before it; `compare(row)` fills in a pair's differences.
-template <typename Compare>
-Comparison laidOut(Pairing pairing, const PairedWith& paired, std::size_t bRows, Compare&& compare)
+// Each row of B alone, with the row of A it comes before (A's size for the
+// end): the one after the pair of the B row before it, in B's order.
+std::vector<std::pair<std::size_t, std::int32_t>> rowsOfBAlone(const PairedWith& paired, std::size_t bRows)
 {
-    Comparison comparison;
-    comparison.pairing = pairing;
     constexpr std::int32_t none = -1;
     std::vector<std::int32_t> aOfB(bRows, none);
     for (std::size_t i = 0; i < paired.size(); ++i)
         if (paired[i] >= 0)
             aOfB[static_cast<std::size_t>(paired[i])] = static_cast<std::int32_t>(i);
-    // Each row of B alone, with the row of A it comes before (A's size for the end).
     std::vector<std::pair<std::size_t, std::int32_t>> alone;
     std::size_t slot = 0;
     for (std::size_t j = 0; j < bRows; ++j) {
@@ -71,19 +67,11 @@ Comparison laidOut(Pairing pairing, const PairedWith& paired, std::size_t bRows,
             alone.emplace_back(slot, static_cast<std::int32_t>(j));
     }
     std::stable_sort(alone.begin(), alone.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    comparison.rows.reserve(paired.size() + alone.size());
-    auto nextAlone = alone.begin();
-    for (std::size_t i = 0; i <= paired.size(); ++i) {
-        for (; nextAlone != alone.end() && nextAlone->first == i; ++nextAlone)
-            comparison.rows.push_back({Presence::onlyInB, none, nextAlone->second, true, false});
-        if (i == paired.size())
-            break;
-        ComparedRow row{paired[i] < 0 ? Presence::onlyInA : Presence::both, static_cast<std::int32_t>(i), paired[i],
-                        true, false};
-        if (row.presence == Presence::both)
-            compare(row);
-        comparison.rows.push_back(row);
-    }
+    return alone;
+}
+
+void countRows(Comparison& comparison)
+{
     for (const ComparedRow& row : comparison.rows) {
         switch (row.presence) {
             case Presence::both:
@@ -99,6 +87,30 @@ Comparison laidOut(Pairing pairing, const PairedWith& paired, std::size_t bRows,
                 break;
         }
     }
+}
+
+// The rows in A's order, each row of B alone after the pair of the B row
+// before it; `compare(row)` fills in a pair's differences.
+template <typename Compare>
+Comparison laidOut(Pairing pairing, const PairedWith& paired, std::size_t bRows, Compare&& compare)
+{
+    Comparison comparison;
+    comparison.pairing = pairing;
+    const std::vector<std::pair<std::size_t, std::int32_t>> alone = rowsOfBAlone(paired, bRows);
+    comparison.rows.reserve(paired.size() + alone.size());
+    auto nextAlone = alone.begin();
+    for (std::size_t i = 0; i <= paired.size(); ++i) {
+        for (; nextAlone != alone.end() && nextAlone->first == i; ++nextAlone)
+            comparison.rows.push_back({Presence::onlyInB, -1, nextAlone->second, true, false});
+        if (i == paired.size())
+            break;
+        ComparedRow row{paired[i] < 0 ? Presence::onlyInA : Presence::both, static_cast<std::int32_t>(i), paired[i],
+                        true, false};
+        if (row.presence == Presence::both)
+            compare(row);
+        comparison.rows.push_back(row);
+    }
+    countRows(comparison);
     return comparison;
 }
 
