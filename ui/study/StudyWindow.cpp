@@ -164,6 +164,9 @@ void StudyWindow::buildTabs()
     testsTab_ = new TestsTab(this);
     tabs_->addTab(testsTab_, QStringLiteral("Tests"));
     verseFile_ = new QLabel(this);
+    // A reading of its own makes the line long: in a narrow window it wraps
+    // rather than hold the window wide.
+    verseFile_->setWordWrap(true);
     verseFile_->hide();
 }
 
