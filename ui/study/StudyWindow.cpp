@@ -175,6 +175,8 @@ QHBoxLayout* StudyWindow::buildConventionRow()
     conventionMenu_ = new ConventionMenu(this);
     conventionButton_ = new QPushButton(QStringLiteral("&Convention \u25BE"), this);
     conventionButton_->setAccessibleName(QStringLiteral("Convention"));
+    // Until the main window says the verse file was read as UTF-8.
+    conventionMenu_->offerReadingChoices(false);
     conventionLine_ = new QLabel(this);
     // A values file's name may be long: in a narrow window the line wraps.
     conventionLine_->setWordWrap(true);
