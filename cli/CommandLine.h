@@ -64,8 +64,8 @@ struct Options {
     // divisor-sweep's options.
     std::optional<SweptTable> sweptTable;
     DivisorRange divisors;
-    // How the study tables count: --values, --hamza, --teh-marbuta,
-    // --alef-maksura, --shadda.
+    // How the study tables count, and how a UTF-8 verse file is read for
+    // them: --convention and the options of each choice.
     Convention convention;
 };
 
@@ -81,7 +81,9 @@ struct ReportOptions {
     bool concordance = false;  // --context, --sort
     bool shuffles = false;     // --shuffles
     bool sweep = false;        // --table, --divisors
-    bool convention = false;   // --values, --hamza, --teh-marbuta, --alef-maksura, --shadda
+    // --convention, --values, --hamza, --teh-marbuta, --alef-maksura,
+    // --shadda, --superscript-alef, --look-alikes
+    bool convention = false;
 };
 
 // The command line as read: the options every report reads in `options`
@@ -103,6 +105,9 @@ struct CommandLine {
     std::optional<std::string> tehMarbuta;
     std::optional<std::string> alefMaksura;
     std::optional<std::string> shadda;
+    std::optional<std::string> superscriptAlef;
+    std::optional<std::string> lookAlikes;
+    std::optional<std::string> conventionFile;
 };
 
 // Reads the arguments after the program name. Raises UsageError for an
@@ -112,8 +117,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // `line`'s options with those `reads` names checked and typed. Raises
 // UsageError for the first that is not well formed, in the order --divisor,
 // --value, --multiple-of, --format, --by, --context, --sort, --shuffles,
-// --table, --divisors, --values, --hamza, --teh-marbuta, --alef-maksura,
-// --shadda.
+// --table, --divisors, --convention, --values, --hamza, --teh-marbuta,
+// --alef-maksura, --shadda, --superscript-alef, --look-alikes.
 Options checkedOptions(const CommandLine& line, const ReportOptions& reads);
 
 // UTF-8 from the command line's input turned into Windows-1256 bytes; what

@@ -5,6 +5,7 @@
 
 #include "core/study/ChapterTable.h"
 #include "core/study/Concordance.h"
+#include "core/study/ConventionNames.h"
 #include "core/study/DivisorSweep.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
@@ -19,7 +20,8 @@ namespace {
 std::string written(const StudyTable& table, const Options& options)
 {
     return tables::writeTable(table, options.format,
-                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256);
+                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
+                              everySetting(options.convention));
 }
 
 Totals totalsOf(const Options& options)
