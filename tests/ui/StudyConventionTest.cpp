@@ -21,7 +21,6 @@
 #include "StudyWindowSupport.h"
 #include "Utf8Text.h"
 #include "WindowTestSupport.h"
-#include "codec/VerseFileReader.h"
 #include "core/study/VerseLetters.h"
 #include "core/study/VerseTable.h"
 #include "core/text/TextLines.h"
@@ -380,6 +379,9 @@ TEST_F(StudyConvention, AReadingChoiceReadsTheVerseFileAgainAndLeavesTheVersePan
     const StudyWidgets parts(study);
     nuvrek::ui::ConventionMenu& menu = *parts.conventionMenu;
     const QString defaultLine = parts.verseFile->text();
+    std::vector<int> defaultCounted;
+    for (int row = 0; row < parts.verseModel->rowCount(); ++row)
+        defaultCounted.push_back(parts.verseModel->data(parts.verseModel->index(row, 4)).toInt());
     const std::string pane = form->Memo1->lines().text();
     for (const QMenu* reading : {menu.superscriptAlefMenu, menu.lookAlikesMenu})
         EXPECT_TRUE(reading->menuAction()->isEnabled());
@@ -394,15 +396,18 @@ TEST_F(StudyConvention, AReadingChoiceReadsTheVerseFileAgainAndLeavesTheVersePan
     EXPECT_TRUE(
         parts.verseFile->toolTip().endsWith(QStringLiteral("the verse pane keeps the file as it first read "
                                                            "it, with its edits.")));
-    nuvrek::ReadingRules rules;
-    rules.superscriptAlef = nuvrek::SuperscriptAlefRule::alef;
-    rules.lookAlikes = nuvrek::LookAlikeRule::arabic;
-    const nuvrek::TextLines reread(nuvrek::codec::readVerseFile("arabic.txt", false, rules).text);
-    const nuvrek::VerseTable expected = nuvrek::buildVerseTable(reread, nullptr, study.convention());
+    // The command line reads the file under the same rules; the superscript
+    // alef is a letter now, and the keheh and the Farsi yeh are kaf and yeh.
+    const std::string here = QDir::currentPath().toStdString();
+    for (const char* table : {"verse-table", "word-table"}) {
+        const ProcessResult result =
+            runProcess(NUVREK_REPORT, {table, "--superscript-alef", "alef", "--look-alikes", "arabic"}, "", here);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(modelAsTsv(table == std::string("verse-table") ? *parts.verseModel : *parts.wordModel), result.out);
+    }
     ASSERT_EQ(parts.verseModel->rowCount(), 3);
-    for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(parts.verseModel->data(parts.verseModel->index(row, 3)).toLongLong(),
-                  expected.rows[static_cast<std::size_t>(row)].figures.letters);
+    EXPECT_EQ(parts.verseModel->data(parts.verseModel->index(1, 4)).toInt(), defaultCounted[1] + 2);
+    EXPECT_EQ(parts.verseModel->data(parts.verseModel->index(2, 4)).toInt(), defaultCounted[2] + 1);
     EXPECT_EQ(form->Memo1->lines().text(), pane);
     // A line keeps its number: the verse it brings forward is the pane's.
     emit parts.verseView->doubleClicked(parts.verseModel->index(1, 0));
