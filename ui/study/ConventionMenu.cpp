@@ -3,15 +3,44 @@
 
 #include <QActionGroup>
 
+#include <array>
 #include <utility>
 
 namespace nuvrek::ui {
 namespace {
 
 // A name shown in a menu, whose "&" would be taken for a mnemonic.
-QString withoutMnemonics(const std::string& name)
+QString withoutMnemonics(std::string_view name)
 {
-    return QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+        .replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// What each setting does, in the order of choiceSettings.
+constexpr std::array<std::string_view, 3> valuesTips = {
+    "The letters' own values, as every report has them",
+    "The western order: sad 60, dad 90, seen 300, sheen 1000, zah 800, ghain 900",
+    "The 28 letters numbered 1 to 28 in their value order"};
+constexpr std::array<std::string_view, 2> hamzaTips = {
+    "Each hamza on a seat is a letter of its own",
+    "Alef with madda or hamza counts as alef, waw with hamza as waw, yeh with hamza as yeh; hamza alone stays"};
+constexpr std::array<std::string_view, 2> tehMarbutaTips = {"Its own letter, valued as teh",
+                                                            "Counted and valued as heh"};
+constexpr std::array<std::string_view, 2> alefMaksuraTips = {"Its own letter, valued as yeh", "Counted as yeh"};
+constexpr std::array<std::string_view, 2> shaddaTips = {
+    "A mark, counted as none", "The letter just before it (vowel marks between allowed) counts twice"};
+constexpr std::array<std::string_view, 2> superscriptAlefTips = {"Left out: the code page has no letter for it",
+                                                                 "Read as an alef"};
+constexpr std::array<std::string_view, 2> lookAlikesTips = {"Farsi yeh left out, keheh kept as a letter worth nothing",
+                                                            "Farsi yeh read as yeh, keheh as kaf"};
+
+// Whether `choices` have setting `index` of `choice`; a values file is
+// none of the value systems, whatever its name.
+bool hasSetting(const ConventionChoices& choices, Choice choice, std::size_t index)
+{
+    if (choice == Choice::values && choices.values == ValueSystem::table)
+        return false;
+    return settingOf(choices, choice) == choiceSettings(choice)[index];
 }
 
 }  // namespace
@@ -21,32 +50,22 @@ ConventionMenu::ConventionMenu(QWidget* parent) : QMenu(parent)
     setToolTipsVisible(true);
     setAccessibleName(QStringLiteral("Convention"));
 
-    valuesMenu = addChoice(QStringLiteral("&values"), "valuesMenu");
-    addSetting(
-        QStringLiteral("&default"), "default", QStringLiteral("The letters' own values, as every report has them"),
-        [](const ConventionChoices& c) { return c.values == ValueSystem::standard; },
-        [](ConventionChoices& c) { c.values = ValueSystem::standard; });
-    addSetting(
-        QStringLiteral("&maghribi"), "maghribi",
-        QStringLiteral("The western order: sad 60, dad 90, seen 300, sheen 1000, zah 800, ghain 900"),
-        [](const ConventionChoices& c) { return c.values == ValueSystem::maghribi; },
-        [](ConventionChoices& c) { c.values = ValueSystem::maghribi; });
-    addSetting(
-        QStringLiteral("&ordinal"), "ordinal", QStringLiteral("The 28 letters numbered 1 to 28 in their value order"),
-        [](const ConventionChoices& c) { return c.values == ValueSystem::ordinal; },
-        [](ConventionChoices& c) { c.values = ValueSystem::ordinal; });
+    valuesMenu = addChoice(Choice::values, QStringLiteral("&values"), "valuesMenu", valuesTips);
     // The values file last used, by its name; there once one is.
-    addSetting(
-        QString(), "valuesFile", QString(), [](const ConventionChoices& c) { return c.values == ValueSystem::table; },
-        [this](ConventionChoices& c) {
+    valuesFileItem_ = valuesMenu->addAction(QString());
+    valuesFileItem_->setObjectName(QStringLiteral("valuesFile"));
+    valuesFileItem_->setCheckable(true);
+    valuesFileItem_->setVisible(false);
+    valuesMenu->findChild<QActionGroup*>()->addAction(valuesFileItem_);
+    connect(valuesFileItem_, &QAction::triggered, this, [this] {
+        choose([this](ConventionChoices& c) {
             if (!lastTable_)
                 return;
             c.values = ValueSystem::table;
             c.valueTable = lastTable_->valueTable;
             c.valueTableName = lastTable_->valueTableName;
         });
-    valuesFileItem_ = choices_.back().settings.back().item;
-    valuesFileItem_->setVisible(false);
+    });
     valuesMenu->addSeparator();
     QAction* fromFile = valuesMenu->addAction(QStringLiteral("from a &file..."));
     fromFile->setObjectName(QStringLiteral("fromFile"));
@@ -56,69 +75,15 @@ ConventionMenu::ConventionMenu(QWidget* parent) : QMenu(parent)
             valuesFromFile();
     });
 
-    hamzaMenu = addChoice(QStringLiteral("&hamza"), "hamzaMenu");
-    addSetting(
-        QStringLiteral("&own"), "own", QStringLiteral("Each hamza on a seat is a letter of its own"),
-        [](const ConventionChoices& c) { return c.hamza == HamzaRule::own; },
-        [](ConventionChoices& c) { c.hamza = HamzaRule::own; });
-    addSetting(
-        QStringLiteral("&seat"), "seat",
-        QStringLiteral("Alef with madda or hamza counts as alef, waw with hamza as waw, yeh with hamza as yeh; "
-                       "hamza alone stays"),
-        [](const ConventionChoices& c) { return c.hamza == HamzaRule::seat; },
-        [](ConventionChoices& c) { c.hamza = HamzaRule::seat; });
-
-    tehMarbutaMenu = addChoice(QStringLiteral("&teh marbuta"), "tehMarbutaMenu");
-    addSetting(
-        QStringLiteral("&teh"), "teh", QStringLiteral("Its own letter, valued as teh"),
-        [](const ConventionChoices& c) { return c.tehMarbuta == TehMarbutaRule::teh; },
-        [](ConventionChoices& c) { c.tehMarbuta = TehMarbutaRule::teh; });
-    addSetting(
-        QStringLiteral("&heh"), "heh", QStringLiteral("Counted and valued as heh"),
-        [](const ConventionChoices& c) { return c.tehMarbuta == TehMarbutaRule::heh; },
-        [](ConventionChoices& c) { c.tehMarbuta = TehMarbutaRule::heh; });
-
-    alefMaksuraMenu = addChoice(QStringLiteral("alef &maksura"), "alefMaksuraMenu");
-    addSetting(
-        QStringLiteral("&own"), "own", QStringLiteral("Its own letter, valued as yeh"),
-        [](const ConventionChoices& c) { return c.alefMaksura == AlefMaksuraRule::own; },
-        [](ConventionChoices& c) { c.alefMaksura = AlefMaksuraRule::own; });
-    addSetting(
-        QStringLiteral("&yeh"), "yeh", QStringLiteral("Counted as yeh"),
-        [](const ConventionChoices& c) { return c.alefMaksura == AlefMaksuraRule::yeh; },
-        [](ConventionChoices& c) { c.alefMaksura = AlefMaksuraRule::yeh; });
-
-    shaddaMenu = addChoice(QStringLiteral("&shadda"), "shaddaMenu");
-    addSetting(
-        QStringLiteral("&mark"), "mark", QStringLiteral("A mark, counted as none"),
-        [](const ConventionChoices& c) { return c.shadda == ShaddaRule::mark; },
-        [](ConventionChoices& c) { c.shadda = ShaddaRule::mark; });
-    addSetting(
-        QStringLiteral("&double"), "double",
-        QStringLiteral("The letter just before it (vowel marks between allowed) counts twice"),
-        [](const ConventionChoices& c) { return c.shadda == ShaddaRule::doubled; },
-        [](ConventionChoices& c) { c.shadda = ShaddaRule::doubled; });
-
+    hamzaMenu = addChoice(Choice::hamza, QStringLiteral("&hamza"), "hamzaMenu", hamzaTips);
+    tehMarbutaMenu = addChoice(Choice::tehMarbuta, QStringLiteral("&teh marbuta"), "tehMarbutaMenu", tehMarbutaTips);
+    alefMaksuraMenu =
+        addChoice(Choice::alefMaksura, QStringLiteral("alef &maksura"), "alefMaksuraMenu", alefMaksuraTips);
+    shaddaMenu = addChoice(Choice::shadda, QStringLiteral("&shadda"), "shaddaMenu", shaddaTips);
     addSection(QStringLiteral("reading a UTF-8 verse file"));
-    superscriptAlefMenu = addChoice(QStringLiteral("s&uperscript alef"), "superscriptAlefMenu");
-    addSetting(
-        QStringLiteral("&drop"), "drop", QStringLiteral("Left out: the code page has no letter for it"),
-        [](const ConventionChoices& c) { return c.reading.superscriptAlef == SuperscriptAlefRule::drop; },
-        [](ConventionChoices& c) { c.reading.superscriptAlef = SuperscriptAlefRule::drop; });
-    addSetting(
-        QStringLiteral("&alef"), "alef", QStringLiteral("Read as an alef"),
-        [](const ConventionChoices& c) { return c.reading.superscriptAlef == SuperscriptAlefRule::alef; },
-        [](ConventionChoices& c) { c.reading.superscriptAlef = SuperscriptAlefRule::alef; });
-
-    lookAlikesMenu = addChoice(QStringLiteral("&look-alikes"), "lookAlikesMenu");
-    addSetting(
-        QStringLiteral("&keep"), "keep", QStringLiteral("Farsi yeh left out, keheh kept as a letter worth nothing"),
-        [](const ConventionChoices& c) { return c.reading.lookAlikes == LookAlikeRule::keep; },
-        [](ConventionChoices& c) { c.reading.lookAlikes = LookAlikeRule::keep; });
-    addSetting(
-        QStringLiteral("&arabic"), "arabic", QStringLiteral("Farsi yeh read as yeh, keheh as kaf"),
-        [](const ConventionChoices& c) { return c.reading.lookAlikes == LookAlikeRule::arabic; },
-        [](ConventionChoices& c) { c.reading.lookAlikes = LookAlikeRule::arabic; });
+    superscriptAlefMenu = addChoice(Choice::superscriptAlef, QStringLiteral("s&uperscript alef"), "superscriptAlefMenu",
+                                    superscriptAlefTips);
+    lookAlikesMenu = addChoice(Choice::lookAlikes, QStringLiteral("&look-alikes"), "lookAlikesMenu", lookAlikesTips);
 
     addSeparator();
     allDefaults = addAction(QStringLiteral("every choice at its &default"));
@@ -127,33 +92,33 @@ ConventionMenu::ConventionMenu(QWidget* parent) : QMenu(parent)
     showChoices({});
 }
 
-QMenu* ConventionMenu::addChoice(const QString& title, const char* objectName)
+QMenu* ConventionMenu::addChoice(Choice choice, const QString& title, const char* objectName,
+                                 std::span<const std::string_view> toolTips)
 {
     QMenu* menu = addMenu(title);
     menu->setObjectName(QLatin1StringView(objectName));
     menu->setToolTipsVisible(true);
     // Read without its mnemonic or the setting the title adds.
     menu->setAccessibleName(QString(title).remove(QLatin1Char('&')));
-    choices_.push_back({menu, title, {}});
-    return menu;
-}
-
-void ConventionMenu::addSetting(const QString& text, const char* objectName, const QString& toolTip,
-                                std::function<bool(const ConventionChoices&)> isSet,
-                                std::function<void(ConventionChoices&)> set)
-{
-    Choice& choice = choices_.back();
-    QAction* item = choice.menu->addAction(text);
-    item->setObjectName(QLatin1StringView(objectName));
-    item->setToolTip(toolTip);
-    item->setCheckable(true);
     // One setting of a choice at a time: choosing the one in force again
     // leaves it checked.
-    if (choice.settings.empty())
-        new QActionGroup(choice.menu);
-    choice.menu->findChild<QActionGroup*>()->addAction(item);
-    connect(item, &QAction::triggered, this, [this, set] { choose(set); });
-    choice.settings.push_back({item, QString(text).remove(QLatin1Char('&')), std::move(isSet), std::move(set)});
+    auto* group = new QActionGroup(menu);
+    Submenu submenu{choice, menu, title, {}};
+    const std::span<const std::string_view> settings = choiceSettings(choice);
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        // Each setting's first letter is its mnemonic: none two of a choice share one.
+        QAction* item = menu->addAction(QLatin1Char('&') + withoutMnemonics(settings[i]));
+        item->setObjectName(withoutMnemonics(settings[i]));
+        item->setToolTip(withoutMnemonics(toolTips[i]));
+        item->setCheckable(true);
+        group->addAction(item);
+        const std::string_view setting = settings[i];
+        connect(item, &QAction::triggered, this,
+                [this, choice, setting] { choose([&](ConventionChoices& c) { setChoice(c, choice, setting); }); });
+        submenu.items.push_back(item);
+    }
+    submenus_.push_back(std::move(submenu));
+    return menu;
 }
 
 void ConventionMenu::choose(const std::function<void(ConventionChoices&)>& set)
@@ -174,14 +139,17 @@ void ConventionMenu::showChoices(const ConventionChoices& choices)
         valuesFileItem_->setText(withoutMnemonics(choices.valueTableName));
         valuesFileItem_->setVisible(true);
     }
-    for (Choice& choice : choices_)
-        for (Setting& setting : choice.settings) {
-            const bool set = setting.isSet(choices);
-            setting.item->setChecked(set);
-            if (set)
-                choice.menu->setTitle(choice.title + QStringLiteral(": ")
-                                      + (setting.item == valuesFileItem_ ? setting.item->text() : setting.name));
-        }
+    valuesFileItem_->setChecked(choices.values == ValueSystem::table);
+    for (const Submenu& submenu : submenus_) {
+        for (std::size_t i = 0; i < submenu.items.size(); ++i)
+            submenu.items[i]->setChecked(hasSetting(choices, submenu.choice, i));
+        submenu.menu->setTitle(titleOf(submenu));
+    }
+}
+
+QString ConventionMenu::titleOf(const Submenu& submenu) const
+{
+    return submenu.title + QStringLiteral(": ") + withoutMnemonics(settingOf(shown_, submenu.choice));
 }
 
 void ConventionMenu::offerReadingChoices(bool offered)

@@ -5,17 +5,20 @@
 
 #include <functional>
 #include <optional>
-#include <string>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/study/Convention.h"
+#include "core/study/ConventionNames.h"
 
 class QAction;
 
 namespace nuvrek::ui {
 
 // A submenu a choice ("hamza: own"), each setting a checkable item named
-// as the command line names it ("seat"); the setting in force is checked
+// as the command line names it ("seat", from ConventionNames, so the two
+// never part); the setting in force is checked
 // and given in the submenu's title, so the menu reads as the whole
 // convention. Every item has a mnemonic: the convention is set from the
 // keyboard as quickly as with the mouse. An item chosen changes nothing by
@@ -50,26 +53,23 @@ public:
     QAction* allDefaults = nullptr;
 
 private:
-    struct Setting {
-        QAction* item;
-        // The setting's name, for the submenu's title.
-        QString name;
-        std::function<bool(const ConventionChoices&)> isSet;
-        std::function<void(ConventionChoices&)> set;
-    };
-    struct Choice {
+    struct Submenu {
+        Choice choice;
         QMenu* menu;
         // Its name, with its mnemonic.
         QString title;
-        std::vector<Setting> settings;
+        // In the order of choiceSettings(choice).
+        std::vector<QAction*> items;
     };
 
-    QMenu* addChoice(const QString& title, const char* objectName);
-    void addSetting(const QString& text, const char* objectName, const QString& toolTip,
-                    std::function<bool(const ConventionChoices&)> isSet, std::function<void(ConventionChoices&)> set);
+    // The submenu of `choice`, an item a setting, each explained on hover
+    // by its line of `toolTips`.
+    QMenu* addChoice(Choice choice, const QString& title, const char* objectName,
+                     std::span<const std::string_view> toolTips);
     void choose(const std::function<void(ConventionChoices&)>& set);
+    QString titleOf(const Submenu& submenu) const;
 
-    std::vector<Choice> choices_;
+    std::vector<Submenu> submenus_;
     ConventionChoices shown_;
     // The table of the last values file used: values and name.
     std::optional<ConventionChoices> lastTable_;
