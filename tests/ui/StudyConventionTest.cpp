@@ -76,11 +76,14 @@ std::string chanceLines(const QLabel& status)
     return text;
 }
 
-// stderr without its first line, which names the convention.
+// stderr without its first two lines, which name the convention and the
+// text counted.
 std::string afterTheConventionLine(const std::string& err)
 {
     EXPECT_TRUE(err.starts_with("convention: ")) << err;
-    return err.substr(err.find('\n') + 1);
+    const std::size_t second = err.find('\n') + 1;
+    EXPECT_NE(err.find(": file sha256 ", second), std::string::npos) << err;
+    return err.substr(err.find('\n', second) + 1);
 }
 
 class StudyConvention : public StudyWindowFixture {};
