@@ -191,8 +191,12 @@ std::vector<std::string> figureRangeLines(const ConventionSweep& sweep)
         const std::string highest = figureText(sweep.rows[range.highest].figures, range.figure);
         const bool every = range.workedOut == range.combinations;
         if (range.movedMostBy) {
-            line += lowest + " to " + highest + " (moved most by "
-                    + std::string(sweptChoiceName(sweep.vary[*range.movedMostBy])) + ")";
+            const std::string choice(sweptChoiceName(sweep.vary[*range.movedMostBy]));
+            // Ends the same to the digits written moved less than those show.
+            if (lowest == highest)
+                line += lowest + " (moved most by " + choice + ", by less than the digits shown)";
+            else
+                line += lowest + " to " + highest + " (moved most by " + choice + ")";
         } else if (range.lowest == range.highest) {
             // The first of the smallest is the first of the largest: every one is the same.
             line += lowest + (every ? " under every combination" : " wherever worked out");

@@ -50,6 +50,7 @@ std::vector<FigureRange> figureRanges(const ConventionSweep& sweep);
 // "letters: 255 under every combination"
 // "p: 0.0124 to 0.310 (moved most by shadda); not worked out under 2 of 48"
 // "p: not worked out under any combination"
+// "expected: 0.53 (moved most by values, by less than the digits shown)"
 // Counts are written with thousands separators, the expected count and p as
 // the sweep's table writes them.
 std::vector<std::string> figureRangeLines(const ConventionSweep& sweep);

@@ -101,6 +101,13 @@ TEST(SweepRanges, PIsComparedByItsFactorAndNotWorkedOutWhereTheChanceIsNot)
     EXPECT_EQ(lines[6], "expected: 2.50 under every combination");
     EXPECT_EQ(lines[7], "p: 0.0100 to 0.900 (moved most by values)");
 
+    // A move that the written digits cannot show is told as one.
+    const ConventionSweep slight = valuesByHamza({withP(0.5, 0.526), withP(0.5, 0.526), withP(0.5, 0.5261),
+                                                  withP(0.5, 0.526), withP(0.5, 0.526), withP(0.5, 0.526)},
+                                                 true);
+    EXPECT_EQ(nuvrek::figureRangeLines(slight)[6],
+              "expected: 0.53 (moved most by values, by less than the digits shown)");
+
     // A p of 0 is farther from any other than any two others are.
     const ConventionSweep zero =
         valuesByHamza({withP(0.001), withP(0.9), withP(0), withP(0.001), withP(0.001), withP(0.9)}, true);
