@@ -167,8 +167,11 @@ int runReport(const Command& command, Output& out, std::FILE* err)
             writeMessage(err, notice);
         return std::move(verses.text);
     };
+    auto versesUnder = [&](const ReadingRules& rules) {
+        return codec::readVerseFile(options.versesFile, options.utf8, rules);
+    };
     const ReportContext context{options, loadVerses, versesAndSummary,
-                                [&](std::string_view message) { writeMessage(err, message); }};
+                                [&](std::string_view message) { writeMessage(err, message); }, versesUnder};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.

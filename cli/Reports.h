@@ -23,6 +23,9 @@ struct ReportContext {
     // Writes one line on stderr, beside the report: what a table report adds
     // to its rows.
     std::function<void(std::string_view)> note;
+    // The verse file read under `rules` instead of the options' own,
+    // silently: what a sweep of the reading choices reads once a reading.
+    std::function<codec::LoadedVerses(const ReadingRules& rules)> versesUnder;
 };
 
 // Runs one report into `pane`, which stands for the window's output pane.

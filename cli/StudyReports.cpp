@@ -3,11 +3,16 @@
 
 #include <utility>
 
+#include "codec/Utf8Edge.h"
+#include "codec/VerseFileSummaryLines.h"
 #include "core/study/ChapterTable.h"
 #include "core/study/Concordance.h"
+#include "core/study/ConventionSweep.h"
+#include "core/study/ConventionSweepListing.h"
 #include "core/study/DivisorSweep.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
+#include "core/study/SweepRanges.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
@@ -56,6 +61,76 @@ std::vector<std::int32_t> keptRows(FilteredRows filtered, const ReportContext& c
 TextPieces piecesIfAsked(const VerseTable& table, const Options& options)
 {
     return options.filter.multipleOf ? textPieces(table, options.convention) : TextPieces{};
+}
+
+ChanceTable sweptRows(SweptTable table)
+{
+    switch (table) {
+        case SweptTable::words:
+            return ChanceTable::words;
+        case SweptTable::chapters:
+            return ChanceTable::chapters;
+        case SweptTable::verses:
+            break;
+    }
+    return ChanceTable::verses;
+}
+
+// Every choice the table has, but the plain form; the reading choices only
+// where they can change a byte of the text.
+std::vector<SweptChoice> defaultVary(bool readAsUtf8)
+{
+    std::vector<SweptChoice> vary;
+    for (const SweptChoice choice : everySweptChoice())
+        if (choice != SweptChoice::plain && (readAsUtf8 || !isReadingChoice(choice)))
+            vary.push_back(choice);
+    return vary;
+}
+
+// The settings of the choices a sweep does not vary, as a convention names
+// them: the others at their defaults.
+ConventionChoices unvaried(const ConventionChoices& fixed, const std::vector<SweptChoice>& vary)
+{
+    ConventionChoices choices = fixed;
+    for (const SweptChoice choice : vary) {
+        switch (choice) {
+            case SweptChoice::values:
+                choices.values = ValueSystem::standard;
+                break;
+            case SweptChoice::hamza:
+                choices.hamza = HamzaRule::own;
+                break;
+            case SweptChoice::tehMarbuta:
+                choices.tehMarbuta = TehMarbutaRule::teh;
+                break;
+            case SweptChoice::alefMaksura:
+                choices.alefMaksura = AlefMaksuraRule::own;
+                break;
+            case SweptChoice::shadda:
+                choices.shadda = ShaddaRule::mark;
+                break;
+            case SweptChoice::superscriptAlef:
+                choices.reading.superscriptAlef = SuperscriptAlefRule::drop;
+                break;
+            case SweptChoice::lookAlikes:
+                choices.reading.lookAlikes = LookAlikeRule::keep;
+                break;
+            case SweptChoice::plain:
+                break;
+        }
+    }
+    return choices;
+}
+
+// A values file's name as a cell holds it, in the code page like every text
+// of a table; a name the code page cannot hold stays as it was given.
+std::string nameInCodePage(const std::string& name)
+{
+    try {
+        return codec::utf8ToWindows1256(name, "--values");
+    } catch (const codec::ConversionError&) {
+        return name;
+    }
 }
 
 }  // namespace
@@ -132,6 +207,43 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
     std::vector<SweptDivisor> family = sweepDivisors(*kept.chance, values, divisors, options.shuffles);
     context.note(smallestAdjustedLine(family));
     return written(SweepListing(std::move(family)), options);
+}
+
+std::string conventionSweepReport(std::string_view selection, const ReportContext& context)
+{
+    const Options& options = context.options;
+    SweepRequest request;
+    request.table = sweptRows(*options.sweptTable);
+    request.fixed = options.convention.choices();
+    request.fixed.valueTableName = nameInCodePage(request.fixed.valueTableName);
+    request.form = options.plain ? WordForm::plain : WordForm::asWritten;
+    request.selection = std::string(selection);
+    request.filter = options.filter;
+
+    // The file read under the options' own reading first: how it was read
+    // says whether the reading choices can change a byte of it.
+    codec::LoadedVerses first = context.versesUnder(request.fixed.reading);
+    const bool readAsUtf8 = first.summary.encoding == codec::VerseEncoding::Utf8;
+    request.vary = options.vary.empty() ? defaultVary(readAsUtf8) : options.vary;
+    const std::string fixed = conventionChoices(Convention(unvaried(options.convention.choices(), request.vary)));
+    if (!fixed.empty())
+        context.note("convention: " + fixed);
+    const std::string notice = codec::verseFileNotice(options.versesFile, first.summary, options.utf8);
+    if (!notice.empty())
+        context.note(notice);
+
+    const ReadVerses read = [&](const ReadingRules& rules) {
+        // A Windows-1256 file reads the same under every rule.
+        if (rules == request.fixed.reading || !readAsUtf8)
+            return first.text;
+        return context.versesUnder(rules).text;
+    };
+    ConventionSweep sweep = sweepConventions(request, read);
+    const std::vector<std::string> ranges = figureRangeLines(sweep);
+    std::string table = written(ConventionSweepListing(std::move(sweep)), options);
+    for (const std::string& line : ranges)
+        context.note(line);
+    return table;
 }
 
 std::string concordanceReport(std::string_view selection, const ReportContext& context)
