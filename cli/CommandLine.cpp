@@ -7,7 +7,9 @@
 
 #include "cli/Reports.h"
 #include "codec/Utf8Edge.h"
+#include "core/study/ConventionNames.h"
 #include "core/text/WholeNumber.h"
+#include "tables/ConventionFile.h"
 #include "tables/ValuesFile.h"
 
 namespace nuvrek::cli {
@@ -22,13 +24,14 @@ std::string usageText()
         "       nuvrek-report divisor-sweep --table verse|word|chapter [--verses FILE]\n"
         "                     [--value N] [--plain] [--divisors 2-100] [--shuffles S]\n"
         "                     [--format tsv|csv|json] [--utf8]\n"
-        "       (the tables and divisor-sweep also take [--values V] [--hamza H]\n"
-        "        [--teh-marbuta T] [--alef-maksura A] [--shadda S])\n"
+        "       (the tables, divisor-sweep and verse-file also take [--convention FILE]\n"
+        "        [--values V] [--hamza H] [--teh-marbuta T] [--alef-maksura A]\n"
+        "        [--shadda S] [--superscript-alef S] [--look-alikes L])\n"
         "       nuvrek-report concordance [--verses FILE] [--context N]\n"
         "                     [--sort line|before|after] [--format tsv|csv|json] [--utf8]\n"
         "       nuvrek-report sweep --table verse|word|chapter [--vary C,C,...]\n"
         "                     [--verses FILE] [--value N] [--multiple-of D] [--plain]\n"
-        "                     [--format tsv|csv|json] [--utf8] [--values V ...]\n"
+        "                     [--format tsv|csv|json] [--utf8] (and the choices' options)\n"
         "\n"
         "Runs one report of the window on the bytes of stdin (the selection; for\n"
         "divide and pelvun the number pane's text) and writes the pane's whole text\n"
@@ -64,8 +67,9 @@ std::string usageText()
         "  --by chapter     verse-table: one row per chapter of the references\n"
         "  --plain          word-table: words without vowel marks and tatweel\n"
         "  --totals         add a last row \"total\" with the sums\n"
-        "  --format F       tsv (default; Windows-1256, UTF-8 under --utf8), csv or\n"
-        "                   json (both UTF-8)\n"
+        "  --format F       tsv (default; Windows-1256, UTF-8 under --utf8), csv,\n"
+        "                   json (UTF-8, the array of rows) or json-object (UTF-8,\n"
+        "                   {\"convention\": {...}, \"rows\": [...]})\n"
         "\n"
         "Under --multiple-of, stderr says how the count of multiples compares with\n"
         "chance, one line each: against the text's own letters drawn at random (each\n"
@@ -88,6 +92,13 @@ std::string usageText()
         "  --alef-maksura A  own (default), or yeh: counted as yeh\n"
         "  --shadda S        mark (default), or double: the letter before a shadda\n"
         "                    counts twice\n"
+        "  --superscript-alef S  drop (default), or alef: in a UTF-8 verse file,\n"
+        "                    the superscript alef is read as an alef\n"
+        "  --look-alikes L   keep (default), or arabic: in a UTF-8 verse file, Farsi\n"
+        "                    yeh and keheh are read as yeh and kaf\n"
+        "  --convention FILE  a JSON object of these choices ({\"hamza\": \"seat\"});\n"
+        "                    the options above override it; verse-file lists every\n"
+        "                    choice\n"
         "\n"
         "divisor-sweep makes that first test for every divisor of a range, one row\n"
         "each (divisor, rows, multiples, expected, p, p_shuffled, holm, bh): the p's\n"
@@ -200,6 +211,9 @@ constexpr std::array checkedLaterOptions = {
     CheckedOption{"--teh-marbuta", &CommandLine::tehMarbuta},
     CheckedOption{"--alef-maksura", &CommandLine::alefMaksura},
     CheckedOption{"--shadda", &CommandLine::shadda},
+    CheckedOption{"--superscript-alef", &CommandLine::superscriptAlef},
+    CheckedOption{"--look-alikes", &CommandLine::lookAlikes},
+    CheckedOption{"--convention", &CommandLine::conventionFile},
 };
 
 template <typename Table>
@@ -282,7 +296,7 @@ tables::TableFormat checkedFormat(const std::string& name)
 {
     const auto format = tables::tableFormatNamed(name);
     if (!format)
-        throw UsageError("option --format takes tsv, csv or json, got " + name);
+        throw UsageError("option --format takes tsv, csv, json or json-object, got " + name);
     return *format;
 }
 
@@ -365,44 +379,47 @@ std::vector<SweptChoice> checkedVary(const std::string& text, SweptTable table)
     }
 }
 
-// One of an option's two settings: the first is the default.
-template <typename Rule>
-Rule checkedRule(const std::optional<std::string>& text, std::string_view option, std::string_view first,
-                 std::string_view second, Rule otherwise)
+void setValues(ConventionChoices& choices, const std::string& values)
 {
-    if (!text || *text == first)
-        return Rule{};
-    if (*text == second)
-        return otherwise;
-    throw UsageError("option " + std::string(option) + " takes " + std::string(first) + " or " + std::string(second)
-                     + ", got " + *text);
+    if (setChoice(choices, Choice::values, values))
+        return;
+    try {
+        choices.valueTable = tables::readValuesFile(values);
+    } catch (const tables::ValuesFileUnreadable&) {
+        throw UsageError("option --values takes default, maghribi, ordinal or a values file, got " + values);
+    } catch (const tables::ValuesFileError& error) {
+        throw UsageError(error.what());
+    }
+    choices.values = ValueSystem::table;
+    choices.valueTableName = values;
 }
 
+// The convention file's choices, if one is given, each option given
+// overriding the file's setting of its choice.
 Convention checkedConvention(const CommandLine& line)
 {
     ConventionChoices choices;
-    if (line.values) {
-        const std::string& values = *line.values;
-        if (values == "maghribi") {
-            choices.values = ValueSystem::maghribi;
-        } else if (values == "ordinal") {
-            choices.values = ValueSystem::ordinal;
-        } else if (values != "default") {
-            choices.values = ValueSystem::table;
-            try {
-                choices.valueTable = tables::readValuesFile(values);
-            } catch (const tables::ValuesFileUnreadable&) {
-                throw UsageError("option --values takes default, maghribi, ordinal or a values file, got " + values);
-            } catch (const tables::ValuesFileError& error) {
-                throw UsageError(error.what());
-            }
-            choices.valueTableName = values;
+    if (line.conventionFile) {
+        try {
+            choices = tables::readConventionFile(*line.conventionFile);
+        } catch (const tables::ConventionFileError& error) {
+            throw UsageError(error.what());
         }
     }
-    choices.hamza = checkedRule(line.hamza, "--hamza", "own", "seat", HamzaRule::seat);
-    choices.tehMarbuta = checkedRule(line.tehMarbuta, "--teh-marbuta", "teh", "heh", TehMarbutaRule::heh);
-    choices.alefMaksura = checkedRule(line.alefMaksura, "--alef-maksura", "own", "yeh", AlefMaksuraRule::yeh);
-    choices.shadda = checkedRule(line.shadda, "--shadda", "mark", "double", ShaddaRule::doubled);
+    if (line.values)
+        setValues(choices, *line.values);
+    const std::array<std::pair<Choice, const std::optional<std::string>*>, 6> rules = {{
+        {Choice::hamza, &line.hamza},
+        {Choice::tehMarbuta, &line.tehMarbuta},
+        {Choice::alefMaksura, &line.alefMaksura},
+        {Choice::shadda, &line.shadda},
+        {Choice::superscriptAlef, &line.superscriptAlef},
+        {Choice::lookAlikes, &line.lookAlikes},
+    }};
+    for (const auto& [choice, text] : rules)
+        if (*text && !setChoice(choices, choice, **text))
+            throw UsageError("option --" + std::string(choiceName(choice)) + " takes " + settingsText(choice) + ", got "
+                             + **text);
     return Convention(std::move(choices));
 }
 

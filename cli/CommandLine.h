@@ -67,8 +67,8 @@ struct Options {
     DivisorRange divisors;
     // sweep's --vary: the choices varied, in its order; empty for the default.
     std::vector<SweptChoice> vary;
-    // How the study tables count: --values, --hamza, --teh-marbuta,
-    // --alef-maksura, --shadda.
+    // How the study tables count, and how a UTF-8 verse file is read for
+    // them: --convention and the options of each choice.
     Convention convention;
 };
 
@@ -85,7 +85,9 @@ struct ReportOptions {
     bool shuffles = false;     // --shuffles
     bool sweep = false;        // --table, --divisors
     bool vary = false;         // --table, --vary
-    bool convention = false;   // --values, --hamza, --teh-marbuta, --alef-maksura, --shadda
+    // --convention, --values, --hamza, --teh-marbuta, --alef-maksura,
+    // --shadda, --superscript-alef, --look-alikes
+    bool convention = false;
 };
 
 // The command line as read: the options every report reads in `options`
@@ -108,6 +110,9 @@ struct CommandLine {
     std::optional<std::string> tehMarbuta;
     std::optional<std::string> alefMaksura;
     std::optional<std::string> shadda;
+    std::optional<std::string> superscriptAlef;
+    std::optional<std::string> lookAlikes;
+    std::optional<std::string> conventionFile;
 };
 
 // Reads the arguments after the program name. Raises UsageError for an
@@ -117,8 +122,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // `line`'s options with those `reads` names checked and typed. Raises
 // UsageError for the first that is not well formed, in the order --divisor,
 // --value, --multiple-of, --format, --by, --context, --sort, --shuffles,
-// --table, --divisors, --vary, --values, --hamza, --teh-marbuta, --alef-maksura,
-// --shadda.
+// --table, --divisors, --vary, --convention, --values, --hamza,
+// --teh-marbuta, --alef-maksura, --shadda, --superscript-alef, --look-alikes.
 Options checkedOptions(const CommandLine& line, const ReportOptions& reads);
 
 // UTF-8 from the command line's input turned into Windows-1256 bytes; what

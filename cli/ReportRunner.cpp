@@ -159,7 +159,9 @@ int runReport(const Command& command, Output& out, std::FILE* err)
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
     // The file's bytes are read once, converted when they are UTF-8, and put
     // through the loader's rules once.
-    auto versesAndSummary = [&] { return codec::readVerseFile(options.versesFile, options.utf8); };
+    auto versesAndSummary = [&] {
+        return codec::readVerseFile(options.versesFile, options.utf8, options.convention.choices().reading);
+    };
     auto loadVerses = [&] {
         codec::LoadedVerses verses = versesAndSummary();
         const std::string notice = codec::verseFileNotice(options.versesFile, verses.summary, options.utf8);

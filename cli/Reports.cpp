@@ -7,10 +7,27 @@
 #include "core/letters/LetterValue.h"
 #include "core/numbers/Divide.h"
 #include "core/numbers/MirrorSeries.h"
+#include "core/study/ConventionNames.h"
 #include "core/words/WordCount.h"
 #include "core/words/WordFrequency.h"
 
 namespace nuvrek::cli {
+namespace {
+
+// "Hamza = own": every counting choice and its setting, in the verse-file
+// report's own manner.
+std::vector<std::string> conventionLines(const Convention& convention)
+{
+    std::vector<std::string> lines;
+    for (const ChoiceSetting& setting : everySetting(convention)) {
+        std::string name(setting.choice);
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        lines.push_back(name + " = " + setting.setting);
+    }
+    return lines;
+}
+
+}  // namespace
 
 const std::vector<ReportEntry>& reportTable()
 {
@@ -67,12 +84,16 @@ const std::vector<ReportEntry>& reportTable()
          concordanceReport,
          true,
          {.format = true, .concordance = true}},
-        {"verse-file", "how the verse file was read, and each character mapped or left out",
+        {"verse-file",
+         "how the verse file was read, each character mapped or left out, and the counting choices",
          [](std::string_view, const ReportContext& context, TextLines& pane) {
-             for (const std::string& line : codec::verseFileReportLines(context.versesAndSummary().summary))
+             for (const std::string& line : codec::verseFileReportLines(context.versesAndSummary().summary,
+                                                                        conventionLines(context.options.convention)))
                  pane.append(line);
          },
-         nullptr, false},
+         nullptr,
+         false,
+         {.convention = true}},
     };
     return reports;
 }

@@ -7,6 +7,7 @@
 #include "codec/VerseFileSummaryLines.h"
 #include "core/study/ChapterTable.h"
 #include "core/study/Concordance.h"
+#include "core/study/ConventionNames.h"
 #include "core/study/ConventionSweep.h"
 #include "core/study/ConventionSweepListing.h"
 #include "core/study/DivisorSweep.h"
@@ -24,7 +25,8 @@ namespace {
 std::string written(const StudyTable& table, const Options& options)
 {
     return tables::writeTable(table, options.format,
-                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256);
+                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
+                              everySetting(options.convention));
 }
 
 Totals totalsOf(const Options& options)

@@ -18,6 +18,11 @@ namespace {
 
 constexpr char32_t alefWasla = 0x0671;
 constexpr char32_t alef = 0x0627;
+constexpr char32_t superscriptAlef = 0x0670;
+constexpr char32_t farsiYeh = 0x06CC;
+constexpr char32_t yeh = 0x064A;
+constexpr char32_t keheh = 0x06A9;
+constexpr char32_t kaf = 0x0643;
 
 // The canonical compositions of the Arabic letters with a combining madda or
 // hamza; each composed letter has a Windows-1256 byte.
@@ -44,9 +49,24 @@ char byteOf(char32_t point)
     return static_cast<char>(*windows1256ByteOf(point));
 }
 
-// The bytes of a character that is not a presentation form.
-std::string bytesOfPlainCharacter(char32_t point)
+// The letter a reading rule reads `point` as, or `point` itself.
+char32_t readAs(char32_t point, ReadingRules rules)
 {
+    if (rules.superscriptAlef == SuperscriptAlefRule::alef && point == superscriptAlef)
+        return alef;
+    if (rules.lookAlikes == LookAlikeRule::arabic) {
+        if (point == farsiYeh)
+            return yeh;
+        if (point == keheh)
+            return kaf;
+    }
+    return point;
+}
+
+// The bytes of a character that is not a presentation form.
+std::string bytesOfPlainCharacter(char32_t point, ReadingRules rules)
+{
+    point = readAs(point, rules);
     if (const auto byte = windows1256ByteOf(point))
         return std::string(1, static_cast<char>(*byte));
     if (point == alefWasla)
@@ -56,10 +76,10 @@ std::string bytesOfPlainCharacter(char32_t point)
     return {};
 }
 
-std::string bytesOfCharacter(char32_t point)
+std::string bytesOfCharacter(char32_t point, ReadingRules rules)
 {
     if (!isArabicPresentationForm(point))
-        return bytesOfPlainCharacter(point);
+        return bytesOfPlainCharacter(point, rules);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
     if (U_FAILURE(status))
@@ -69,7 +89,7 @@ std::string bytesOfCharacter(char32_t point)
         throw std::runtime_error(std::string("Unicode normalization failed: ") + u_errorName(status));
     std::string bytes;
     for (std::int32_t at = 0; at < decomposed.length(); at = decomposed.moveIndex32(at, 1))
-        bytes += bytesOfPlainCharacter(static_cast<char32_t>(decomposed.char32At(at)));
+        bytes += bytesOfPlainCharacter(static_cast<char32_t>(decomposed.char32At(at)), rules);
     return bytes;
 }
 
@@ -77,7 +97,7 @@ std::string bytesOfCharacter(char32_t point)
 // A text has few distinct characters, so each is worked out once.
 class CharacterOutcomes {
 public:
-    CharacterOutcomes() { byIndexBelow0800_.fill(-1); }
+    explicit CharacterOutcomes(ReadingRules rules) : rules_(rules) { byIndexBelow0800_.fill(-1); }
 
     // The bytes `point` becomes, counting one more occurrence.
     const std::string& take(char32_t point)
@@ -87,12 +107,16 @@ public:
         return outcome.bytes;
     }
 
-    // Every character that did not pass as its own byte.
-    void appendChanges(std::vector<CharacterChange>& changes) const
+    // Every character that did not pass as its own byte, and the look-alike
+    // letters that did.
+    void appendChanges(std::vector<CharacterChange>& changes, std::vector<CharacterChange>& kept) const
     {
-        for (const Outcome& outcome : outcomes_)
+        for (const Outcome& outcome : outcomes_) {
             if (outcome.changed)
                 changes.push_back({std::u32string(1, outcome.point), outcome.bytes, outcome.count});
+            else if (outcome.point == keheh)
+                kept.push_back({std::u32string(1, outcome.point), outcome.bytes, outcome.count});
+        }
     }
 
 private:
@@ -121,13 +145,14 @@ private:
 
     std::uint32_t addOutcome(char32_t point)
     {
-        std::string bytes = bytesOfCharacter(point);
+        std::string bytes = bytesOfCharacter(point, rules_);
         const auto own = windows1256ByteOf(point);
         const bool changed = !own || bytes != std::string(1, static_cast<char>(*own));
         outcomes_.push_back({point, std::move(bytes), changed});
         return static_cast<std::uint32_t>(outcomes_.size() - 1);
     }
 
+    ReadingRules rules_;
     std::array<std::int32_t, 0x800> byIndexBelow0800_;
     absl::flat_hash_map<char32_t, std::uint32_t> byIndexAbove_;
     std::vector<Outcome> outcomes_;
@@ -150,11 +175,11 @@ const Composition* compositionAt(std::string_view utf8, std::size_t at, char32_t
 
 }  // namespace
 
-Utf8Conversion convertUtf8Verses(std::string_view utf8, [[maybe_unused]] ReadingRules rules)
+Utf8Conversion convertUtf8Verses(std::string_view utf8, ReadingRules rules)
 {
     Utf8Conversion result;
     result.bytes.reserve(utf8.size());
-    CharacterOutcomes outcomes;
+    CharacterOutcomes outcomes(rules);
     std::array<std::uint64_t, compositions.size()> composedCounts{};
 
     std::size_t at = utf8.starts_with(utf8ByteOrderMark) ? utf8ByteOrderMark.size() : 0;
@@ -195,7 +220,7 @@ Utf8Conversion convertUtf8Verses(std::string_view utf8, [[maybe_unused]] Reading
         if (composedCounts[k] > 0)
             result.changes.push_back({std::u32string{compositions[k].letter, compositions[k].mark},
                                       std::string(1, byteOf(compositions[k].composed)), composedCounts[k]});
-    outcomes.appendChanges(result.changes);
+    outcomes.appendChanges(result.changes, result.kept);
     std::sort(result.changes.begin(), result.changes.end(), [](const CharacterChange& a, const CharacterChange& b) {
         if (a.leftOut() != b.leftOut())
             return !a.leftOut();

@@ -34,6 +34,7 @@ LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8, ReadingRules 
     if (detected.encoding == VerseEncoding::Utf8) {
         Utf8Conversion converted = convertUtf8Verses(text, rules);
         summary.changes = std::move(converted.changes);
+        summary.keptLookAlikes = std::move(converted.kept);
         summary.invalidBytes = converted.invalidBytes;
         loaded.text = verseTextFromBytes(std::move(converted.bytes));
     } else {

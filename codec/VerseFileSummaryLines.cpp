@@ -79,7 +79,7 @@ std::vector<std::string> startUpSummaryLines(std::string_view fileName, const Ve
     return lines;
 }
 
-std::vector<std::string> verseFileReportLines(const VerseFileSummary& summary)
+std::vector<std::string> verseFileReportLines(const VerseFileSummary& summary, std::vector<std::string> afterTotals)
 {
     std::string encoding = "Encoding = " + encodingName(summary);
     if (summary.firstInvalidByte)
@@ -92,8 +92,12 @@ std::vector<std::string> verseFileReportLines(const VerseFileSummary& summary)
         "Characters mapped = " + withThousands(summary.mappedCount()),
         "Characters left out = " + withThousands(summary.leftOutCount()),
     };
+    for (std::string& line : afterTotals)
+        lines.push_back(std::move(line));
     for (std::string& line : changeLines(summary))
         lines.push_back(std::move(line));
+    for (const CharacterChange& kept : summary.keptLookAlikes)
+        lines.push_back("kept: " + describe(kept.from) + " x " + withThousands(kept.count));
     return lines;
 }
 

@@ -20,8 +20,11 @@ std::vector<std::string> changeLines(const VerseFileSummary& summary);
 std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary);
 
 // The whole summary, as the command line's verse-file report prints it:
-// encoding, lines, bytes, totals, then the change lines.
-std::vector<std::string> verseFileReportLines(const VerseFileSummary& summary);
+// encoding, lines, bytes, totals, then `afterTotals`, then the change lines,
+// then the look-alike letters kept as their own bytes: "kept: U+06A9 ARABIC
+// LETTER KEHEH x 12".
+std::vector<std::string> verseFileReportLines(const VerseFileSummary& summary,
+                                              std::vector<std::string> afterTotals = {});
 
 // The one line the command line prints on stderr about how the verse file was
 // read, naming the file as it was given: always for a file read as UTF-8, and

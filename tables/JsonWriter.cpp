@@ -7,10 +7,12 @@
 
 namespace nuvrek::tables {
 
-std::string writeJson(const StudyTable& table)
+namespace {
+
+void appendRows(const StudyTable& table, std::string& out)
 {
     const auto columns = table.columns();
-    std::string out = "[";
+    out += "[";
     const std::size_t rows = table.rowCount();
     for (std::size_t r = 0; r < rows; ++r) {
         // Keys stay in column order.
@@ -33,8 +35,29 @@ std::string writeJson(const StudyTable& table)
         out += r == 0 ? "\n" : ",\n";
         out += object.dump();
     }
-    out += "\n]\n";
-    return out;
+    out += "\n]";
+}
+
+}  // namespace
+
+std::string writeJson(const StudyTable& table)
+{
+    std::string out;
+    appendRows(table, out);
+    return out + "\n";
+}
+
+std::string writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention)
+{
+    nlohmann::ordered_json choices = nlohmann::ordered_json::object();
+    for (const ChoiceSetting& setting : convention)
+        choices[std::string(setting.choice)] = setting.setting;
+    // A values file's name is the command line's, not the code page's: a
+    // name that is not UTF-8 is written with its faulty bytes replaced.
+    std::string out =
+        "{\"convention\": " + choices.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ",\n\"rows\": ";
+    appendRows(table, out);
+    return out + "}\n";
 }
 
 }  // namespace nuvrek::tables

@@ -1,8 +1,10 @@
-// A study table as a JSON array of objects, one a line.
+// A study table as a JSON array of objects, one a line, alone or in an object that says how it was counted.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "core/study/ConventionNames.h"
 #include "core/study/StudyTable.h"
 
 namespace nuvrek::tables {
@@ -10,5 +12,10 @@ namespace nuvrek::tables {
 // One JSON array of objects keyed by the column names, one object a line:
 // numbers as numbers, texts in UTF-8, an empty cell as null.
 std::string writeJson(const StudyTable& table);
+
+// {"convention": {"values": "default", ...}, "rows": [...]}: the convention
+// on the first line, then "rows" as writeJson writes the array, one object a
+// line. A convention file can read the object back.
+std::string writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention);
 
 }  // namespace nuvrek::tables

@@ -14,16 +14,21 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name)
         return TableFormat::csv;
     if (name == "json")
         return TableFormat::json;
+    if (name == "json-object")
+        return TableFormat::jsonObject;
     return std::nullopt;
 }
 
-std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText)
+std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
+                       std::span<const ChoiceSetting> convention)
 {
     switch (format) {
         case TableFormat::csv:
             return writeCsv(table);
         case TableFormat::json:
             return writeJson(table);
+        case TableFormat::jsonObject:
+            return writeJsonObject(table, convention);
         case TableFormat::tsv:
             break;
     }

@@ -1,22 +1,30 @@
-// The three table formats, TSV, CSV and JSON, by name, and a table written in one of them.
+// The table formats, TSV, CSV, JSON and JSON with what made the rows, by name, and a table written in one of them.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/study/ConventionNames.h"
 #include "core/study/StudyTable.h"
 #include "tables/TsvWriter.h"
 
 namespace nuvrek::tables {
 
-enum class TableFormat { tsv, csv, json };
+// json is the array of rows alone, as the tools that read our tables take
+// it; jsonObject the same array as "rows" of an object that also says how
+// they were counted.
+enum class TableFormat { tsv, csv, json, jsonObject };
 
-// The format named "tsv", "csv" or "json"; nothing for any other name.
+// The format named "tsv", "csv", "json" or "json-object"; nothing for any
+// other name.
 std::optional<TableFormat> tableFormatNamed(std::string_view name);
 
 // The table in `format`; `tsvText` says how a TSV file writes its texts (CSV
-// and JSON are UTF-8 always).
-std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText);
+// and JSON are UTF-8 always). A json-object file names `convention`, every
+// choice of the convention the rows were counted under.
+std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
+                       std::span<const ChoiceSetting> convention = {});
 
 }  // namespace nuvrek::tables

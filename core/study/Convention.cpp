@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/letters/LetterValue.h"
+#include "core/study/ConventionNames.h"
 
 namespace nuvrek {
 namespace {
@@ -71,21 +72,6 @@ LetterValues maghribiValues()
     return values;
 }
 
-const char* valueSystemName(ValueSystem system)
-{
-    switch (system) {
-        case ValueSystem::standard:
-            return "default";
-        case ValueSystem::maghribi:
-            return "maghribi";
-        case ValueSystem::ordinal:
-            return "ordinal";
-        case ValueSystem::table:
-            break;
-    }
-    return "";
-}
-
 }  // namespace
 
 LetterValues valuesOf(ValueSystem system)
@@ -143,31 +129,16 @@ const Convention& defaultConvention()
 
 std::string conventionChoices(const Convention& convention)
 {
-    const ConventionChoices& c = convention.choices();
     std::string text;
-    const auto add = [&](const char* name, const std::string& setting) {
+    for (const Choice choice : everyChoice) {
+        if (isDefaultSetting(convention.choices(), choice))
+            continue;
         if (!text.empty())
             text += ", ";
-        text += name;
+        text += choiceName(choice);
         text += ' ';
-        text += setting;
-    };
-    if (c.values == ValueSystem::table)
-        add("values", c.valueTableName);
-    else if (c.values != ValueSystem::standard)
-        add("values", valueSystemName(c.values));
-    if (c.hamza == HamzaRule::seat)
-        add("hamza", "seat");
-    if (c.tehMarbuta == TehMarbutaRule::heh)
-        add("teh-marbuta", "heh");
-    if (c.alefMaksura == AlefMaksuraRule::yeh)
-        add("alef-maksura", "yeh");
-    if (c.shadda == ShaddaRule::doubled)
-        add("shadda", "double");
-    if (c.reading.superscriptAlef == SuperscriptAlefRule::alef)
-        add("superscript-alef", "alef");
-    if (c.reading.lookAlikes == LookAlikeRule::arabic)
-        add("look-alikes", "arabic");
+        text += settingOf(convention.choices(), choice);
+    }
     return text;
 }
 

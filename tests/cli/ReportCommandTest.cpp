@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -280,4 +282,32 @@ TEST(ReportCommand, ASweepVariesTheReadingOfAFileReadAsUtf8Only)
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), rows[0]), 4);
     EXPECT_EQ(named.err.find("moved most"), std::string::npos) << named.err;
+}
+
+TEST(ReportCommand, AJsonObjectTableGivesItsConventionBackToTheNextRun)
+{
+    // The rows written under a convention, with the convention beside them:
+    // the file read as --convention counts the same rows again.
+    const std::string folder = std::string(NUVREK_GOLDEN_DIR) + "/verse_table_convention_file";
+    const std::vector<std::string> arguments = {"verse-table",   "--verses=" + folder + "/arabic.txt",
+                                                "--format",      "json-object",
+                                                "--values",      "ordinal",
+                                                "--shadda",      "double",
+                                                "--multiple-of", "3",
+                                                "--shuffles",    "20"};
+    const auto first = report(arguments);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string saved = ::testing::TempDir() + "nuvrek-table.json";
+    std::ofstream(saved, std::ios::binary) << first.out;
+    const auto again = report({"verse-table", "--verses=" + folder + "/arabic.txt", "--format", "json-object",
+                               "--convention", saved, "--multiple-of", "3", "--shuffles", "20"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.err, first.err);
+
+    const auto missing = report({"verse-table", "--convention", saved + ".none"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "nuvrek-report: cannot read convention file " + saved + ".none\n");
+    std::remove(saved.c_str());
 }

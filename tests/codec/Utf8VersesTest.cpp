@@ -182,3 +182,45 @@ TEST(Utf8Verses, EveryWindows1256ByteComesBackUnchanged)
     EXPECT_EQ(converted.bytes, all);
     EXPECT_TRUE(converted.changes.empty());
 }
+
+TEST(Utf8Verses, TheReadingRulesReadSuperscriptAlefAndLookAlikesAsArabicLetters)
+{
+    using namespace arabic;
+    using nuvrek::LookAlikeRule;
+    using nuvrek::ReadingRules;
+    using nuvrek::SuperscriptAlefRule;
+    const std::string keheh = "\x98";
+    // heh, superscript alef, thal; Farsi yeh; keheh and its initial form.
+    const std::u32string text = U"\u0647\u0670\u0630 \u06CC \u06A9\uFB90";
+    struct RuleCase {
+        const char* name;
+        ReadingRules rules;
+        std::string bytes;
+        std::vector<CharacterChange> changes;
+        std::vector<CharacterChange> kept;
+    };
+    const RuleCase cases[] = {
+        {"by default the alef and Farsi yeh are left out, keheh kept",
+         {},
+         heh + "\xD0" + "  " + keheh + keheh,
+         {mapped(U"\uFB90", keheh), leftOut(0x0670), leftOut(0x06CC)},
+         {mapped(U"\u06A9", keheh)}},
+        {"superscript alef read as alef",
+         {SuperscriptAlefRule::alef, LookAlikeRule::keep},
+         heh + alef + "\xD0" + "  " + keheh + keheh,
+         {mapped(U"\u0670", alef), mapped(U"\uFB90", keheh), leftOut(0x06CC)},
+         {mapped(U"\u06A9", keheh)}},
+        {"look-alikes read as yeh and kaf, forms too",
+         {SuperscriptAlefRule::drop, LookAlikeRule::arabic},
+         heh + "\xD0" + " " + yeh + " " + kaf + kaf,
+         {mapped(U"\u06A9", kaf), mapped(U"\u06CC", yeh), mapped(U"\uFB90", kaf), leftOut(0x0670)},
+         {}},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto converted = convertUtf8Verses(utf8(text), c.rules);
+        EXPECT_EQ(converted.bytes, c.bytes);
+        EXPECT_EQ(converted.changes, c.changes);
+        EXPECT_EQ(converted.kept, c.kept);
+    }
+}
