@@ -20,46 +20,19 @@ constexpr std::array sweptChoices = {
     SweptChoice::shadda, SweptChoice::superscriptAlef, SweptChoice::lookAlikes, SweptChoice::plain,
 };
 
-// The value systems a sweep of the values goes through, a user's table last.
-std::vector<ValueSystem> sweptValueSystems(const ConventionChoices& fixed)
-{
-    std::vector<ValueSystem> systems = {ValueSystem::standard, ValueSystem::maghribi, ValueSystem::ordinal};
-    if (fixed.values == ValueSystem::table)
-        systems.push_back(ValueSystem::table);
-    return systems;
-}
-
-// Sets `choice` to its setting number `setting` (0 the default).
-void applySetting(SweptChoice choice, int setting, std::span<const ValueSystem> systems, ConventionChoices& choices,
+// Sets `choice` to its setting number `setting` of `names` (0 the
+// default): the three value systems by name, a values table after them.
+void applySetting(SweptChoice choice, int setting, std::span<const std::string> names, ConventionChoices& choices,
                   WordForm& form)
 {
-    const bool other = setting != 0;
-    switch (choice) {
-        case SweptChoice::values:
-            choices.values = systems[static_cast<std::size_t>(setting)];
-            break;
-        case SweptChoice::hamza:
-            choices.hamza = other ? HamzaRule::seat : HamzaRule::own;
-            break;
-        case SweptChoice::tehMarbuta:
-            choices.tehMarbuta = other ? TehMarbutaRule::heh : TehMarbutaRule::teh;
-            break;
-        case SweptChoice::alefMaksura:
-            choices.alefMaksura = other ? AlefMaksuraRule::yeh : AlefMaksuraRule::own;
-            break;
-        case SweptChoice::shadda:
-            choices.shadda = other ? ShaddaRule::doubled : ShaddaRule::mark;
-            break;
-        case SweptChoice::superscriptAlef:
-            choices.reading.superscriptAlef = other ? SuperscriptAlefRule::alef : SuperscriptAlefRule::drop;
-            break;
-        case SweptChoice::lookAlikes:
-            choices.reading.lookAlikes = other ? LookAlikeRule::arabic : LookAlikeRule::keep;
-            break;
-        case SweptChoice::plain:
-            form = other ? WordForm::plain : WordForm::asWritten;
-            break;
-    }
+    const auto at = static_cast<std::size_t>(setting);
+    const std::optional<Choice> named = conventionChoice(choice);
+    if (!named)
+        form = at == 0 ? WordForm::asWritten : WordForm::plain;
+    else if (!(*named == Choice::values && at >= choiceSettings(Choice::values).size()))
+        setChoice(choices, *named, names[at]);
+    else
+        choices.values = ValueSystem::table;
 }
 
 // A counted letter of a text, by the entry it is written as: how many times
@@ -323,27 +296,33 @@ std::span<const SweptChoice> everySweptChoice()
     return sweptChoices;
 }
 
-std::string_view sweptChoiceName(SweptChoice choice)
+std::optional<Choice> conventionChoice(SweptChoice choice)
 {
     switch (choice) {
         case SweptChoice::values:
-            return "values";
+            return Choice::values;
         case SweptChoice::hamza:
-            return "hamza";
+            return Choice::hamza;
         case SweptChoice::tehMarbuta:
-            return "teh-marbuta";
+            return Choice::tehMarbuta;
         case SweptChoice::alefMaksura:
-            return "alef-maksura";
+            return Choice::alefMaksura;
         case SweptChoice::shadda:
-            return "shadda";
+            return Choice::shadda;
         case SweptChoice::superscriptAlef:
-            return "superscript-alef";
+            return Choice::superscriptAlef;
         case SweptChoice::lookAlikes:
-            return "look-alikes";
+            return Choice::lookAlikes;
         case SweptChoice::plain:
-            return "plain";
+            break;
     }
-    return "";
+    return std::nullopt;
+}
+
+std::string_view sweptChoiceName(SweptChoice choice)
+{
+    const std::optional<Choice> named = conventionChoice(choice);
+    return named ? choiceName(*named) : "plain";
 }
 
 std::optional<SweptChoice> sweptChoiceNamed(std::string_view name)
@@ -361,29 +340,15 @@ bool isReadingChoice(SweptChoice choice)
 
 std::vector<std::string> sweepSettingNames(SweptChoice choice, const SweepRequest& request)
 {
-    switch (choice) {
-        case SweptChoice::values: {
-            std::vector<std::string> names = {"default", "maghribi", "ordinal"};
-            if (request.fixed.values == ValueSystem::table)
-                names.push_back(request.fixed.valueTableName);
-            return names;
-        }
-        case SweptChoice::hamza:
-            return {"own", "seat"};
-        case SweptChoice::tehMarbuta:
-            return {"teh", "heh"};
-        case SweptChoice::alefMaksura:
-            return {"own", "yeh"};
-        case SweptChoice::shadda:
-            return {"mark", "double"};
-        case SweptChoice::superscriptAlef:
-            return {"drop", "alef"};
-        case SweptChoice::lookAlikes:
-            return {"keep", "arabic"};
-        case SweptChoice::plain:
-            return {"as-written", "plain"};
-    }
-    return {};
+    const std::optional<Choice> named = conventionChoice(choice);
+    if (!named)
+        return {"as-written", "plain"};
+    std::vector<std::string> names;
+    for (const std::string_view setting : choiceSettings(*named))
+        names.emplace_back(setting);
+    if (*named == Choice::values && request.fixed.values == ValueSystem::table)
+        names.push_back(request.fixed.valueTableName);
+    return names;
 }
 
 ConventionSweep sweepConventions(const SweepRequest& request, const ReadVerses& readVerses)
@@ -399,7 +364,6 @@ ConventionSweep sweepConventions(const SweepRequest& request, const ReadVerses& 
     }
 
     // Every combination's settings, the last choice changing fastest.
-    const std::vector<ValueSystem> systems = sweptValueSystems(request.fixed);
     sweep.rows.resize(combinations);
     for (std::size_t c = 0; c < combinations; ++c) {
         SweptConvention& row = sweep.rows[c];
@@ -411,7 +375,7 @@ ConventionSweep sweepConventions(const SweepRequest& request, const ReadVerses& 
             const std::size_t settings = sweep.settingNames[i].size();
             row.settings[i] = static_cast<int>(rest % settings);
             rest /= settings;
-            applySetting(request.vary[i], row.settings[i], systems, row.choices, row.form);
+            applySetting(request.vary[i], row.settings[i], sweep.settingNames[i], row.choices, row.form);
         }
     }
 

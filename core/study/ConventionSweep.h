@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/study/Convention.h"
+#include "core/study/ConventionNames.h"
 #include "core/study/TableChance.h"
 #include "core/study/ValueFilter.h"
 #include "core/study/WordTable.h"
@@ -24,6 +25,10 @@ enum class SweptChoice { values, hamza, tehMarbuta, alefMaksura, shadda, supersc
 
 // Every choice, in that order.
 std::span<const SweptChoice> everySweptChoice();
+
+// The convention's choice a swept choice is; none for the plain form,
+// which is the word table's and no convention's.
+std::optional<Choice> conventionChoice(SweptChoice choice);
 
 // The choice as its option is spelled: "values", "hamza", "teh-marbuta",
 // "alef-maksura", "shadda", "superscript-alef", "look-alikes", "plain".
