@@ -1,6 +1,7 @@
 // The verse table, word table and concordance of the verse file, filtered and written as table files.
 #include "cli/StudyReports.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "codec/Utf8Edge.h"
@@ -94,34 +95,22 @@ std::vector<SweptChoice> defaultVary(bool readAsUtf8)
 ConventionChoices unvaried(const ConventionChoices& fixed, const std::vector<SweptChoice>& vary)
 {
     ConventionChoices choices = fixed;
-    for (const SweptChoice choice : vary) {
-        switch (choice) {
-            case SweptChoice::values:
-                choices.values = ValueSystem::standard;
-                break;
-            case SweptChoice::hamza:
-                choices.hamza = HamzaRule::own;
-                break;
-            case SweptChoice::tehMarbuta:
-                choices.tehMarbuta = TehMarbutaRule::teh;
-                break;
-            case SweptChoice::alefMaksura:
-                choices.alefMaksura = AlefMaksuraRule::own;
-                break;
-            case SweptChoice::shadda:
-                choices.shadda = ShaddaRule::mark;
-                break;
-            case SweptChoice::superscriptAlef:
-                choices.reading.superscriptAlef = SuperscriptAlefRule::drop;
-                break;
-            case SweptChoice::lookAlikes:
-                choices.reading.lookAlikes = LookAlikeRule::keep;
-                break;
-            case SweptChoice::plain:
-                break;
-        }
-    }
+    for (const SweptChoice choice : vary)
+        if (const std::optional<Choice> named = conventionChoice(choice))
+            setChoice(choices, *named, choiceSettings(*named).front());
     return choices;
+}
+
+// What a json-object sweep says it was counted under: the choices it held,
+// each row naming the ones it varied.
+std::vector<ChoiceSetting> heldSettings(const Convention& convention, const std::vector<SweptChoice>& vary)
+{
+    std::vector<ChoiceSetting> held;
+    for (ChoiceSetting& setting : everySetting(convention))
+        if (std::none_of(vary.begin(), vary.end(),
+                         [&](SweptChoice choice) { return sweptChoiceName(choice) == setting.choice; }))
+            held.push_back(std::move(setting));
+    return held;
 }
 
 // A values file's name as a cell holds it, in the code page like every text
@@ -227,9 +216,9 @@ std::string conventionSweepReport(std::string_view selection, const ReportContex
     codec::LoadedVerses first = context.versesUnder(request.fixed.reading);
     const bool readAsUtf8 = first.summary.encoding == codec::VerseEncoding::Utf8;
     request.vary = options.vary.empty() ? defaultVary(readAsUtf8) : options.vary;
-    const std::string fixed = conventionChoices(Convention(unvaried(options.convention.choices(), request.vary)));
-    if (!fixed.empty())
-        context.note("convention: " + fixed);
+    const Convention held(unvaried(options.convention.choices(), request.vary));
+    if (!held.isDefault())
+        context.note("convention: " + conventionChoices(held));
     const std::string notice = codec::verseFileNotice(options.versesFile, first.summary, options.utf8);
     if (!notice.empty())
         context.note(notice);
@@ -242,7 +231,9 @@ std::string conventionSweepReport(std::string_view selection, const ReportContex
     };
     ConventionSweep sweep = sweepConventions(request, read);
     const std::vector<std::string> ranges = figureRangeLines(sweep);
-    std::string table = written(ConventionSweepListing(std::move(sweep)), options);
+    std::string table = tables::writeTable(ConventionSweepListing(std::move(sweep)), options.format,
+                                           options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
+                                           heldSettings(options.convention, request.vary));
     for (const std::string& line : ranges)
         context.note(line);
     return table;
