@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "core/chance/ProbabilityText.h"
 #include "core/text/Thousands.h"
@@ -50,6 +52,47 @@ double change(double a, double b)
     return a == b ? 0.0 : std::fabs(a - b);
 }
 
+// The first of the smallest and of the largest of `values(c)` (empty
+// where not worked out) over the combinations `at(0)`, `at(1)`, ... `at(n - 1)`.
+template <typename ValueOf, typename At>
+std::optional<std::pair<std::size_t, std::size_t>> extremes(std::size_t n, ValueOf&& valueOf, At&& at)
+{
+    std::optional<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t c = at(k);
+        const auto value = valueOf(c);
+        if (!value)
+            continue;
+        if (!found) {
+            found.emplace(c, c);
+            continue;
+        }
+        if (*value < *valueOf(found->first))
+            found->first = c;
+        if (*value > *valueOf(found->second))
+            found->second = c;
+    }
+    return found;
+}
+
+// How far choice `i` alone moves the figure: combination c's setting of it
+// is (c / stride) % settings, so the combinations that differ in it alone
+// are those of one group, c - setting × stride the same.
+template <typename ValueOf>
+auto moveOf(const ConventionSweep& sweep, std::size_t stride, std::size_t settings, ValueOf&& valueOf)
+{
+    using Change = decltype(change(*valueOf(0), *valueOf(0)));
+    Change move{};
+    for (std::size_t base = 0; base < sweep.rows.size(); ++base) {
+        if ((base / stride) % settings != 0)
+            continue;
+        const auto group = extremes(settings, valueOf, [&](std::size_t k) { return base + k * stride; });
+        if (group)
+            move = std::max(move, change(*valueOf(group->second), *valueOf(group->first)));
+    }
+    return move;
+}
+
 // The range of one figure, read by `valueOf(row)` (empty where not worked out).
 template <typename ValueOf>
 FigureRange rangeOf(const ConventionSweep& sweep, SweptFigure figure, ValueOf&& valueOf)
@@ -57,46 +100,17 @@ FigureRange rangeOf(const ConventionSweep& sweep, SweptFigure figure, ValueOf&& 
     FigureRange range;
     range.figure = figure;
     range.combinations = sweep.rows.size();
-    bool any = false;
-    for (std::size_t c = 0; c < sweep.rows.size(); ++c) {
-        const auto value = valueOf(c);
-        if (!value)
-            continue;
-        ++range.workedOut;
-        if (!any || *value < *valueOf(range.lowest))
-            range.lowest = c;
-        if (!any || *value > *valueOf(range.highest))
-            range.highest = c;
-        any = true;
-    }
+    for (std::size_t c = 0; c < sweep.rows.size(); ++c)
+        range.workedOut += valueOf(c) ? 1 : 0;
+    if (const auto whole = extremes(sweep.rows.size(), valueOf, [](std::size_t c) { return c; }))
+        std::tie(range.lowest, range.highest) = *whole;
 
-    // Combination c's setting of choice i is (c / stride_i) % settings_i,
-    // the last choice's stride 1; the combinations that differ in choice i
-    // alone are those of one group, c - setting × stride_i the same.
-    std::size_t stride = 1;
     using Change = decltype(change(*valueOf(0), *valueOf(0)));
     std::optional<Change> most;
+    std::size_t stride = 1;
     for (std::size_t i = sweep.vary.size(); i-- > 0;) {
         const std::size_t settings = sweep.settingNames[i].size();
-        Change move{};
-        for (std::size_t base = 0; base < sweep.rows.size(); ++base) {
-            if ((base / stride) % settings != 0)
-                continue;
-            std::optional<std::size_t> low;
-            std::optional<std::size_t> high;
-            for (std::size_t k = 0; k < settings; ++k) {
-                const std::size_t c = base + k * stride;
-                const auto value = valueOf(c);
-                if (!value)
-                    continue;
-                if (!low || *value < *valueOf(*low))
-                    low = c;
-                if (!high || *value > *valueOf(*high))
-                    high = c;
-            }
-            if (low)
-                move = std::max(move, change(*valueOf(*high), *valueOf(*low)));
-        }
+        const Change move = moveOf(sweep, stride, settings, valueOf);
         // Going from the last choice to the first, a tie goes to the earlier.
         if (move > Change{} && (!most || move >= *most)) {
             most = move;
@@ -176,36 +190,52 @@ std::vector<FigureRange> figureRanges(const ConventionSweep& sweep)
     return ranges;
 }
 
+namespace {
+
+// "a to b (moved most by c)" and its kin, after the figure's name.
+void appendRange(std::string& line, const ConventionSweep& sweep, const FigureRange& range)
+{
+    const std::string lowest = figureText(sweep.rows[range.lowest].figures, range.figure);
+    const std::string highest = figureText(sweep.rows[range.highest].figures, range.figure);
+    line += lowest;
+    if (range.movedMostBy) {
+        // Ends the same to the digits written moved less than those show.
+        if (lowest != highest) {
+            line += " to ";
+            line += highest;
+        }
+        line += " (moved most by ";
+        line += sweptChoiceName(sweep.vary[*range.movedMostBy]);
+        line += lowest == highest ? ", by less than the digits shown)" : ")";
+    } else if (range.lowest == range.highest) {
+        // The first of the smallest is the first of the largest: every one is the same.
+        line += range.workedOut == range.combinations ? " under every combination" : " wherever worked out";
+    } else {
+        line += " to ";
+        line += highest;
+        line += " (moved by no one choice alone where worked out)";
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> figureRangeLines(const ConventionSweep& sweep)
 {
     std::vector<std::string> lines;
     for (const FigureRange& range : figureRanges(sweep)) {
         std::string line(sweptFigureName(range.figure));
         line += ": ";
-        const std::string notWorkedOut = "not worked out under ";
         if (range.workedOut == 0) {
-            lines.push_back(line + notWorkedOut + "any combination");
-            continue;
-        }
-        const std::string lowest = figureText(sweep.rows[range.lowest].figures, range.figure);
-        const std::string highest = figureText(sweep.rows[range.highest].figures, range.figure);
-        const bool every = range.workedOut == range.combinations;
-        if (range.movedMostBy) {
-            const std::string choice(sweptChoiceName(sweep.vary[*range.movedMostBy]));
-            // Ends the same to the digits written moved less than those show.
-            if (lowest == highest)
-                line += lowest + " (moved most by " + choice + ", by less than the digits shown)";
-            else
-                line += lowest + " to " + highest + " (moved most by " + choice + ")";
-        } else if (range.lowest == range.highest) {
-            // The first of the smallest is the first of the largest: every one is the same.
-            line += lowest + (every ? " under every combination" : " wherever worked out");
+            line += "not worked out under any combination";
         } else {
-            line += lowest + " to " + highest + " (moved by no one choice alone where worked out)";
+            appendRange(line, sweep, range);
+            if (range.workedOut < range.combinations) {
+                line += "; not worked out under ";
+                line += std::to_string(range.combinations - range.workedOut);
+                line += " of ";
+                line += std::to_string(range.combinations);
+            }
         }
-        if (!every)
-            line += "; " + notWorkedOut + std::to_string(range.combinations - range.workedOut) + " of "
-                    + std::to_string(range.combinations);
         lines.push_back(std::move(line));
     }
     return lines;
