@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Corpus.h"
+#include "HeapPeak.h"
 #include "codec/Utf8Edge.h"
 #include "codec/VerseFileReader.h"
 #include "core/study/ConventionSweep.h"
@@ -44,7 +45,8 @@ nuvrek::SweepRequest everyChoice(nuvrek::ChanceTable table, std::optional<std::i
 }
 
 // The whole sweep, the file read under each of its four readings included,
-// and the ranges' lines; range(1) the divisor of "multiple of", 0 for none.
+// and the ranges' lines; then the heap's peak during one sweep. range(0) is
+// the divisor of "multiple of", 0 for none.
 void BM_sweepEveryChoice(benchmark::State& state, nuvrek::ChanceTable table)
 {
     utf8Corpus();
@@ -57,6 +59,12 @@ void BM_sweepEveryChoice(benchmark::State& state, nuvrek::ChanceTable table)
         const std::vector<std::string> lines = nuvrek::figureRangeLines(sweep);
         combinations = sweep.rows.size();
         benchmark::DoNotOptimize(lines.data());
+    }
+    heap::startWatching();
+    {
+        const nuvrek::ConventionSweep sweep = nuvrek::sweepConventions(request, readUnder);
+        benchmark::DoNotOptimize(sweep.rows.data());
+        state.counters["peak_heap_MB"] = static_cast<double>(heap::stopWatching()) / (1 << 20);
     }
     state.counters["combinations"] = static_cast<double>(combinations);
 }
