@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "codec/Utf8Edge.h"
-#include "codec/VerseFileSummaryLines.h"
 #include "core/study/ChapterTable.h"
 #include "core/study/Concordance.h"
 #include "core/study/ConventionNames.h"
@@ -23,11 +22,16 @@
 namespace nuvrek::cli {
 namespace {
 
-std::string written(const StudyTable& table, const Options& options)
+// The verse text a table counts, and what a json-object table says of it.
+struct CountedVerses {
+    TextLines lines;
+    tables::TableSource source;
+};
+
+std::string written(const StudyTable& table, const CountedVerses& verses, const Options& options)
 {
     return tables::writeTable(table, options.format,
-                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
-                              everySetting(options.convention));
+                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256, verses.source);
 }
 
 Totals totalsOf(const Options& options)
@@ -36,14 +40,16 @@ Totals totalsOf(const Options& options)
 }
 
 // The verse lines, with first on stderr the convention they are counted
-// under when it is not the default.
-TextLines loadVerseLines(const ReportContext& context)
+// under when it is not the default, then which text they are.
+CountedVerses loadVerseLines(const ReportContext& context)
 {
     const Convention& convention = context.options.convention;
     if (!convention.isDefault())
         context.note("convention: " + conventionChoices(convention));
-    TextLines verses;
-    verses.takeText(context.loadVerses());
+    codec::FingerprintedVerses read = context.loadCountedVerses();
+    CountedVerses verses;
+    verses.lines.takeText(std::move(read.verses.text));
+    verses.source = {everySetting(convention), context.options.versesFile, read.fingerprints};
     return verses;
 }
 
@@ -54,7 +60,7 @@ std::vector<std::int32_t> keptRows(FilteredRows filtered, const ReportContext& c
     if (filtered.chance) {
         const ChanceAnswers answers = allAnswers(*filtered.chance, context.options.shuffles);
         for (const std::string& sentence : chanceSentences(*filtered.chance, answers))
-            context.note(sentence);
+            context.chance(sentence);
     }
     return std::move(filtered.rows);
 }
@@ -129,7 +135,8 @@ std::string nameInCodePage(const std::string& name)
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
-    const VerseTable table = buildVerseTable(loadVerseLines(context), nullptr, options.convention);
+    const CountedVerses verses = loadVerseLines(context);
+    const VerseTable table = buildVerseTable(verses.lines, nullptr, options.convention);
     const TextPieces pieces = piecesIfAsked(table, options);
     const VerseSelection selected = selectVerses(table, selection);
     if (options.by == VerseTableRows::perChapter) {
@@ -137,32 +144,34 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
         std::vector<std::int32_t> rows =
             keptRows(filterChapterRows(chapters, selected.withTokens, pieces, options.filter), context);
         const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options));
-        return written(listing, options);
+        return written(listing, verses, options);
     }
     std::vector<std::int32_t> rows = keptRows(filterVerseRows(table, pieces, selected.rows, options.filter), context);
     const VerseListing listing(table, selected, std::move(rows), totalsOf(options));
-    return written(listing, options);
+    return written(listing, verses, options);
 }
 
 std::string wordTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
+    const CountedVerses verses = loadVerseLines(context);
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
 
-    const StudyTables tables = buildStudyTables(loadVerseLines(context), form, options.convention);
+    const StudyTables tables = buildStudyTables(verses.lines, form, options.convention);
     const WordTable& table = tables.words;
     const TextPieces pieces = piecesIfAsked(tables.verses, options);
     std::vector<std::int32_t> rows =
         keptRows(filterWordRows(table, form, pieces, selectWords(table, selection, form), options.filter), context);
     const WordListing listing(table, std::move(rows), totalsOf(options));
-    return written(listing, options);
+    return written(listing, verses, options);
 }
 
 std::string divisorSweepReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
+    const CountedVerses verses = loadVerseLines(context);
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
-    const StudyTables tables = buildStudyTables(loadVerseLines(context), form, options.convention);
+    const StudyTables tables = buildStudyTables(verses.lines, form, options.convention);
     const TextPieces pieces = textPieces(tables.verses, options.convention);
     // Every row the other filters keep is a multiple of 1: the question of
     // those rows, counted again for each divisor.
@@ -197,7 +206,7 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
         divisors.push_back(d);
     std::vector<SweptDivisor> family = sweepDivisors(*kept.chance, values, divisors, options.shuffles);
     context.note(smallestAdjustedLine(family));
-    return written(SweepListing(std::move(family)), options);
+    return written(SweepListing(std::move(family)), verses, options);
 }
 
 std::string conventionSweepReport(std::string_view selection, const ReportContext& context)
@@ -212,28 +221,30 @@ std::string conventionSweepReport(std::string_view selection, const ReportContex
     request.filter = options.filter;
 
     // The file read under the options' own reading first: how it was read
-    // says whether the reading choices can change a byte of it.
-    codec::LoadedVerses first = context.versesUnder(request.fixed.reading);
-    const bool readAsUtf8 = first.summary.encoding == codec::VerseEncoding::Utf8;
+    // says whether the reading choices can change a byte of it, and so what
+    // the convention line, which comes first, names.
+    const codec::FingerprintedVerses first = context.versesAndSummary();
+    const bool readAsUtf8 = first.verses.summary.encoding == codec::VerseEncoding::Utf8;
     request.vary = options.vary.empty() ? defaultVary(readAsUtf8) : options.vary;
     const Convention held(unvaried(options.convention.choices(), request.vary));
     if (!held.isDefault())
         context.note("convention: " + conventionChoices(held));
-    const std::string notice = codec::verseFileNotice(options.versesFile, first.summary, options.utf8);
-    if (!notice.empty())
-        context.note(notice);
+    context.tellCounted(first);
 
     const ReadVerses read = [&](const ReadingRules& rules) {
         // A Windows-1256 file reads the same under every rule.
         if (rules == request.fixed.reading || !readAsUtf8)
-            return first.text;
+            return first.verses.text;
         return context.versesUnder(rules).text;
     };
     ConventionSweep sweep = sweepConventions(request, read);
     const std::vector<std::string> ranges = figureRangeLines(sweep);
+    // The held reading's text is the one named; each row names the reading
+    // it varies.
+    const tables::TableSource source{heldSettings(options.convention, request.vary), options.versesFile,
+                                     first.fingerprints};
     std::string table = tables::writeTable(ConventionSweepListing(std::move(sweep)), options.format,
-                                           options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
-                                           heldSettings(options.convention, request.vary));
+                                           options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256, source);
     for (const std::string& line : ranges)
         context.note(line);
     return table;
@@ -242,10 +253,11 @@ std::string conventionSweepReport(std::string_view selection, const ReportContex
 std::string concordanceReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
-    Concordance concordance = buildConcordance(loadVerseLines(context), selection, options.context);
+    const CountedVerses verses = loadVerseLines(context);
+    Concordance concordance = buildConcordance(verses.lines, selection, options.context);
     if (options.sort != ConcordanceSort::line)  // the rows are built in line order
         sortConcordance(concordance, options.sort);
-    return written(ConcordanceListing(concordance), options);
+    return written(ConcordanceListing(concordance), verses, options);
 }
 
 }  // namespace nuvrek::cli
