@@ -186,11 +186,17 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
         tellHowRead(verses.summary);
         return std::move(verses.text);
     };
-    auto loadCountedVerses = [&] {
-        codec::FingerprintedVerses read = versesAndSummary();
+    auto tellCounted = [&](const codec::FingerprintedVerses& read) {
         tellHowRead(read.verses.summary);
         writeMessage(err, fingerprintLine(options.versesFile, read.fingerprints));
+    };
+    auto loadCountedVerses = [&] {
+        codec::FingerprintedVerses read = versesAndSummary();
+        tellCounted(read);
         return read;
+    };
+    auto versesUnder = [&](const ReadingRules& rules) {
+        return codec::readVerseFile(options.versesFile, options.utf8, rules);
     };
     const ReportContext context{options,
                                 loadVerses,
@@ -200,7 +206,9 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
                                 [&](std::string_view sentence) {
                                     writeMessage(err, sentence);
                                     facts.chance.emplace_back(sentence);
-                                }};
+                                },
+                                versesUnder,
+                                tellCounted};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.
