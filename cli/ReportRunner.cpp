@@ -186,11 +186,17 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
         tellHowRead(options.versesFile, verses.summary);
         return std::move(verses.text);
     };
-    auto loadCountedVerses = [&] {
-        codec::FingerprintedVerses read = versesAndSummary();
+    auto tellCounted = [&](const codec::FingerprintedVerses& read) {
         tellHowRead(options.versesFile, read.verses.summary);
         writeMessage(err, fingerprintLine(options.versesFile, read.fingerprints));
+    };
+    auto loadCountedVerses = [&] {
+        codec::FingerprintedVerses read = versesAndSummary();
+        tellCounted(read);
         return read;
+    };
+    auto versesUnder = [&](const ReadingRules& rules) {
+        return codec::readVerseFile(options.versesFile, options.utf8, rules);
     };
     // The record keeps the first file's fingerprints; the second is told on stderr.
     auto loadOtherCountedVerses = [&](const std::string& fileName) {
@@ -208,6 +214,8 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
                                     writeMessage(err, sentence);
                                     facts.chance.emplace_back(sentence);
                                 },
+                                versesUnder,
+                                tellCounted,
                                 loadOtherCountedVerses};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the

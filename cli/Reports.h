@@ -27,6 +27,13 @@ struct ReportContext {
     std::function<void(std::string_view)> note;
     // The same for a sentence on chance, which a study record also keeps.
     std::function<void(std::string_view)> chance;
+    // The verse file read under `rules` instead of the options' own,
+    // silently: what a sweep of the reading choices reads once a reading.
+    std::function<codec::LoadedVerses(const ReadingRules& rules)> versesUnder;
+    // Says on stderr how the text of `versesAndSummary` was read and which
+    // text it is, as `loadCountedVerses` does, for a report that must read
+    // it before it can say what comes first.
+    std::function<void(const codec::FingerprintedVerses&)> tellCounted;
     // A second verse file, read and told on stderr as loadCountedVerses
     // reads and tells the first: what compare sets beside it.
     std::function<codec::FingerprintedVerses(const std::string& fileName)> loadOtherCountedVerses;

@@ -1,20 +1,25 @@
-// The verse, word and letter tables, the concordance and the comparison of the verse file, written as table files.
+// The study table reports of the verse file (the verse, word and letter tables, the sweeps, the concordance, the comparison), written as table files.
 #include "cli/StudyReports.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "codec/CharacterAccount.h"
+#include "codec/Utf8Edge.h"
 #include "core/study/ChapterTable.h"
 #include "core/study/Comparison.h"
 #include "core/study/ComparisonListing.h"
 #include "core/study/Concordance.h"
 #include "core/study/ConventionNames.h"
+#include "core/study/ConventionSweep.h"
+#include "core/study/ConventionSweepListing.h"
 #include "core/study/DivisorSweep.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/LetterListing.h"
 #include "core/study/LetterRows.h"
 #include "core/study/Listings.h"
+#include "core/study/SweepRanges.h"
 #include "core/study/VerseGroups.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
@@ -98,6 +103,64 @@ TextPieces piecesIfAsked(const VerseTable& table, const Options& options)
     return options.filter.multipleOf ? textPieces(table, options.convention) : TextPieces{};
 }
 
+ChanceTable sweptRows(SweptTable table)
+{
+    switch (table) {
+        case SweptTable::words:
+            return ChanceTable::words;
+        case SweptTable::chapters:
+            return ChanceTable::chapters;
+        case SweptTable::verses:
+            break;
+    }
+    return ChanceTable::verses;
+}
+
+// Every choice the table has, but the plain form; the reading choices only
+// where they can change a byte of the text.
+std::vector<SweptChoice> defaultVary(bool readAsUtf8)
+{
+    std::vector<SweptChoice> vary;
+    for (const SweptChoice choice : everySweptChoice())
+        if (choice != SweptChoice::plain && (readAsUtf8 || !isReadingChoice(choice)))
+            vary.push_back(choice);
+    return vary;
+}
+
+// The settings of the choices a sweep does not vary, as a convention names
+// them: the others at their defaults.
+ConventionChoices unvaried(const ConventionChoices& fixed, const std::vector<SweptChoice>& vary)
+{
+    ConventionChoices choices = fixed;
+    for (const SweptChoice choice : vary)
+        if (const std::optional<Choice> named = conventionChoice(choice))
+            setChoice(choices, *named, choiceSettings(*named).front());
+    return choices;
+}
+
+// What a json-object sweep says it was counted under: the choices it held,
+// each row naming the ones it varied.
+std::vector<ChoiceSetting> heldSettings(const Convention& convention, const std::vector<SweptChoice>& vary)
+{
+    std::vector<ChoiceSetting> held;
+    for (ChoiceSetting& setting : everySetting(convention))
+        if (std::none_of(vary.begin(), vary.end(),
+                         [&](SweptChoice choice) { return sweptChoiceName(choice) == setting.choice; }))
+            held.push_back(std::move(setting));
+    return held;
+}
+
+// A values file's name as a cell holds it, in the code page like every text
+// of a table; a name the code page cannot hold stays as it was given.
+std::string nameInCodePage(const std::string& name)
+{
+    try {
+        return codec::utf8ToWindows1256(name, "--values");
+    } catch (const codec::ConversionError&) {
+        return name;
+    }
+}
+
 }  // namespace
 
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
@@ -179,6 +242,47 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
     std::vector<SweptDivisor> family = sweepDivisors(*kept.chance, values, divisors, options.shuffles);
     context.note(smallestAdjustedLine(family));
     return written(SweepListing(std::move(family)), verses, options);
+}
+
+std::string conventionSweepReport(std::string_view selection, const ReportContext& context)
+{
+    const Options& options = context.options;
+    SweepRequest request;
+    request.table = sweptRows(*options.sweptTable);
+    request.fixed = options.convention.choices();
+    request.fixed.valueTableName = nameInCodePage(request.fixed.valueTableName);
+    request.form = options.plain ? WordForm::plain : WordForm::asWritten;
+    request.selection = std::string(selection);
+    request.filter = options.filter;
+
+    // The file read under the options' own reading first: how it was read
+    // says whether the reading choices can change a byte of it, and so what
+    // the convention line, which comes first, names.
+    const codec::FingerprintedVerses first = context.versesAndSummary();
+    const bool readAsUtf8 = first.verses.summary.encoding == codec::VerseEncoding::Utf8;
+    request.vary = options.vary.empty() ? defaultVary(readAsUtf8) : options.vary;
+    const Convention held(unvaried(options.convention.choices(), request.vary));
+    if (!held.isDefault())
+        context.note("convention: " + conventionChoices(held));
+    context.tellCounted(first);
+
+    const ReadVerses read = [&](const ReadingRules& rules) {
+        // A Windows-1256 file reads the same under every rule.
+        if (rules == request.fixed.reading || !readAsUtf8)
+            return first.verses.text;
+        return context.versesUnder(rules).text;
+    };
+    ConventionSweep sweep = sweepConventions(request, read);
+    const std::vector<std::string> ranges = figureRangeLines(sweep);
+    // The held reading's text is the one named; each row names the reading
+    // it varies.
+    const tables::TableSource source{heldSettings(options.convention, request.vary), options.versesFile,
+                                     first.fingerprints};
+    std::string table = tables::writeTable(ConventionSweepListing(std::move(sweep)), options.format,
+                                           options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256, source);
+    for (const std::string& line : ranges)
+        context.note(line);
+    return table;
 }
 
 std::string concordanceReport(std::string_view selection, const ReportContext& context)
