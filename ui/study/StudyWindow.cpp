@@ -27,6 +27,7 @@
 
 #include "codec/Sha256.h"
 #include "core/chance/Dealing.h"
+#include "core/study/ConventionSweep.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
@@ -44,6 +45,7 @@
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/ConventionMenu.h"
+#include "ui/study/ConventionsTab.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/LetterChartTab.h"
 #include "ui/study/RightToLeftCells.h"
@@ -199,6 +201,8 @@ void StudyWindow::buildTabs()
     tabs_->addTab(concordanceView_, QStringLiteral("Concordance"));
     testsTab_ = new TestsTab(this);
     tabs_->addTab(testsTab_, QStringLiteral("Tests"));
+    conventionsTab_ = new ConventionsTab(this);
+    tabs_->addTab(conventionsTab_, QStringLiteral("Conventions"));
     verseFile_ = new QLabel(this);
     // A reading of its own makes the line long: in a narrow window it wraps
     // rather than hold the window wide.
@@ -304,7 +308,8 @@ void StudyWindow::connectTabs()
             // status line speaks of the last one shown.
             if (tabs_->currentWidget() == wordView_)
                 statusTable_ = ChanceTable::words;
-            else if (tabs_->currentWidget() != testsTab_ && tabs_->currentWidget() != concordanceView_)
+            else if (tabs_->currentWidget() != testsTab_ && tabs_->currentWidget() != concordanceView_
+                     && tabs_->currentWidget() != conventionsTab_)
                 statusTable_ = ChanceTable::verses;
             drawShownChart();
             fillShownConcordance();
@@ -380,6 +385,7 @@ void StudyWindow::nameWidgets()
         {allLinesButton_, "allLinesButton"},
         {concordanceView_, "concordanceView"},
         {testsTab_, "testsTab"},
+        {conventionsTab_, "conventionsTab"},
         {verseFile_, "verseFile"},
         {copyFingerprints_, "copyFingerprints"},
         {status_, "status"},
@@ -610,6 +616,7 @@ void StudyWindow::applyFilter()
     fitColumns(*wordView_, *wordModel_);
     lettersStale_ = true;
     spreadStale_ = true;
+    conventionsStale_ = true;
     drawShownChart();
     fillShownConcordance();
     startShuffles();
@@ -751,11 +758,37 @@ void StudyWindow::fillShownConcordance()
     concordanceView_->fitColumns();
 }
 
+void StudyWindow::sweepShownTable()
+{
+    SweepRequest request;
+    request.table = statusTable_;
+    for (const SweptChoice choice : everySweptChoice())
+        if (choice != SweptChoice::plain && (readingsOffered_ || !isReadingChoice(choice)))
+            request.vary.push_back(choice);
+    request.fixed = convention_.choices();
+    request.form = wordForm_;
+    request.selection = contains_->bytes();
+    request.filter.value = wholeNumberIn(*valueIs_);
+    if (const auto divisor = wholeNumberIn(*multipleOf_); divisor && *divisor >= 1)
+        request.filter.multipleOf = divisor;
+    // The reading in force is the text the other tabs count; another one is
+    // the verse file read again.
+    const ReadingRules current = convention_.choices().reading;
+    conventionsTab_->showSweep(sweepConventions(request, [&](const ReadingRules& rules) {
+        return rules == current ? verses_.bytes() : readVerses(rules).text;
+    }));
+}
+
 void StudyWindow::drawShownChart()
 {
     // Nothing to draw before the first tables are built.
     if (!selection_)
         return;
+    if (tabs_->currentWidget() == conventionsTab_ && (conventionsStale_ || sweptTable_ != statusTable_)) {
+        sweepShownTable();
+        sweptTable_ = statusTable_;
+        conventionsStale_ = false;
+    }
     if (tabs_->currentWidget() == letterTab_ && lettersStale_) {
         letterTab_->showCounts(letterCountsOf(verseTable_, shownRows_, convention_));
         lettersStale_ = false;
@@ -812,6 +845,8 @@ const StudyTable& StudyWindow::currentShown() const
         return concordanceView_->model()->shown();
     if (tabs_->currentWidget() == testsTab_)
         return testsTab_->testsModel->shown();
+    if (tabs_->currentWidget() == conventionsTab_)
+        return conventionsTab_->sweepModel->shown();
     return currentModel()->shown();
 }
 
@@ -827,6 +862,14 @@ void StudyWindow::showStatus()
         if (const QString chance = chanceStatus(); !chance.isEmpty())
             line += QLatin1Char('\n') + chance;
         status_->setText(line);
+        return;
+    }
+    if (tabs_->currentWidget() == conventionsTab_) {
+        status_->setText(
+            QStringLiteral("%1 combinations of the counting choices, each counting the %2 the filter "
+                           "bar keeps")
+                .arg(conventionsTab_->sweepModel->rowCount())
+                .arg(sweptTable_ == ChanceTable::words ? QStringLiteral("words") : QStringLiteral("verses")));
         return;
     }
     if (tabs_->currentWidget() == concordanceView_) {
@@ -875,6 +918,9 @@ void StudyWindow::showTab(Tab tab)
         case Tab::tests:
             tabs_->setCurrentWidget(testsTab_);
             return;
+        case Tab::conventions:
+            tabs_->setCurrentWidget(conventionsTab_);
+            return;
     }
 }
 
@@ -903,6 +949,8 @@ void StudyWindow::showVerseFile(VerseFileRead file)
     fileSha256_ = verseFileRead_.fileSha256;
     const bool offered = verseFileRead_.readAsUtf8 && links_.readVerseFile;
     conventionMenu_->offerReadingChoices(offered);
+    readingsOffered_ = offered;
+    conventionsStale_ = true;
     if (!offered && !convention_.choices().reading.isDefault()) {
         ConventionChoices choices = convention_.choices();
         choices.reading = {};

@@ -43,6 +43,7 @@ namespace nuvrek::ui {
 
 class ConcordanceTab;
 class ConventionMenu;
+class ConventionsTab;
 struct ExportTarget;
 class Field;
 class LetterChartTab;
@@ -179,6 +180,9 @@ private:
     // Draws the chart of the current tab if the filter changed since it was
     // last drawn: a hidden chart waits until its tab is shown.
     void drawShownChart();
+    // The sweep of the Conventions tab, for the table the status line
+    // speaks of and the filter bar as it stands.
+    void sweepShownTable();
     void showChosenBar();
     // Builds the concordance for "contains" if its tab is shown and it was
     // built for another selection.
@@ -226,6 +230,14 @@ private:
     QPushButton* allLinesButton_ = nullptr;
     ConcordanceTab* concordanceView_ = nullptr;
     TestsTab* testsTab_ = nullptr;
+    // The shown table's totals under every combination of the counting
+    // choices, swept when the tab is shown after a change.
+    ConventionsTab* conventionsTab_ = nullptr;
+    bool conventionsStale_ = true;
+    ChanceTable sweptTable_ = ChanceTable::verses;
+    // Whether the verse file was read as UTF-8, so that its reading choices
+    // are swept too.
+    bool readingsOffered_ = false;
     // How the verse file was read and the first digits of its SHA-256; the
     // summary and both whole fingerprints as its tooltip and to copy.
     QLabel* verseFile_ = nullptr;
