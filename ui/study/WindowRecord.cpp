@@ -132,8 +132,11 @@ RecordedView recordedView(const tables::StudyRecord& record, const std::string& 
             notAWindowRecord(name, "its convention names no choice " + choice);
         if (setChoice(read.convention, *named, setting))
             continue;
-        if (*named != Choice::values)
-            notAWindowRecord(name, "its convention sets " + choice + " to " + setting);
+        if (*named != Choice::values) {
+            std::string why = "its convention sets " + choice;
+            why += " to " + setting;
+            notAWindowRecord(name, why);
+        }
         // A values file is named by its path; its faults name it and its line.
         read.convention.valueTable = tables::readValuesFile(setting);
         read.convention.values = ValueSystem::table;
