@@ -53,29 +53,50 @@ std::string encodingName(const VerseFileSummary& summary)
     return summary.byteOrderMark ? "UTF-8, with a byte-order mark" : "UTF-8";
 }
 
-}  // namespace
-
-std::vector<std::string> changeLines(const VerseFileSummary& summary)
+// The change lines, the first `most` of them.
+std::vector<std::string> firstChangeLines(const VerseFileSummary& summary, std::size_t most)
 {
     std::vector<std::string> lines;
     for (const CharacterChange& change : summary.changes) {
+        if (lines.size() == most)
+            return lines;
         const std::string times = " x " + withThousands(change.count);
         if (change.leftOut())
             lines.push_back("left out: " + characterName(change.from) + times);
         else
             lines.push_back("mapped: " + characterName(change.from) + " -> " + describeBytes(change.to) + times);
     }
-    if (summary.invalidBytes > 0)
+    if (summary.invalidBytes > 0 && lines.size() < most)
         lines.push_back("left out: " + counted(summary.invalidBytes, "byte", "bytes") + " that are not UTF-8");
     return lines;
 }
 
+}  // namespace
+
+std::vector<std::string> changeLines(const VerseFileSummary& summary)
+{
+    return firstChangeLines(summary, summary.changes.size() + 1);
+}
+
 std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary)
+{
+    return startUpSummaryLines(fileName, summary, summary.changes.size() + 1);
+}
+
+std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary,
+                                             std::size_t mostChanges)
 {
     std::vector<std::string> lines{std::string(fileName) + " read as " + encodingName(summary) + ": "
                                    + counted(summary.lines, "line", "lines")};
-    for (std::string& line : changeLines(summary))
+    std::vector<std::string> changes = firstChangeLines(summary, mostChanges);
+    // The invalid bytes are one line after the characters.
+    const std::size_t every = summary.changes.size() + (summary.invalidBytes > 0 ? 1 : 0);
+    const std::size_t left = every - changes.size();
+    for (std::string& line : changes)
         lines.push_back(std::move(line));
+    if (left > 0)
+        lines.push_back(withThousands(left) + " more " + (left == 1 ? "character" : "characters")
+                        + ", see nuvrek-report verse-file");
     return lines;
 }
 

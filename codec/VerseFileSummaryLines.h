@@ -2,6 +2,7 @@
 // verse-file report's, and the command line's notice on stderr.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,12 @@ std::vector<std::string> changeLines(const VerseFileSummary& summary);
 // The summary as the window shows it after start-up: "arabic.txt read as
 // UTF-8: 6,236 lines", then the change lines.
 std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary);
+
+// The same with at most `mostChanges` change lines, so that no file makes
+// showing its summary slow: past them one line, "1,099,000 more characters,
+// see nuvrek-report verse-file". Only the lines shown are built.
+std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary,
+                                             std::size_t mostChanges);
 
 // The whole summary, as the command line's verse-file report prints it:
 // encoding, lines, bytes, totals, then `afterTotals`, then the change lines,

@@ -428,7 +428,8 @@ TEST_F(StudyConvention, AReadingChoiceReadsTheVerseFileAgainAndLeavesTheVersePan
     form->Font1->trigger();
     EXPECT_FALSE(menu.superscriptAlefMenu->menuAction()->isEnabled());
     EXPECT_EQ(parts.conventionLine->text(), QStringLiteral("Convention: default"));
-    EXPECT_TRUE(parts.verseFile->isHidden());
+    EXPECT_TRUE(
+        parts.verseFile->text().startsWith(QStringLiteral("Verse file: arabic.txt read as Windows-1256: 1 line")));
     EXPECT_TRUE(record.errors.empty());
 }
 
