@@ -7,12 +7,12 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 
 #include "cli/CommandLine.h"
 #include "cli/ReportRunner.h"
 #include "codec/Sha256.h"
 #include "core/study/ConventionNames.h"
+#include "tables/SmallFiles.h"
 #include "tables/StudyRecord.h"
 
 namespace nuvrek::cli {
@@ -21,7 +21,7 @@ namespace {
 // The lines of a record's excerpt: enough to see what the output was.
 constexpr std::size_t excerptSize = 20;
 // A record is a few kilobytes; anything far larger is not one.
-constexpr std::streamsize largestRecord = 16 << 20;
+constexpr std::size_t largestRecord = 16 << 20;
 
 CommandOutcome usageError(const std::string& message)
 {
@@ -104,17 +104,12 @@ std::string conventionDifference(const std::vector<std::pair<std::string, std::s
 
 std::string readRecordFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw tables::StudyRecordError("cannot read study record " + path);
-    std::string text(static_cast<std::size_t>(largestRecord) + 1, '\0');
-    file.read(text.data(), largestRecord + 1);
-    if (file.bad())
-        throw tables::StudyRecordError("cannot read study record " + path);
-    if (file.gcount() > largestRecord)
+    tables::SmallFileText file = tables::readSmallFile(path, largestRecord);
+    if (file.tooLarge)
         throw tables::StudyRecordError(path + ": not a study record: larger than 16 mebibytes");
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    return text;
+    if (!file.text)
+        throw tables::StudyRecordError("cannot read study record " + path);
+    return std::move(*file.text);
 }
 
 }  // namespace

@@ -4,17 +4,16 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/study/ConventionNames.h"
+#include "tables/SmallFiles.h"
 #include "tables/ValuesFile.h"
 
 namespace nuvrek::tables {
 namespace {
 
 // A convention file is a few lines; anything far larger is not one.
-constexpr std::streamsize largestConventionFile = 1 << 20;
+constexpr std::size_t largestConventionFile = 1 << 20;
 
 // A values file named by a convention file is found beside it.
 std::string besideConventionFile(const std::string& path, const std::string& valuesFile)
@@ -79,17 +78,12 @@ ConventionChoices parseConventionFile(std::string_view text, const std::string& 
 
 ConventionChoices readConventionFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw ConventionFileError("cannot read convention file " + path);
-    std::string text(static_cast<std::size_t>(largestConventionFile) + 1, '\0');
-    file.read(text.data(), largestConventionFile + 1);
-    if (file.bad())
-        throw ConventionFileError("cannot read convention file " + path);
-    if (file.gcount() > largestConventionFile)
+    const SmallFileText file = readSmallFile(path, largestConventionFile);
+    if (file.tooLarge)
         throw ConventionFileError("convention file " + path + ": larger than a mebibyte");
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    return parseConventionFile(text, path);
+    if (!file.text)
+        throw ConventionFileError("cannot read convention file " + path);
+    return parseConventionFile(*file.text, path);
 }
 
 }  // namespace nuvrek::tables

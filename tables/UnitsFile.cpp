@@ -1,11 +1,10 @@
 // Reading a units file into the units' names and first references, each fault named by its line.
 #include "tables/UnitsFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "codec/Utf8Edge.h"
+#include "tables/SmallFiles.h"
 
 namespace nuvrek::tables {
 namespace {
@@ -61,28 +60,12 @@ std::optional<Row> fieldsOf(std::string_view line)
 
 std::vector<UnitStart> parseUnitsFile(std::string_view text, std::string_view name)
 {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
-        text.remove_prefix(byteOrderMark.size());
     std::vector<UnitStart> units;
-    bool firstRow = true;
-    std::int64_t lineNumber = 0;
-    const auto fault = [&](const std::string& what) {
-        return UnitsFileError("units file " + std::string(name) + ", line " + std::to_string(lineNumber) + ": " + what);
-    };
-    while (!text.empty()) {
-        ++lineNumber;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty())
-            continue;
-        const bool heading = firstRow && line == "unit,first";
-        firstRow = false;
-        if (heading)
-            continue;
+    forEachCsvRow(text, "unit,first", [&](std::string_view line, std::int64_t lineNumber) {
+        const auto fault = [&](const std::string& what) {
+            return UnitsFileError("units file " + std::string(name) + ", line " + std::to_string(lineNumber) + ": "
+                                  + what);
+        };
         const std::optional<Row> row = fieldsOf(line);
         if (!row)
             throw fault("not a row of unit,first");
@@ -98,7 +81,7 @@ std::vector<UnitStart> parseUnitsFile(std::string_view text, std::string_view na
         }
         unit.first = row->first;
         units.push_back(std::move(unit));
-    }
+    });
     if (units.empty())
         throw UnitsFileError("units file " + std::string(name) + " names no unit");
     return units;
@@ -106,14 +89,10 @@ std::vector<UnitStart> parseUnitsFile(std::string_view text, std::string_view na
 
 std::vector<UnitStart> readUnitsFile(const std::string& path)
 {
-    const auto cannotRead = [&] { return UnitsFileError("cannot read units file " + path); };
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw cannotRead();
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        throw cannotRead();
-    return parseUnitsFile(text, path);
+    const SmallFileText file = readSmallFile(path);
+    if (!file.text)
+        throw UnitsFileError("cannot read units file " + path);
+    return parseUnitsFile(*file.text, path);
 }
 
 std::string unitFaultMessage(const UnitFault& fault, std::span<const UnitStart> units, std::string_view fileName)

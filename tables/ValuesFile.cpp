@@ -2,14 +2,13 @@
 #include "tables/ValuesFile.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 
 #include "codec/Utf8Edge.h"
 #include "core/letters/LetterTable.h"
 #include "core/text/WholeNumber.h"
+#include "tables/SmallFiles.h"
 
 namespace nuvrek::tables {
 namespace {
@@ -43,30 +42,13 @@ std::optional<std::int32_t> valueOf(std::string_view field)
 
 LetterValues parseValuesFile(std::string_view text, std::string_view name)
 {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
-        text.remove_prefix(byteOrderMark.size());
     LetterValues values{};
     std::array<std::int64_t, countedLetterCount> namedOn{};
-    bool firstRow = true;
-    std::int64_t lineNumber = 0;
-    const auto fault = [&](const std::string& what) {
-        return ValuesFileError("values file " + std::string(name) + ", line " + std::to_string(lineNumber) + ": "
-                               + what);
-    };
-    while (!text.empty()) {
-        ++lineNumber;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty())
-            continue;
-        const bool heading = firstRow && line == "letter,value";
-        firstRow = false;
-        if (heading)
-            continue;
+    forEachCsvRow(text, "letter,value", [&](std::string_view line, std::int64_t lineNumber) {
+        const auto fault = [&](const std::string& what) {
+            return ValuesFileError("values file " + std::string(name) + ", line " + std::to_string(lineNumber) + ": "
+                                   + what);
+        };
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos)
             throw fault("not a row of letter,value");
@@ -81,20 +63,16 @@ LetterValues parseValuesFile(std::string_view text, std::string_view name)
             throw fault("the letter has a value already, on line " + std::to_string(named));
         named = lineNumber;
         values[static_cast<std::size_t>(*letter)] = *value;
-    }
+    });
     return values;
 }
 
 LetterValues readValuesFile(const std::string& path)
 {
-    const auto cannotRead = [&] { return ValuesFileUnreadable("cannot read values file " + path); };
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw cannotRead();
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        throw cannotRead();
-    return parseValuesFile(text, path);
+    const SmallFileText file = readSmallFile(path);
+    if (!file.text)
+        throw ValuesFileUnreadable("cannot read values file " + path);
+    return parseValuesFile(*file.text, path);
 }
 
 }  // namespace nuvrek::tables
