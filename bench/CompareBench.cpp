@@ -1,12 +1,11 @@
 // Benchmarks of comparing two verse texts of the real size, one with vowel marks and one without, in the core and as a whole command.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Corpus.h"
+#include "TemporaryFile.h"
 #include "cli/ReportRunner.h"
 #include "core/study/Comparison.h"
 #include "core/study/ComparisonListing.h"
@@ -61,28 +60,11 @@ void BM_compare(benchmark::State& state)
 }
 BENCHMARK(BM_compare)->Unit(benchmark::kMillisecond);
 
-// A file in the temporary folder, for whole runs.
-class TextFile {
-public:
-    TextFile(const std::string& name, const std::string& text)
-        : path_((std::filesystem::temp_directory_path() / name).string())
-    {
-        std::ofstream(path_, std::ios::binary) << text;
-    }
-    ~TextFile() { std::filesystem::remove(path_); }
-    TextFile(const TextFile&) = delete;
-    TextFile& operator=(const TextFile&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // nuvrek-report compare as a whole: both files read and fingerprinted,
 // paired, every pair written and the characters accounted for.
 void BM_compareCommand(benchmark::State& state)
 {
-    const TextFile a("nuvrek-compare-bench-a.txt", markedText()), b("nuvrek-compare-bench-b.txt", plainText());
+    const nuvrek::bench::TemporaryFile a(markedText()), b(plainText());
     const std::vector<std::string> arguments = {"compare", "--verses", a.path(), "--against", b.path()};
     for (auto _ : state)
         benchmark::DoNotOptimize(nuvrek::cli::runCaptured(arguments, {}));

@@ -1,12 +1,11 @@
 // Benchmarks of the letter table on a verse text of the real size: by chapter and by verse, in the core and as a whole command.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Corpus.h"
+#include "TemporaryFile.h"
 #include "cli/ReportRunner.h"
 #include "core/study/LetterListing.h"
 #include "core/study/LetterRows.h"
@@ -62,27 +61,11 @@ void BM_letterTableByVerse(benchmark::State& state)
 }
 BENCHMARK(BM_letterTableByVerse)->Unit(benchmark::kMillisecond);
 
-// A verse file of the corpus on disk, for whole runs.
-class CorpusFile {
-public:
-    CorpusFile() : path_((std::filesystem::temp_directory_path() / "nuvrek-letter-table-bench.txt").string())
-    {
-        std::ofstream(path_, std::ios::binary) << nuvrek::bench::generateCorpus();
-    }
-    ~CorpusFile() { std::filesystem::remove(path_); }
-    CorpusFile(const CorpusFile&) = delete;
-    CorpusFile& operator=(const CorpusFile&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // nuvrek-report letter-table --by chapter as a whole: the file read and
 // fingerprinted, the table built and written.
 void BM_letterTableByChapterCommand(benchmark::State& state)
 {
-    const CorpusFile file;
+    const nuvrek::bench::TemporaryFile file(nuvrek::bench::generateCorpus());
     const std::vector<std::string> arguments = {"letter-table", "--verses", file.path(), "--by", "chapter", "--totals"};
     for (auto _ : state)
         benchmark::DoNotOptimize(nuvrek::cli::runCaptured(arguments, {}));

@@ -1,12 +1,11 @@
 // Benchmarks of the fingerprints of a verse text of the real size, and of what a study record adds to its report's run.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Corpus.h"
+#include "TemporaryFile.h"
 #include "cli/ReportRunner.h"
 #include "cli/StudyRecordCommands.h"
 #include "codec/Sha256.h"
@@ -29,44 +28,28 @@ void BM_fingerprintsOfTheRealSize(benchmark::State& state)
 }
 BENCHMARK(BM_fingerprintsOfTheRealSize)->Unit(benchmark::kMillisecond);
 
-// A verse file of the corpus on disk, for whole runs.
-class CorpusFile {
-public:
-    CorpusFile() : path_((std::filesystem::temp_directory_path() / "nuvrek-record-bench.txt").string())
-    {
-        std::ofstream(path_, std::ios::binary) << nuvrek::bench::generateCorpus();
-    }
-    ~CorpusFile() { std::filesystem::remove(path_); }
-    CorpusFile(const CorpusFile&) = delete;
-    CorpusFile& operator=(const CorpusFile&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-const std::vector<std::string>& verseTableQuestion(const CorpusFile& file)
+std::vector<std::string> verseTableQuestion(const nuvrek::bench::TemporaryFile& file)
 {
-    static const std::vector<std::string> arguments = {"verse-table", "--verses",   file.path(), "--multiple-of",
-                                                       "19",          "--shuffles", "0"};
-    return arguments;
+    return {"verse-table", "--verses", file.path(), "--multiple-of", "19", "--shuffles", "0"};
 }
 
 // The report alone, its output kept; the record's run less this one is what
 // a record costs.
 void BM_verseTableRun(benchmark::State& state)
 {
-    const CorpusFile file;
+    const nuvrek::bench::TemporaryFile file(nuvrek::bench::generateCorpus());
+    const std::vector<std::string> arguments = verseTableQuestion(file);
     for (auto _ : state)
-        benchmark::DoNotOptimize(nuvrek::cli::runCaptured(verseTableQuestion(file), "\xC7"));
+        benchmark::DoNotOptimize(nuvrek::cli::runCaptured(arguments, "\xC7"));
 }
 BENCHMARK(BM_verseTableRun)->Unit(benchmark::kMillisecond);
 
 void BM_verseTableRecord(benchmark::State& state)
 {
-    const CorpusFile file;
+    const nuvrek::bench::TemporaryFile file(nuvrek::bench::generateCorpus());
+    const std::vector<std::string> arguments = verseTableQuestion(file);
     for (auto _ : state)
-        benchmark::DoNotOptimize(nuvrek::cli::recordCommand(verseTableQuestion(file), "\xC7"));
+        benchmark::DoNotOptimize(nuvrek::cli::recordCommand(arguments, "\xC7"));
 }
 BENCHMARK(BM_verseTableRecord)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Corpus.h"
+#include "TemporaryFile.h"
 #include "Utf8Text.h"
 #include "codec/Utf8Edge.h"
 #include "codec/VerseFileReader.h"
@@ -58,25 +59,6 @@ std::string publishedUtf8Text(std::size_t size)
     return text;
 }
 
-// A file of the given bytes in the temporary folder, removed at the end.
-class TemporaryVerseFile {
-public:
-    explicit TemporaryVerseFile(const std::string& bytes)
-        : path_(std::filesystem::temp_directory_path()
-                / ("nuvrek-bench-verses-" + std::to_string(std::random_device()())))
-    {
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
-    ~TemporaryVerseFile() { std::filesystem::remove(path_); }
-    TemporaryVerseFile(const TemporaryVerseFile&) = delete;
-    TemporaryVerseFile& operator=(const TemporaryVerseFile&) = delete;
-
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
 constexpr std::size_t publishedSize = 700 * 1000;
 
 void setCounters(benchmark::State& state, const nuvrek::codec::LoadedVerses& verses)
@@ -91,7 +73,7 @@ void setCounters(benchmark::State& state, const nuvrek::codec::LoadedVerses& ver
 // loader's rules, with its summary.
 void BM_LoadUtf8VerseFile(benchmark::State& state)
 {
-    const TemporaryVerseFile file(publishedUtf8Text(publishedSize));
+    const nuvrek::bench::TemporaryFile file(publishedUtf8Text(publishedSize));
     for (auto _ : state)
         benchmark::DoNotOptimize(nuvrek::codec::readVerseFile(file.path()));
     setCounters(state, nuvrek::codec::readVerseFile(file.path()));
@@ -102,7 +84,7 @@ BENCHMARK(BM_LoadUtf8VerseFile)->Unit(benchmark::kMillisecond);
 // against the loader alone: telling it is not UTF-8 costs next to nothing.
 void BM_LoadWindows1256VerseFile(benchmark::State& state)
 {
-    const TemporaryVerseFile file(nuvrek::bench::generateCorpus());
+    const nuvrek::bench::TemporaryFile file(nuvrek::bench::generateCorpus());
     for (auto _ : state)
         benchmark::DoNotOptimize(nuvrek::codec::readVerseFile(file.path()));
     setCounters(state, nuvrek::codec::readVerseFile(file.path()));
@@ -111,7 +93,7 @@ BENCHMARK(BM_LoadWindows1256VerseFile)->Unit(benchmark::kMillisecond);
 
 void BM_LoadWindows1256VerseFileWithoutDetection(benchmark::State& state)
 {
-    const TemporaryVerseFile file(nuvrek::bench::generateCorpus());
+    const nuvrek::bench::TemporaryFile file(nuvrek::bench::generateCorpus());
     for (auto _ : state)
         benchmark::DoNotOptimize(nuvrek::verseTextFromBytes(nuvrek::readVerseFileBytes(file.path())));
 }
@@ -122,7 +104,7 @@ BENCHMARK(BM_LoadWindows1256VerseFileWithoutDetection)->Unit(benchmark::kMillise
 // converter, then the rules again ...
 void BM_ConvertibleUtf8VerseFileThroughRulesTwice(benchmark::State& state)
 {
-    const TemporaryVerseFile file(nuvrek::codec::windows1256ToUtf8(nuvrek::bench::generateCorpus()));
+    const nuvrek::bench::TemporaryFile file(nuvrek::codec::windows1256ToUtf8(nuvrek::bench::generateCorpus()));
     for (auto _ : state)
         benchmark::DoNotOptimize(nuvrek::verseTextFromBytes(nuvrek::codec::utf8ToWindows1256(
             nuvrek::verseTextFromBytes(nuvrek::readVerseFileBytes(file.path())), "verses")));
@@ -132,7 +114,7 @@ BENCHMARK(BM_ConvertibleUtf8VerseFileThroughRulesTwice)->Unit(benchmark::kMillis
 // ... and the way it is read now: the bytes once, converted, the rules once.
 void BM_ConvertibleUtf8VerseFileThroughRulesOnce(benchmark::State& state)
 {
-    const TemporaryVerseFile file(nuvrek::codec::windows1256ToUtf8(nuvrek::bench::generateCorpus()));
+    const nuvrek::bench::TemporaryFile file(nuvrek::codec::windows1256ToUtf8(nuvrek::bench::generateCorpus()));
     for (auto _ : state)
         benchmark::DoNotOptimize(nuvrek::codec::readVerseFile(file.path(), true));
 }
