@@ -96,6 +96,12 @@ RowGroups unitsOf(const VerseTable& table, const std::vector<UnitStart>& units, 
     return std::move(division.groups);
 }
 
+// The verses grouped as --by asks: by unit or by chapter.
+RowGroups groupsOf(const VerseTable& table, const std::vector<UnitStart>& units, const Options& options)
+{
+    return options.by == VerseTableRows::perUnit ? unitsOf(table, units, options) : chapterGroups(table);
+}
+
 // The pieces of the verse text only when a chance is asked: they cost a
 // second reading of every word.
 TextPieces piecesIfAsked(const VerseTable& table, const Options& options)
@@ -172,13 +178,11 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
     const TextPieces pieces = piecesIfAsked(table, options);
     const VerseSelection selected = selectVerses(table, selection);
     if (options.by != VerseTableRows::perLine) {
-        const bool byUnits = options.by == VerseTableRows::perUnit;
-        const std::vector<ChapterRow> chapters =
-            byUnits ? groupRows(table, selected, unitsOf(table, units, options)) : chapterRows(table, selected);
+        const RowGroups groups = groupsOf(table, units, options);
+        const std::vector<ChapterRow> chapters = groupRows(table, selected, groups);
         std::vector<std::int32_t> rows =
             keptRows(filterChapterRows(chapters, selected.withTokens, pieces, options.filter), context);
-        const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options),
-                                     byUnits ? "unit" : "chapter");
+        const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options), groups.heading);
         return written(listing, verses, options);
     }
     std::vector<std::int32_t> rows = keptRows(filterVerseRows(table, pieces, selected.rows, options.filter), context);
@@ -298,11 +302,6 @@ std::string concordanceReport(std::string_view selection, const ReportContext& c
 namespace {
 
 // The groups of --by chapter or --by units.
-RowGroups groupsOf(const VerseTable& table, const std::vector<UnitStart>& units, const Options& options)
-{
-    return options.by == VerseTableRows::perUnit ? unitsOf(table, units, options) : chapterGroups(table);
-}
-
 // "1 verse", "6,236 verses".
 std::string counted(std::int64_t number, std::string_view one, std::string_view many)
 {
