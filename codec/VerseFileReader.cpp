@@ -48,7 +48,11 @@ LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8, ReadingRules 
 
 LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8, ReadingRules rules)
 {
-    return versesFromBytes(readVerseFileBytes(fileName), declaredUtf8, rules);
+    VerseFileBytes file = nuvrek::readVerseFile(fileName);
+    LoadedVerses loaded = versesFromBytes(std::move(file.bytes), declaredUtf8, rules);
+    // The bytes after a zero byte were never read, but the file had them.
+    loaded.summary.bytesRead = file.fileSize;
+    return loaded;
 }
 
 }  // namespace nuvrek::codec

@@ -1,9 +1,11 @@
 // Reading the verse file whole, and the loader's rules on its bytes.
 #include "core/text/VerseFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <memory>
 
 #include "core/errors.h"
@@ -23,7 +25,7 @@ Text verseTextFromBytes(std::string&& bytes)
     return std::move(bytes);
 }
 
-std::string readVerseFileBytes(const std::string& fileName)
+VerseFileBytes readVerseFile(const std::string& fileName)
 {
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
@@ -32,28 +34,55 @@ std::string readVerseFileBytes(const std::string& fileName)
     if (!file)
         throw EFOpenError::cannotOpen(fileName);
 
-    // Read straight into the text: a file of known size is read in one call
-    // and its bytes are held once.
-    std::string bytes;
-    std::error_code sizeUnknown;
-    const auto size = std::filesystem::file_size(fileName, sizeUnknown);
-    // A sixteenth more leaves room for the CR that a file of LF breaks
-    // lacks, so its breaks change in place unless its lines are very short.
-    if (!sizeUnknown)
-        bytes.reserve(static_cast<std::size_t>(size) + static_cast<std::size_t>(size) / 16 + 1);
-    std::size_t used = 0;
-    bytes.resize(std::max<std::size_t>(bytes.capacity(), 1 << 16));
-    for (;;) {
-        used += std::fread(bytes.data() + used, 1, bytes.size() - used, file.get());
-        if (used < bytes.size())
+    // The size of the file opened, not of whatever bears its name by now.
+    struct stat info {};
+    const bool regular = fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode);
+    const auto size = regular ? static_cast<std::uint64_t>(info.st_size) : 0;
+
+    VerseFileBytes read;
+    std::string& bytes = read.bytes;
+    // Read in slices, each looked through for the zero byte that ends the
+    // text. A first slice settles the short files and a file that starts
+    // with zeros; a longer file then gets its whole size at once (and a
+    // sixteenth more for the CR that a file of LF breaks lacks, so that its
+    // breaks change in place unless its lines are very short), so that its
+    // bytes are read straight into the text and held once.
+    constexpr std::size_t slice = std::size_t{1} << 20;
+    std::uint64_t consumed = 0;
+    bool ended = false;
+    while (!ended && (!regular || consumed < size)) {
+        if (bytes.size() == slice && regular && size > slice)
+            bytes.reserve(static_cast<std::size_t>(size + size / 16 + 1));
+        const std::size_t want =
+            regular ? static_cast<std::size_t>(std::min<std::uint64_t>(slice, size - consumed)) : slice;
+        const std::size_t at = bytes.size();
+        bytes.resize(at + want);
+        const std::size_t got = std::fread(bytes.data() + at, 1, want, file.get());
+        bytes.resize(at + got);
+        consumed += got;
+        if (const void* zero = std::memchr(bytes.data() + at, 0, got)) {
+            const auto end = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data());
+            if (!regular)
+                consumed -= got - (end - at) - 1;
+            bytes.resize(end);
+            ended = true;
+        }
+        if (got < want)
             break;
-        bytes.resize(2 * bytes.size());
     }
-    bytes.resize(used);
     // A folder opens on some systems but cannot be read.
     if (std::ferror(file.get()))
         throw EFOpenError::cannotOpen(fileName);
-    return bytes;
+    // A text far shorter than the room taken for it gives the room back.
+    if (bytes.capacity() / 2 > bytes.size() + bytes.size() / 16 + slice)
+        bytes.shrink_to_fit();
+    read.fileSize = regular ? size : consumed;
+    return read;
+}
+
+std::string readVerseFileBytes(const std::string& fileName)
+{
+    return readVerseFile(fileName).bytes;
 }
 
 }  // namespace nuvrek

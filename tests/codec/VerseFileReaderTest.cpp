@@ -201,7 +201,10 @@ TEST(VerseFileReader, AFileGetsTheLoadersRules)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.file;
-        EXPECT_EQ(nuvrek::codec::readVerseFile(path).text, c.text);
+        const auto loaded = nuvrek::codec::readVerseFile(path);
+        EXPECT_EQ(loaded.text, c.text);
+        // The file's size, though nothing after a zero byte is read.
+        EXPECT_EQ(loaded.summary.bytesRead, c.file.size());
     }
     std::filesystem::remove_all(folder);
 }
