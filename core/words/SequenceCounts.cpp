@@ -1,8 +1,6 @@
 // Counting the words and the runs of two to four words, level by level, without probing a table.
 #include "core/words/SequenceCounts.h"
 
-#include <absl/container/flat_hash_set.h>
-
 #include <algorithm>
 #include <bit>
 #include <memory>
@@ -71,7 +69,7 @@ private:
 
     std::string& spelling_;
     std::vector<std::uint32_t>& start_;
-    absl::flat_hash_set<std::int32_t, Hash, Equal> numbers_;
+    HashSet<std::int32_t, Hash, Equal> numbers_;
 };
 
 // Calls visit(i), in order, for every i below `count` at which bits i and

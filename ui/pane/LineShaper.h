@@ -5,12 +5,12 @@
 #include <QString>
 #include <QStringView>
 
-#include <absl/container/flat_hash_map.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/text/GrowthSafeTable.h"
 #include "ui/pane/BidiLevels.h"
 #include "ui/pane/LineLayout.h"
 
@@ -70,8 +70,8 @@ private:
     std::vector<float> advances_;
     BidiLevels bidi_;
     // Piece widths by text, for each direction.
-    absl::flat_hash_map<std::u16string, qreal, KeyHash, KeyEqual> leftToRightWidths_;
-    absl::flat_hash_map<std::u16string, qreal, KeyHash, KeyEqual> rightToLeftWidths_;
+    HashMap<std::u16string, qreal, KeyHash, KeyEqual> leftToRightWidths_;
+    HashMap<std::u16string, qreal, KeyHash, KeyEqual> rightToLeftWidths_;
 };
 
 }  // namespace nuvrek::ui
