@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <memory>
 #include <span>
 
+#include "core/errors.h"
 #include "core/letters/Cleaning.h"
 #include "core/text/TextHash.h"
 #include "core/words/SplitWords.h"
@@ -33,6 +35,9 @@ public:
     // The number of `word`; a word not met before gets the next one.
     std::int32_t numberOf(std::string_view word)
     {
+        // Where a spelling starts is 32-bit.
+        if (spelling_.size() + word.size() > std::numeric_limits<std::uint32_t>::max())
+            throw ETextTooLarge::moreDistinctWordBytesThan(std::numeric_limits<std::uint32_t>::max());
         // One probe: the number is made only when the word is new.
         return *numbers_.lazy_emplace(word, [&](const auto& construct) {
             spelling_ += word;
@@ -88,6 +93,8 @@ void forEachPairOfBits(const std::vector<std::uint64_t>& bits, std::size_t count
 }
 
 using Level = SequenceCounts::Level;
+
+constexpr std::size_t mostWords = std::numeric_limits<std::int32_t>::max() / 2;
 
 // Counts the sequences of `length` words, from the sequences one word
 // shorter (`heads`). A sequence is its head, the length - 1 words from the
@@ -188,6 +195,10 @@ SequenceCounts countWords(std::size_t textSize, ForEachWord&& forEachCleanedWord
     {
         WordNumbers numbers(counts.spelling_, counts.spellingStart_);
         forEachCleanedWord([&](std::string_view word) {
+            // Positions and word numbers are 32-bit, and a mark holds twice a
+            // word's number.
+            if (wordAt.size() == mostWords)
+                throw ETextTooLarge::moreWordsThan(mostWords);
             const std::int32_t w = numbers.numberOf(word);
             if (static_cast<std::size_t>(w) == wordCount.size())
                 wordCount.push_back(0);
