@@ -193,7 +193,8 @@ int runReport(const Command& command, Output& out, std::FILE* err)
         return std::move(verses.text);
     };
     const ReportContext context{options, loadVerses, versesAndSummary,
-                                [&](std::string_view message) { writeMessage(err, message); }};
+                                [&](std::string_view message) { writeMessage(err, message); },
+                                [&](std::string_view bytes) { out.write(bytes); }};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.

@@ -17,11 +17,13 @@
 namespace nuvrek::cli {
 namespace {
 
-std::string written(const StudyTable& table, const Options& options)
+// Written to stdout as the rows are written; nothing is left to return.
+std::string written(const StudyTable& table, const ReportContext& context)
 {
-    return tables::writeTable(table, options.format,
-                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
-                              everySetting(options.convention));
+    const Options& options = context.options;
+    tables::writeTable(table, options.format, options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
+                       everySetting(options.convention), context.writeOut);
+    return {};
 }
 
 Totals totalsOf(const Options& options)
@@ -73,11 +75,11 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
         std::vector<std::int32_t> rows =
             keptRows(filterChapterRows(chapters, selected.withTokens, pieces, options.filter), context);
         const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options));
-        return written(listing, options);
+        return written(listing, context);
     }
     std::vector<std::int32_t> rows = keptRows(filterVerseRows(table, pieces, selected.rows, options.filter), context);
     const VerseListing listing(table, selected, std::move(rows), totalsOf(options));
-    return written(listing, options);
+    return written(listing, context);
 }
 
 std::string wordTableReport(std::string_view selection, const ReportContext& context)
@@ -91,7 +93,7 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
     std::vector<std::int32_t> rows =
         keptRows(filterWordRows(table, form, pieces, selectWords(table, selection, form), options.filter), context);
     const WordListing listing(table, std::move(rows), totalsOf(options));
-    return written(listing, options);
+    return written(listing, context);
 }
 
 std::string divisorSweepReport(std::string_view selection, const ReportContext& context)
@@ -133,7 +135,7 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
         divisors.push_back(d);
     std::vector<SweptDivisor> family = sweepDivisors(*kept.chance, values, divisors, options.shuffles);
     context.note(smallestAdjustedLine(family));
-    return written(SweepListing(std::move(family)), options);
+    return written(SweepListing(std::move(family)), context);
 }
 
 std::string concordanceReport(std::string_view selection, const ReportContext& context)
@@ -142,7 +144,7 @@ std::string concordanceReport(std::string_view selection, const ReportContext& c
     Concordance concordance = buildConcordance(loadVerseLines(context), selection, options.context);
     if (options.sort != ConcordanceSort::line)  // the rows are built in line order
         sortConcordance(concordance, options.sort);
-    return written(ConcordanceListing(concordance), options);
+    return written(ConcordanceListing(concordance), context);
 }
 
 }  // namespace nuvrek::cli

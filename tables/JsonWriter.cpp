@@ -3,13 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tables/Delimited.h"
 #include "tables/Utf8Text.h"
 
 namespace nuvrek::tables {
 
 namespace {
 
-void appendRows(const StudyTable& table, std::string& out)
+void appendRows(const StudyTable& table, std::string& out, const TableOut& write)
 {
     const auto columns = table.columns();
     out += "[";
@@ -34,6 +35,10 @@ void appendRows(const StudyTable& table, std::string& out)
         }
         out += r == 0 ? "\n" : ",\n";
         out += object.dump();
+        if (out.size() >= tableSlice) {
+            write(out);
+            out.clear();
+        }
     }
     out += "\n]";
 }
@@ -42,12 +47,27 @@ void appendRows(const StudyTable& table, std::string& out)
 
 std::string writeJson(const StudyTable& table)
 {
-    std::string out;
-    appendRows(table, out);
-    return out + "\n";
+    std::string whole;
+    writeJson(table, [&](std::string_view bytes) { whole += bytes; });
+    return whole;
 }
 
 std::string writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention)
+{
+    std::string whole;
+    writeJsonObject(table, convention, [&](std::string_view bytes) { whole += bytes; });
+    return whole;
+}
+
+void writeJson(const StudyTable& table, const TableOut& write)
+{
+    std::string out;
+    appendRows(table, out, write);
+    out += "\n";
+    write(out);
+}
+
+void writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention, const TableOut& write)
 {
     nlohmann::ordered_json choices = nlohmann::ordered_json::object();
     for (const ChoiceSetting& setting : convention)
@@ -56,8 +76,9 @@ std::string writeJsonObject(const StudyTable& table, std::span<const ChoiceSetti
     // name that is not UTF-8 is written with its faulty bytes replaced.
     std::string out =
         "{\"convention\": " + choices.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ",\n\"rows\": ";
-    appendRows(table, out);
-    return out + "}\n";
+    appendRows(table, out, write);
+    out += "}\n";
+    write(out);
 }
 
 }  // namespace nuvrek::tables

@@ -1,6 +1,7 @@
 // The table formats, TSV, CSV, JSON and JSON with what made the rows, by name, and a table written in one of them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,5 +27,9 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name);
 // choice of the convention the rows were counted under.
 std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
                        std::span<const ChoiceSetting> convention = {});
+
+// The same bytes handed to `write` a slice at a time, as they are written.
+void writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
+                std::span<const ChoiceSetting> convention, const std::function<void(std::string_view)>& write);
 
 }  // namespace nuvrek::tables
