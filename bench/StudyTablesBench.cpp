@@ -99,7 +99,7 @@ void BM_verseTable(benchmark::State& state)
 {
     const TextLines& verses = corpus(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(nuvrek::buildVerseTable(verses).rows.data());
+        benchmark::DoNotOptimize(nuvrek::buildVerseTable(verses).rows.size());
     countBytes(state, verses);
 }
 BENCHMARK(BM_verseTable)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

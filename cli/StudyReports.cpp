@@ -69,7 +69,7 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
     const Options& options = context.options;
     const VerseTable table = buildVerseTable(loadVerseLines(context), nullptr, options.convention);
     const TextPieces pieces = piecesIfAsked(table, options);
-    const VerseSelection selected = selectVerses(table, selection);
+    VerseSelection selected = selectVerses(table, selection);
     if (options.by == VerseTableRows::perChapter) {
         const std::vector<ChapterRow> chapters = chapterRows(table, selected);
         std::vector<std::int32_t> rows =
@@ -77,7 +77,9 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
         const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options));
         return written(listing, context);
     }
-    std::vector<std::int32_t> rows = keptRows(filterVerseRows(table, pieces, selected.rows, options.filter), context);
+    // The listing reads the selection's tokens, never its rows: they are handed on.
+    std::vector<std::int32_t> rows =
+        keptRows(filterVerseRows(table, pieces, std::move(selected.rows), options.filter), context);
     const VerseListing listing(table, selected, std::move(rows), totalsOf(options));
     return written(listing, context);
 }

@@ -1,6 +1,7 @@
 // The verse table: the figures of each verse line, and the rows a selection keeps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -9,15 +10,20 @@
 #include "core/study/TextFigures.h"
 #include "core/text/LineList.h"
 #include "core/text/Text.h"
+#include "core/text/TextLines.h"
 
 namespace nuvrek {
 
-// The figures of one verse line. Row i of a table is line i + 1.
+struct VerseTable;
+class WordTableBuilder;
+
+// The figures of one verse line, as the table gives them. Row i of a table
+// is line i + 1. The views point into the table and live as long as it.
 struct VerseRow {
     // The line as LineList::line returns it.
-    Text line;
+    std::string_view line;
     // "chapter:verse", or empty when the line has none.
-    Text reference;
+    std::string_view reference;
     std::uint32_t textStart = 0;
     std::uint32_t chapterSize = 0;
     // Words of the text, split as the word count report splits a verse.
@@ -25,20 +31,82 @@ struct VerseRow {
     TextFigures figures;
 
     // The line without its reference: what every figure is computed on.
-    std::string_view text() const { return std::string_view(line).substr(textStart); }
+    std::string_view text() const { return line.substr(textStart); }
     // The chapter part of the reference, or empty.
-    std::string_view chapter() const { return std::string_view(reference).substr(0, chapterSize); }
+    std::string_view chapter() const { return reference.substr(0, chapterSize); }
+};
+
+// The rows of a verse table, each made on request from what the table keeps
+// of it: the lines themselves, with their index (four bytes a line), and
+// eight bytes of figures a line. A line's counts fit in those bytes unless
+// the line is long (thousands of bytes), whose figures are kept whole beside
+// them; a reference written "2|255|" is kept as "2:255" beside them too.
+class VerseRows {
+public:
+    class Iterator {
+    public:
+        using value_type = VerseRow;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const VerseRows* rows, std::size_t at) : rows_(rows), at_(at) {}
+        VerseRow operator*() const { return (*rows_)[at_]; }
+        Iterator& operator++()
+        {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const VerseRows* rows_ = nullptr;
+        std::size_t at_ = 0;
+    };
+
+    std::size_t size() const { return values_.size(); }
+    bool empty() const { return values_.empty(); }
+    VerseRow operator[](std::size_t i) const;
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+private:
+    friend VerseTable buildVerseTable(TextLines&& verses, WordTableBuilder* words, const Convention& convention);
+
+    // Figures that do not fit in the eight bytes of a line.
+    struct LongRow {
+        std::size_t row;
+        std::int64_t words;
+        TextFigures figures;
+    };
+    struct JoinedReference {
+        std::size_t row;
+        Text reference;
+    };
+
+    TextLines lines_;
+    // The value of each row, and its letters, counted letters and words in
+    // 11, 11 and 10 bits; all ones for a row of longRows_.
+    std::vector<std::int32_t> values_;
+    std::vector<std::uint32_t> counts_;
+    std::vector<LongRow> longRows_;
+    std::vector<JoinedReference> joined_;
 };
 
 struct VerseTable {
-    std::vector<VerseRow> rows;
+    VerseRows rows;
 };
-
-class WordTableBuilder;
 
 // One row per line of `verses`, read once, in line order, its figures
 // counted under `convention`; every word of the texts is also handed to
-// `words` when one is given.
+// `words` when one is given. The table keeps the lines: it takes them over
+// when it may, and copies them otherwise.
+VerseTable buildVerseTable(TextLines&& verses, WordTableBuilder* words = nullptr,
+                           const Convention& convention = defaultConvention());
 VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words = nullptr,
                            const Convention& convention = defaultConvention());
 
@@ -52,8 +120,9 @@ struct VerseSelection {
     // Whether the selection was not empty, so that tables show a tokens column.
     bool withTokens = false;
     // Indexed by table row like VerseTable::rows, 0 for a row not kept;
-    // empty without a selection.
-    std::vector<std::int64_t> tokens;
+    // empty without a selection. A line's text is cut at 4096 bytes, so it
+    // holds fewer words than 16 bits count.
+    std::vector<std::uint16_t> tokens;
 };
 
 VerseSelection selectVerses(const VerseTable& table, std::string_view selection);
