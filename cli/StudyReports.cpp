@@ -31,15 +31,21 @@ Totals totalsOf(const Options& options)
     return options.totals ? Totals::with : Totals::without;
 }
 
-// The verse lines, with first on stderr the convention they are counted
-// under when it is not the default.
-TextLines loadVerseLines(const ReportContext& context)
+// The verse text, with first on stderr the convention it is counted under
+// when it is not the default.
+Text loadVerseText(const ReportContext& context)
 {
     const Convention& convention = context.options.convention;
     if (!convention.isDefault())
         context.note("convention: " + conventionChoices(convention));
+    return context.loadVerses();
+}
+
+// Its lines.
+TextLines loadVerseLines(const ReportContext& context)
+{
     TextLines verses;
-    verses.takeText(context.loadVerses());
+    verses.takeText(loadVerseText(context));
     return verses;
 }
 
@@ -89,7 +95,13 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
     const Options& options = context.options;
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
 
-    const StudyTables tables = buildStudyTables(loadVerseLines(context), form, options.convention);
+    // Only a chance needs the verse table, for the pieces of the text: the
+    // words alone are read straight from the text, which no index is made of.
+    StudyTables tables;
+    if (options.filter.multipleOf)
+        tables = buildStudyTables(loadVerseLines(context), form, options.convention);
+    else
+        tables.words = buildWordTable(loadVerseText(context), form, options.convention);
     const WordTable& table = tables.words;
     const TextPieces pieces = piecesIfAsked(tables.verses, options);
     std::vector<std::int32_t> rows =
