@@ -29,6 +29,11 @@ std::string usageText()
         "        [--shadda S] [--superscript-alef S] [--look-alikes L])\n"
         "       nuvrek-report concordance [--verses FILE] [--context N]\n"
         "                     [--sort line|before|after] [--format tsv|csv|json] [--utf8]\n"
+        "       nuvrek-report sweep --table verse|word|chapter [--vary C,C,...]\n"
+        "                     [--verses FILE] [--value N] [--multiple-of D] [--plain]\n"
+        "                     [--format tsv|csv|json] [--utf8] (and the choices' options)\n"
+        "       nuvrek-report record REPORT [its options] [--output FILE]\n"
+        "       nuvrek-report verify RECORD [--verses FILE]\n"
         "\n"
         "Runs one report of the window on the bytes of stdin (the selection; for\n"
         "divide and pelvun the number pane's text) and writes the pane's whole text\n"
@@ -104,12 +109,35 @@ std::string usageText()
         "  --table T        verse, word or chapter\n"
         "  --divisors A-B   the divisors from A to B (default 2-100)\n"
         "\n"
+        "sweep counts a table (--table, its selection, --value and --plain as for\n"
+        "the tables) under every combination of counting choices, one row each: the\n"
+        "choices' settings, then the totals of the rows kept (rows, words, letters,\n"
+        "counted, value) and, under --multiple-of, the multiples among them with the\n"
+        "first test's expected and p. stderr gives each figure's range and the choice\n"
+        "that alone moves it most. The options of the choices not varied set them.\n"
+        "  --vary C,C,...   the choices: values (default, maghribi, ordinal and a\n"
+        "                   --values FILE), hamza, teh-marbuta, alef-maksura, shadda,\n"
+        "                   superscript-alef, look-alikes, plain (word table); by\n"
+        "                   default all but plain, superscript-alef and\n"
+        "                   look-alikes only for a verse file read as UTF-8\n"
+        "\n"
         "concordance writes one row per occurrence of the selection in a verse's text:\n"
         "line, reference, before, match (the whole words holding it), after.\n"
         "  --context N      the words before and after the match (default 5)\n"
         "  --sort S         line (default), before (the words before the match read\n"
         "                   from the nearest outward) or after; ties in line order\n"
         "  --format F       as for the tables\n"
+        "\n"
+        "record runs a report as usual and writes its study record to stdout instead\n"
+        "of its output (which --output FILE keeps): the program, the report and its\n"
+        "options as given, the convention, the selection, the verse file's name and\n"
+        "fingerprints, the output's SHA-256, size and first lines, the sentences on\n"
+        "chance and the date, as JSON. verify asks a record's question again, of the\n"
+        "verse file it names or of --verses FILE, and prints \"same\" (exit 0) or what\n"
+        "differs (exit 1); a file that is no study record is a usage error.\n"
+        "Every study table says on stderr which text it counted: the verse file's\n"
+        "SHA-256 (what sha256sum prints) and that of the text counted, the\n"
+        "Windows-1256 bytes after the UTF-8 reading and the line rules.\n"
         "\n"
         "Example, the chapters of the sample verse file and their sums:\n"
         "  nuvrek-report verse-table --verses sample/arabic.txt --by chapter --totals \\\n"
@@ -190,6 +218,7 @@ constexpr std::array checkedLaterOptions = {
     CheckedOption{"--shuffles", &CommandLine::shuffles},
     CheckedOption{"--table", &CommandLine::table},
     CheckedOption{"--divisors", &CommandLine::divisors},
+    CheckedOption{"--vary", &CommandLine::vary},
     CheckedOption{"--values", &CommandLine::values},
     CheckedOption{"--hamza", &CommandLine::hamza},
     CheckedOption{"--teh-marbuta", &CommandLine::tehMarbuta},
@@ -339,6 +368,30 @@ DivisorRange checkedDivisors(const std::string& text)
     return {*first, *last};
 }
 
+// The choices named, a comma between, each once; `plain` for the word
+// table only.
+std::vector<SweptChoice> checkedVary(const std::string& text, SweptTable table)
+{
+    std::vector<SweptChoice> vary;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const auto choice = sweptChoiceNamed(std::string_view(text).substr(start, comma - start));
+        if (!choice)
+            throw UsageError(
+                "option --vary takes values, hamza, teh-marbuta, alef-maksura, shadda, superscript-alef, "
+                "look-alikes or plain, a comma between, got "
+                + text);
+        if (std::find(vary.begin(), vary.end(), *choice) != vary.end())
+            throw UsageError("option --vary names " + std::string(sweptChoiceName(*choice)) + " twice, got " + text);
+        if (*choice == SweptChoice::plain && table != SweptTable::words)
+            throw UsageError("option --vary takes plain with --table word only, got " + text);
+        vary.push_back(*choice);
+        if (comma == text.size())
+            return vary;
+        start = comma + 1;
+    }
+}
+
 void setValues(ConventionChoices& choices, const std::string& values)
 {
     if (setChoice(choices, Choice::values, values))
@@ -425,13 +478,15 @@ Options checkedOptions(const CommandLine& line, const ReportOptions& reads)
         options.sort = checkedSort(*line.sort);
     if (reads.shuffles && line.shuffles)
         options.shuffles = checkedShuffles(*line.shuffles);
-    if (reads.sweep) {
+    if (reads.sweep || reads.vary) {
         if (!line.table)
-            throw UsageError("divisor-sweep needs --table verse, word or chapter");
+            throw UsageError(options.report + " needs --table verse, word or chapter");
         options.sweptTable = checkedTable(*line.table);
-        if (line.divisors)
-            options.divisors = checkedDivisors(*line.divisors);
     }
+    if (reads.sweep && line.divisors)
+        options.divisors = checkedDivisors(*line.divisors);
+    if (reads.vary && line.vary)
+        options.vary = checkedVary(*line.vary, *options.sweptTable);
     if (reads.convention)
         options.convention = checkedConvention(line);
     return options;

@@ -11,6 +11,7 @@
 
 #include "core/study/Concordance.h"
 #include "core/study/Convention.h"
+#include "core/study/ConventionSweep.h"
 #include "core/study/ValueFilter.h"
 #include "tables/TableFormat.h"
 
@@ -26,7 +27,7 @@ public:
 // How verse-table lays its rows out: --by chapter gives one a chapter.
 enum class VerseTableRows { perLine, perChapter };
 
-// The table divisor-sweep tests: --table verse, word or chapter.
+// The table divisor-sweep tests and sweep counts: --table verse, word or chapter.
 enum class SweptTable { verses, words, chapters };
 
 // The divisors divisor-sweep tests, from `first` to `last`.
@@ -64,6 +65,8 @@ struct Options {
     // divisor-sweep's options.
     std::optional<SweptTable> sweptTable;
     DivisorRange divisors;
+    // sweep's --vary: the choices varied, in its order; empty for the default.
+    std::vector<SweptChoice> vary;
     // How the study tables count, and how a UTF-8 verse file is read for
     // them: --convention and the options of each choice.
     Convention convention;
@@ -81,6 +84,7 @@ struct ReportOptions {
     bool concordance = false;  // --context, --sort
     bool shuffles = false;     // --shuffles
     bool sweep = false;        // --table, --divisors
+    bool vary = false;         // --table, --vary
     // --convention, --values, --hamza, --teh-marbuta, --alef-maksura,
     // --shadda, --superscript-alef, --look-alikes
     bool convention = false;
@@ -100,6 +104,7 @@ struct CommandLine {
     std::optional<std::string> shuffles;
     std::optional<std::string> table;
     std::optional<std::string> divisors;
+    std::optional<std::string> vary;
     std::optional<std::string> values;
     std::optional<std::string> hamza;
     std::optional<std::string> tehMarbuta;
@@ -117,8 +122,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // `line`'s options with those `reads` names checked and typed. Raises
 // UsageError for the first that is not well formed, in the order --divisor,
 // --value, --multiple-of, --format, --by, --context, --sort, --shuffles,
-// --table, --divisors, --convention, --values, --hamza, --teh-marbuta,
-// --alef-maksura, --shadda, --superscript-alef, --look-alikes.
+// --table, --divisors, --vary, --convention, --values, --hamza,
+// --teh-marbuta, --alef-maksura, --shadda, --superscript-alef, --look-alikes.
 Options checkedOptions(const CommandLine& line, const ReportOptions& reads);
 
 // UTF-8 from the command line's input turned into Windows-1256 bytes; what

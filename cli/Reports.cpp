@@ -72,6 +72,12 @@ const std::vector<ReportEntry>& reportTable()
          divisorSweepReport,
          true,
          {.valueFilter = true, .format = true, .shuffles = true, .sweep = true, .convention = true}},
+        {"sweep",
+         "a table's totals under every combination of counting choices, and what moves each",
+         nullptr,
+         conventionSweepReport,
+         true,
+         {.valueFilter = true, .format = true, .vary = true, .convention = true}},
         {"concordance",
          "every occurrence of the selection in the verses, with the words around it",
          nullptr,
@@ -79,10 +85,14 @@ const std::vector<ReportEntry>& reportTable()
          true,
          {.format = true, .concordance = true}},
         {"verse-file",
-         "how the verse file was read, each character mapped or left out, and the counting choices",
+         "how the verse file was read, its fingerprints, each character mapped or left out, and the counting choices",
          [](std::string_view, const ReportContext& context, TextLines& pane) {
-             for (const std::string& line : codec::verseFileReportLines(context.versesAndSummary().summary,
-                                                                        conventionLines(context.options.convention)))
+             const codec::FingerprintedVerses read = context.versesAndSummary();
+             std::vector<std::string> afterTotals{"file sha256 " + read.fingerprints.file,
+                                                  "counted sha256 " + read.fingerprints.counted};
+             for (std::string& line : conventionLines(context.options.convention))
+                 afterTotals.push_back(std::move(line));
+             for (const std::string& line : codec::verseFileReportLines(read.verses.summary, std::move(afterTotals)))
                  pane.append(line);
          },
          nullptr,

@@ -1,14 +1,19 @@
 // The verse table, word table and concordance of the verse file, filtered and written as table files.
 #include "cli/StudyReports.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "codec/Utf8Edge.h"
 #include "core/study/ChapterTable.h"
 #include "core/study/Concordance.h"
 #include "core/study/ConventionNames.h"
+#include "core/study/ConventionSweep.h"
+#include "core/study/ConventionSweepListing.h"
 #include "core/study/DivisorSweep.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
+#include "core/study/SweepRanges.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
@@ -17,12 +22,19 @@
 namespace nuvrek::cli {
 namespace {
 
-// Written to stdout as the rows are written; nothing is left to return.
-std::string written(const StudyTable& table, const ReportContext& context)
+// The verse text a table counts, and what a json-object table says of it.
+struct CountedVerses {
+    TextLines lines;
+    tables::TableSource source;
+};
+
+// Written to stdout as the rows are written, so that no table file is held
+// whole; nothing is left to return.
+std::string written(const StudyTable& table, const tables::TableSource& source, const ReportContext& context)
 {
     const Options& options = context.options;
     tables::writeTable(table, options.format, options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
-                       everySetting(options.convention), context.writeOut);
+                       source, context.writeOut);
     return {};
 }
 
@@ -32,20 +44,28 @@ Totals totalsOf(const Options& options)
 }
 
 // The verse text, with first on stderr the convention it is counted under
-// when it is not the default.
-Text loadVerseText(const ReportContext& context)
+// when it is not the default, then which text it is.
+struct CountedText {
+    Text text;
+    tables::TableSource source;
+};
+
+CountedText loadVerseText(const ReportContext& context)
 {
     const Convention& convention = context.options.convention;
     if (!convention.isDefault())
         context.note("convention: " + conventionChoices(convention));
-    return context.loadVerses();
+    codec::FingerprintedVerses read = context.loadCountedVerses();
+    return {std::move(read.verses.text), {everySetting(convention), context.options.versesFile, read.fingerprints}};
 }
 
 // Its lines.
-TextLines loadVerseLines(const ReportContext& context)
+CountedVerses loadVerseLines(const ReportContext& context)
 {
-    TextLines verses;
-    verses.takeText(loadVerseText(context));
+    CountedText read = loadVerseText(context);
+    CountedVerses verses;
+    verses.lines.takeText(std::move(read.text));
+    verses.source = std::move(read.source);
     return verses;
 }
 
@@ -56,7 +76,7 @@ std::vector<std::int32_t> keptRows(FilteredRows filtered, const ReportContext& c
     if (filtered.chance) {
         const ChanceAnswers answers = allAnswers(*filtered.chance, context.options.shuffles);
         for (const std::string& sentence : chanceSentences(*filtered.chance, answers))
-            context.note(sentence);
+            context.chance(sentence);
     }
     return std::move(filtered.rows);
 }
@@ -68,12 +88,72 @@ TextPieces piecesIfAsked(const VerseTable& table, const Options& options)
     return options.filter.multipleOf ? textPieces(table, options.convention) : TextPieces{};
 }
 
+ChanceTable sweptRows(SweptTable table)
+{
+    switch (table) {
+        case SweptTable::words:
+            return ChanceTable::words;
+        case SweptTable::chapters:
+            return ChanceTable::chapters;
+        case SweptTable::verses:
+            break;
+    }
+    return ChanceTable::verses;
+}
+
+// Every choice the table has, but the plain form; the reading choices only
+// where they can change a byte of the text.
+std::vector<SweptChoice> defaultVary(bool readAsUtf8)
+{
+    std::vector<SweptChoice> vary;
+    for (const SweptChoice choice : everySweptChoice())
+        if (choice != SweptChoice::plain && (readAsUtf8 || !isReadingChoice(choice)))
+            vary.push_back(choice);
+    return vary;
+}
+
+// The settings of the choices a sweep does not vary, as a convention names
+// them: the others at their defaults.
+ConventionChoices unvaried(const ConventionChoices& fixed, const std::vector<SweptChoice>& vary)
+{
+    ConventionChoices choices = fixed;
+    for (const SweptChoice choice : vary)
+        if (const std::optional<Choice> named = conventionChoice(choice))
+            setChoice(choices, *named, choiceSettings(*named).front());
+    return choices;
+}
+
+// What a json-object sweep says it was counted under: the choices it held,
+// each row naming the ones it varied.
+std::vector<ChoiceSetting> heldSettings(const Convention& convention, const std::vector<SweptChoice>& vary)
+{
+    std::vector<ChoiceSetting> held;
+    for (ChoiceSetting& setting : everySetting(convention))
+        if (std::none_of(vary.begin(), vary.end(),
+                         [&](SweptChoice choice) { return sweptChoiceName(choice) == setting.choice; }))
+            held.push_back(std::move(setting));
+    return held;
+}
+
+// A values file's name as a cell holds it, in the code page like every text
+// of a table; a name the code page cannot hold stays as it was given.
+std::string nameInCodePage(const std::string& name)
+{
+    try {
+        return codec::utf8ToWindows1256(name, "--values");
+    } catch (const codec::ConversionError&) {
+        return name;
+    }
+}
+
 }  // namespace
 
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
-    const VerseTable table = buildVerseTable(loadVerseLines(context), nullptr, options.convention);
+    CountedVerses verses = loadVerseLines(context);
+    // The table takes the lines over rather than copy them.
+    const VerseTable table = buildVerseTable(std::move(verses.lines), nullptr, options.convention);
     const TextPieces pieces = piecesIfAsked(table, options);
     VerseSelection selected = selectVerses(table, selection);
     if (options.by == VerseTableRows::perChapter) {
@@ -81,40 +161,46 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
         std::vector<std::int32_t> rows =
             keptRows(filterChapterRows(chapters, selected.withTokens, pieces, options.filter), context);
         const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options));
-        return written(listing, context);
+        return written(listing, verses.source, context);
     }
     // The listing reads the selection's tokens, never its rows: they are handed on.
     std::vector<std::int32_t> rows =
         keptRows(filterVerseRows(table, pieces, std::move(selected.rows), options.filter), context);
     const VerseListing listing(table, selected, std::move(rows), totalsOf(options));
-    return written(listing, context);
+    return written(listing, verses.source, context);
 }
 
 std::string wordTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
-
     // Only a chance needs the verse table, for the pieces of the text: the
     // words alone are read straight from the text, which no index is made of.
     StudyTables tables;
-    if (options.filter.multipleOf)
-        tables = buildStudyTables(loadVerseLines(context), form, options.convention);
-    else
-        tables.words = buildWordTable(loadVerseText(context), form, options.convention);
+    tables::TableSource source;
+    if (options.filter.multipleOf) {
+        CountedVerses verses = loadVerseLines(context);
+        tables = buildStudyTables(std::move(verses.lines), form, options.convention);
+        source = std::move(verses.source);
+    } else {
+        CountedText read = loadVerseText(context);
+        tables.words = buildWordTable(read.text, form, options.convention);
+        source = std::move(read.source);
+    }
     const WordTable& table = tables.words;
     const TextPieces pieces = piecesIfAsked(tables.verses, options);
     std::vector<std::int32_t> rows =
         keptRows(filterWordRows(table, form, pieces, selectWords(table, selection, form), options.filter), context);
     const WordListing listing(table, std::move(rows), totalsOf(options));
-    return written(listing, context);
+    return written(listing, source, context);
 }
 
 std::string divisorSweepReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
+    CountedVerses verses = loadVerseLines(context);
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
-    const StudyTables tables = buildStudyTables(loadVerseLines(context), form, options.convention);
+    const StudyTables tables = buildStudyTables(std::move(verses.lines), form, options.convention);
     const TextPieces pieces = textPieces(tables.verses, options.convention);
     // Every row the other filters keep is a multiple of 1: the question of
     // those rows, counted again for each divisor.
@@ -149,16 +235,58 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
         divisors.push_back(d);
     std::vector<SweptDivisor> family = sweepDivisors(*kept.chance, values, divisors, options.shuffles);
     context.note(smallestAdjustedLine(family));
-    return written(SweepListing(std::move(family)), context);
+    return written(SweepListing(std::move(family)), verses.source, context);
+}
+
+std::string conventionSweepReport(std::string_view selection, const ReportContext& context)
+{
+    const Options& options = context.options;
+    SweepRequest request;
+    request.table = sweptRows(*options.sweptTable);
+    request.fixed = options.convention.choices();
+    request.fixed.valueTableName = nameInCodePage(request.fixed.valueTableName);
+    request.form = options.plain ? WordForm::plain : WordForm::asWritten;
+    request.selection = std::string(selection);
+    request.filter = options.filter;
+
+    // The file read under the options' own reading first: how it was read
+    // says whether the reading choices can change a byte of it, and so what
+    // the convention line, which comes first, names.
+    const codec::FingerprintedVerses first = context.versesAndSummary();
+    const bool readAsUtf8 = first.verses.summary.encoding == codec::VerseEncoding::Utf8;
+    request.vary = options.vary.empty() ? defaultVary(readAsUtf8) : options.vary;
+    const Convention held(unvaried(options.convention.choices(), request.vary));
+    if (!held.isDefault())
+        context.note("convention: " + conventionChoices(held));
+    context.tellCounted(first);
+
+    const ReadVerses read = [&](const ReadingRules& rules) {
+        // A Windows-1256 file reads the same under every rule.
+        if (rules == request.fixed.reading || !readAsUtf8)
+            return first.verses.text;
+        return context.versesUnder(rules).text;
+    };
+    ConventionSweep sweep = sweepConventions(request, read);
+    const std::vector<std::string> ranges = figureRangeLines(sweep);
+    // The held reading's text is the one named; each row names the reading
+    // it varies.
+    const tables::TableSource source{heldSettings(options.convention, request.vary), options.versesFile,
+                                     first.fingerprints};
+    std::string table = tables::writeTable(ConventionSweepListing(std::move(sweep)), options.format,
+                                           options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256, source);
+    for (const std::string& line : ranges)
+        context.note(line);
+    return table;
 }
 
 std::string concordanceReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
-    Concordance concordance = buildConcordance(loadVerseLines(context), selection, options.context);
+    const CountedVerses verses = loadVerseLines(context);
+    Concordance concordance = buildConcordance(verses.lines, selection, options.context);
     if (options.sort != ConcordanceSort::line)  // the rows are built in line order
         sortConcordance(concordance, options.sort);
-    return written(ConcordanceListing(concordance), context);
+    return written(ConcordanceListing(concordance), verses.source, context);
 }
 
 }  // namespace nuvrek::cli

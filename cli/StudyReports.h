@@ -19,6 +19,11 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
 // selection and --value keep: one row each, the family adjusted.
 std::string divisorSweepReport(std::string_view selection, const ReportContext& context);
 
+// The totals of the rows of --table that the selection and --value keep,
+// under every combination of the choices of --vary: one row each, and on
+// stderr each figure's range and the choice that moves it most.
+std::string conventionSweepReport(std::string_view selection, const ReportContext& context);
+
 // Every occurrence of the selection in the verse file's verses, one row each
 // with the words before and after it.
 std::string concordanceReport(std::string_view selection, const ReportContext& context);

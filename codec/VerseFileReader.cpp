@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "codec/Sha256.h"
 #include "codec/Utf8Verses.h"
 #include "codec/VerseEncoding.h"
 #include "core/text/VerseFile.h"
@@ -53,6 +54,16 @@ LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8, Readi
     // The bytes after a zero byte were never read, but the file had them.
     loaded.summary.bytesRead = file.fileSize;
     return loaded;
+}
+
+FingerprintedVerses readFingerprintedVerseFile(const std::string& fileName, bool declaredUtf8, ReadingRules rules)
+{
+    FingerprintedVerses read;
+    std::string bytes = readVerseFileBytes(fileName);
+    read.fingerprints.file = sha256Hex(bytes);
+    read.verses = versesFromBytes(std::move(bytes), declaredUtf8, rules);
+    read.fingerprints.counted = sha256Hex(read.verses.text);
+    return read;
 }
 
 }  // namespace nuvrek::codec

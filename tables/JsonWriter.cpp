@@ -52,10 +52,10 @@ std::string writeJson(const StudyTable& table)
     return whole;
 }
 
-std::string writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention)
+std::string writeJsonObject(const StudyTable& table, const TableSource& source)
 {
     std::string whole;
-    writeJsonObject(table, convention, [&](std::string_view bytes) { whole += bytes; });
+    writeJsonObject(table, source, [&](std::string_view bytes) { whole += bytes; });
     return whole;
 }
 
@@ -67,15 +67,24 @@ void writeJson(const StudyTable& table, const TableOut& write)
     write(out);
 }
 
-void writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention, const TableOut& write)
+void writeJsonObject(const StudyTable& table, const TableSource& source, const TableOut& write)
 {
+    // A file's name is the command line's, not the code page's: a name
+    // that is not UTF-8 is written with its faulty bytes replaced.
+    const auto dump = [](const nlohmann::ordered_json& json) {
+        return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
     nlohmann::ordered_json choices = nlohmann::ordered_json::object();
-    for (const ChoiceSetting& setting : convention)
+    for (const ChoiceSetting& setting : source.convention)
         choices[std::string(setting.choice)] = setting.setting;
-    // A values file's name is the command line's, not the code page's: a
-    // name that is not UTF-8 is written with its faulty bytes replaced.
-    std::string out =
-        "{\"convention\": " + choices.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ",\n\"rows\": ";
+    std::string out = "{\"convention\": " + dump(choices) + ",\n";
+    if (source.fingerprints) {
+        const nlohmann::ordered_json verseFile = {{"name", source.verseFile},
+                                                  {"sha256", source.fingerprints->file},
+                                                  {"counted_sha256", source.fingerprints->counted}};
+        out += "\"verse_file\": " + dump(verseFile) + ",\n";
+    }
+    out += "\"rows\": ";
     appendRows(table, out, write);
     out += "}\n";
     write(out);

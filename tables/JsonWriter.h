@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/study/ConventionNames.h"
 #include "core/study/StudyTable.h"
+#include "tables/TableFormat.h"
 
 namespace nuvrek::tables {
 
@@ -15,14 +15,15 @@ namespace nuvrek::tables {
 // numbers as numbers, texts in UTF-8, an empty cell as null.
 std::string writeJson(const StudyTable& table);
 
-// {"convention": {"values": "default", ...}, "rows": [...]}: the convention
-// on the first line, then "rows" as writeJson writes the array, one object a
-// line. A convention file can read the object back.
-std::string writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention);
+// {"convention": {"values": "default", ...}, "verse_file": {"name": ...,
+// "sha256": ..., "counted_sha256": ...}, "rows": [...]}: the convention and
+// the verse file a line each, then "rows" as writeJson writes the array, one
+// object a line. A convention file can read the object back.
+std::string writeJsonObject(const StudyTable& table, const TableSource& source);
 
 // Both, handed to `write` a slice at a time.
 void writeJson(const StudyTable& table, const std::function<void(std::string_view)>& write);
-void writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention,
+void writeJsonObject(const StudyTable& table, const TableSource& source,
                      const std::function<void(std::string_view)>& write);
 
 }  // namespace nuvrek::tables

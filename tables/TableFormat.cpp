@@ -19,16 +19,15 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
-                       std::span<const ChoiceSetting> convention)
+std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source)
 {
     std::string whole;
-    writeTable(table, format, tsvText, convention, [&](std::string_view bytes) { whole += bytes; });
+    writeTable(table, format, tsvText, source, [&](std::string_view bytes) { whole += bytes; });
     return whole;
 }
 
-void writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
-                std::span<const ChoiceSetting> convention, const std::function<void(std::string_view)>& write)
+void writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source,
+                const std::function<void(std::string_view)>& write)
 {
     switch (format) {
         case TableFormat::csv:
@@ -38,7 +37,7 @@ void writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
             writeJson(table, write);
             return;
         case TableFormat::jsonObject:
-            writeJsonObject(table, convention, write);
+            writeJsonObject(table, source, write);
             return;
         case TableFormat::tsv:
             break;

@@ -6,6 +6,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/study/ChartExport.h"
 #include "ui/study/ExportFile.h"
+#include "ui/study/ValuesFileDialog.h"
 
 namespace nuvrek::ui {
 
@@ -18,6 +19,7 @@ struct Seams {
     PopupShower showPopup = showPopupMenu;
     ExportFileChooser chooseExportFile = chooseExportFileWithDialog;
     PictureFileChooser choosePictureFile = choosePictureFileWithDialog;
+    ValuesFileChooser chooseValuesFile = chooseValuesFileWithDialog;
 };
 
 }  // namespace nuvrek::ui

@@ -332,6 +332,12 @@ void TForm1::openStudyWindow(StudyTab tab)
         StudyLinks links;
         links.verses = [this]() -> const LineList& { return Memo1->lines(); };
         links.showVerse = [this](std::int32_t index) { showVerseLine(index); };
+        // The pane and its summary stay as the file was first read: the
+        // Study window's reading is its own.
+        links.readVerseFile = [this](const ReadingRules& rules) {
+            codec::LoadedVerses read = codec::readVerseFile(verseFile_, false, rules);
+            return VersesRead{std::move(read.text), codec::startUpSummaryLines(verseFile_, read.summary)};
+        };
         studyWindow_ = std::make_unique<StudyWindow>(std::move(links), seams_);
     }
     StudyWindow& study = *studyWindow_;

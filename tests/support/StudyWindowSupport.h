@@ -98,6 +98,10 @@ protected:
         folder.writeVerseFile(verses);
         nuvrek::ui::Seams seams = record.seams();
         seams.chooseExportFile = [this](QWidget*) { return exportTo; };
+        seams.chooseValuesFile = [this](QWidget*) {
+            ++valuesFileAsked;
+            return valuesFile;
+        };
         form = std::make_unique<nuvrek::ui::TForm1>(seams);
         EXPECT_TRUE(record.errors.empty());
         return *form;
@@ -118,5 +122,8 @@ protected:
     uitest::WorkingFolder folder;
     uitest::RecordingSeams record;
     std::optional<nuvrek::ui::ExportTarget> exportTo;
+    // What the values file's dialog answers, and how often it was opened.
+    std::optional<QString> valuesFile;
+    int valuesFileAsked = 0;
     std::unique_ptr<nuvrek::ui::TForm1> form;
 };

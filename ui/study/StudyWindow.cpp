@@ -1,8 +1,9 @@
-// The Study window: its tabs and filter bar, the tables refreshed and filtered, the charts and exports, the chance tests.
+// The Study window: its tabs and filter bar, the tables refreshed and filtered, the charts and exports, the chance tests, the convention.
 #include "ui/study/StudyWindow.h"
 
 #include <QChartView>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include "core/study/ValueFilter.h"
 #include "core/study/VerseLetters.h"
 #include "core/text/WholeNumber.h"
+#include "tables/ValuesFile.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/LetterPicker.h"
@@ -32,6 +34,7 @@
 #include "ui/study/ChanceStatus.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
+#include "ui/study/ConventionMenu.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/LetterChartTab.h"
 #include "ui/study/RightToLeftCells.h"
@@ -96,8 +99,10 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
     setWindowTitle(QStringLiteral("Study"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    // Built in the order the Tab key goes through them.
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buildFilterBar());
+    layout->addLayout(buildConventionRow());
     buildTabs();
     layout->addWidget(verseFile_);
     layout->addWidget(tabs_, 1);
@@ -108,6 +113,7 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
     connectTabs();
     connectButtonsAndKeys();
     showChosenBar();
+    showConvention();
     nameWidgets();
 }
 
@@ -158,7 +164,26 @@ void StudyWindow::buildTabs()
     testsTab_ = new TestsTab(this);
     tabs_->addTab(testsTab_, QStringLiteral("Tests"));
     verseFile_ = new QLabel(this);
+    // A reading of its own makes the line long: in a narrow window it wraps
+    // rather than hold the window wide.
+    verseFile_->setWordWrap(true);
     verseFile_->hide();
+}
+
+QHBoxLayout* StudyWindow::buildConventionRow()
+{
+    conventionMenu_ = new ConventionMenu(this);
+    conventionButton_ = new QPushButton(QStringLiteral("&Convention \u25BE"), this);
+    conventionButton_->setAccessibleName(QStringLiteral("Convention"));
+    // Until the main window says the verse file was read as UTF-8.
+    conventionMenu_->offerReadingChoices(false);
+    conventionLine_ = new QLabel(this);
+    // A values file's name may be long: in a narrow window the line wraps.
+    conventionLine_->setWordWrap(true);
+    auto* row = new QHBoxLayout;
+    row->addWidget(conventionButton_);
+    row->addWidget(conventionLine_, 1);
+    return row;
 }
 
 QHBoxLayout* StudyWindow::buildBottomRow()
@@ -201,12 +226,20 @@ void StudyWindow::connectFilterBar()
         runGuardedHere([this, plain] {
             wordForm_ = plain ? WordForm::plain : WordForm::asWritten;
             wordModel_->setTable(nullptr);
-            wordTable_ = buildWordTable(verseTable_, wordForm_);
+            wordTable_ = buildWordTable(verseTable_, wordForm_, convention_);
             applyFilter();
             settle();
         });
     });
     connect(allLinesButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { showAllLines(); }); });
+    // Shown without a modal loop of its own, under the button, by the
+    // mouse or the keyboard alike.
+    connect(conventionButton_, &QPushButton::clicked, this,
+            [this] { conventionMenu_->popup(conventionButton_->mapToGlobal(QPoint(0, conventionButton_->height()))); });
+    conventionMenu_->chosen = [this](ConventionChoices choices) {
+        runGuardedHere([this, &choices] { chooseConvention(std::move(choices)); });
+    };
+    conventionMenu_->valuesFromFile = [this] { runGuardedHere([this] { chooseValuesFile(); }); };
 }
 
 void StudyWindow::connectTabs()
@@ -288,6 +321,9 @@ void StudyWindow::nameWidgets()
         {status_, "status"},
         {refreshButton_, "refreshButton"},
         {exportButton_, "exportButton"},
+        {conventionButton_, "conventionButton"},
+        {conventionMenu_, "conventionMenu"},
+        {conventionLine_, "conventionLine"},
     };
     for (const auto& [object, name] : named)
         object->setObjectName(QLatin1StringView(name));
@@ -352,6 +388,18 @@ void StudyWindow::runGuardedHere(const std::function<void()>& work)
 
 void StudyWindow::refresh()
 {
+    takeVerses(readVerses(convention_.choices().reading));
+}
+
+VersesRead StudyWindow::readVerses(const ReadingRules& rules) const
+{
+    if (!rules.isDefault() && links_.readVerseFile)
+        return links_.readVerseFile(rules);
+    return {links_.verses().text(), {}};
+}
+
+void StudyWindow::takeVerses(VersesRead read)
+{
     verseModel_->setTable(nullptr);
     wordModel_->setTable(nullptr);
     verseTable_ = {};
@@ -360,17 +408,84 @@ void StudyWindow::refresh()
     chosenBar_.reset();
     layoutStale_ = true;
     showChosenBar();
-    // One reading of the pane for every tab, the concordance's included.
-    verses_.takeText(links_.verses().text());
+    // One reading of the text for every tab, the concordance's included.
+    verses_.takeText(std::move(read.text));
+    rereadLines_ = std::move(read.summaryLines);
+    showVerseFileLine();
     concordanceSelection_.reset();
-    StudyTables tables = buildStudyTables(verses_, wordForm_);
-    verseTable_ = std::move(tables.verses);
-    wordTable_ = std::move(tables.words);
-    pieces_ = textPieces(verseTable_);
+    buildTables();
     ++reading_;
     applyFilter();
     // Another text asks another question: settled by the user's hand.
     settle();
+}
+
+void StudyWindow::buildTables()
+{
+    StudyTables tables = buildStudyTables(verses_, wordForm_, convention_);
+    verseTable_ = std::move(tables.verses);
+    wordTable_ = std::move(tables.words);
+    pieces_ = textPieces(verseTable_, convention_);
+}
+
+void StudyWindow::chooseConvention(ConventionChoices choices)
+{
+    Convention chosen(std::move(choices));
+    std::string name = conventionChoices(chosen);
+    // The same choices again ask nothing new.
+    if (name == conventionName_ && chosen.letterValues() == convention_.letterValues())
+        return;
+    if (chosen.choices().reading != convention_.choices().reading) {
+        // Another reading is another text, read before anything changes:
+        // a verse file that cannot be read leaves the convention as it was.
+        VersesRead read = readVerses(chosen.choices().reading);
+        convention_ = std::move(chosen);
+        conventionName_ = std::move(name);
+        showConvention();
+        takeVerses(std::move(read));
+        return;
+    }
+    // The same text counted again: its lines, chapters, selection and
+    // concordance stay as they are.
+    convention_ = std::move(chosen);
+    conventionName_ = std::move(name);
+    showConvention();
+    verseModel_->setTable(nullptr);
+    wordModel_->setTable(nullptr);
+    buildTables();
+    applyFilter();
+    // Each convention asks its own question of the same filters, and is
+    // one more test of the family: settled by the user's hand.
+    settle();
+}
+
+void StudyWindow::chooseValuesFile()
+{
+    const std::optional<QString> path = seams_.chooseValuesFile(this);
+    if (!path)
+        return;
+    ConventionChoices choices = convention_.choices();
+    // A fault names the file and its line and goes to the error box before
+    // anything changes.
+    choices.valueTable = tables::readValuesFile(path->toStdString());
+    choices.values = ValueSystem::table;
+    // Its name alone in the lines and the tests; the whole path on hover.
+    choices.valueTableName = QFileInfo(*path).fileName().toStdString();
+    valuesFilePath_ = *path;
+    chooseConvention(std::move(choices));
+}
+
+void StudyWindow::showConvention()
+{
+    conventionLine_->setText(
+        QStringLiteral("Convention: ")
+        + (conventionName_.empty() ? QStringLiteral("default") : QString::fromStdString(conventionName_)));
+    conventionLine_->setToolTip(convention_.choices().values == ValueSystem::table
+                                    ? QStringLiteral("values read from ") + valuesFilePath_
+                                    : QString());
+    // Heard as the button is reached.
+    conventionButton_->setAccessibleDescription(conventionLine_->text());
+    conventionMenu_->showChoices(convention_.choices());
 }
 
 void StudyWindow::refreshContaining(std::string_view bytes)
@@ -405,8 +520,8 @@ void StudyWindow::applyFilter()
         });
     FilteredRows verseRows = filterVerseRows(verseTable_, pieces_, std::move(shownRows_), filter);
     shownRows_ = std::move(verseRows.rows);
-    TestFilters filters{ChanceTable::verses, selection, filter.value, filter.multipleOf.value_or(1), false,
-                        chosenBar_,          reading_};
+    TestFilters filters{ChanceTable::verses, selection, filter.value,    filter.multipleOf.value_or(1), false,
+                        chosenBar_,          reading_,  conventionName_, convention_.letterValues()};
     keepQuestion(verseQuestion_, std::move(verseRows.chance), filters);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
@@ -570,7 +685,7 @@ void StudyWindow::drawShownChart()
     if (!selection_)
         return;
     if (tabs_->currentWidget() == letterTab_ && lettersStale_) {
-        letterTab_->showCounts(letterCountsOf(verseTable_, shownRows_));
+        letterTab_->showCounts(letterCountsOf(verseTable_, shownRows_, convention_));
         lettersStale_ = false;
     }
     if (tabs_->currentWidget() == spreadTab_ && spreadStale_) {
@@ -711,7 +826,22 @@ void StudyWindow::setArabicFont(const QString& name, int size)
 
 void StudyWindow::showVerseFile(const std::vector<std::string>& summaryLines)
 {
-    if (summaryLines.empty()) {
+    // Only a file read as UTF-8 has a summary, and only its reading has choices.
+    verseFileLines_ = summaryLines;
+    const bool offered = !summaryLines.empty() && links_.readVerseFile;
+    conventionMenu_->offerReadingChoices(offered);
+    if (!offered && !convention_.choices().reading.isDefault()) {
+        ConventionChoices choices = convention_.choices();
+        choices.reading = {};
+        chooseConvention(std::move(choices));
+        return;
+    }
+    showVerseFileLine();
+}
+
+void StudyWindow::showVerseFileLine()
+{
+    if (verseFileLines_.empty()) {
         verseFile_->clear();
         verseFile_->setToolTip({});
         verseFile_->hide();
@@ -719,13 +849,22 @@ void StudyWindow::showVerseFile(const std::vector<std::string>& summaryLines)
     }
     // The file's name comes from the file system, in UTF-8 like the rest.
     QStringList lines;
-    for (const std::string& line : summaryLines)
+    for (const std::string& line : rereadLines_.empty() ? verseFileLines_ : rereadLines_)
         lines.push_back(QString::fromStdString(line));
     QString text = QStringLiteral("Verse file: ") + lines.front();
+    if (!rereadLines_.empty()) {
+        ConventionChoices reading;
+        reading.reading = convention_.choices().reading;
+        text += QStringLiteral(", read again with ") + QString::fromStdString(conventionChoices(Convention(reading)));
+    }
     // The characters mapped and left out change counts: say that they are
     // there to read.
     if (lines.size() > 1)
         text += QStringLiteral(" (%1 more lines on hover)").arg(lines.size() - 1);
+    if (!rereadLines_.empty())
+        lines.push_back(
+            QStringLiteral("Every tab is this reading of the file; the verse pane keeps the file as it "
+                           "first read it, with its edits."));
     verseFile_->setText(text);
     verseFile_->setToolTip(lines.join(QLatin1Char('\n')));
     verseFile_->show();

@@ -1,7 +1,8 @@
 // The Study window: the verse and word tables of the verse pane and the
 // concordance of a selection, to filter, sort, export, and follow back to a
 // verse, the charts of its letters and of where a text occurs, and the
-// chance tests made under "multiple of".
+// chance tests made under "multiple of", all counted under the convention
+// chosen.
 #pragma once
 
 #include <QWidget>
@@ -14,11 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/study/Convention.h"
 #include "core/study/Spread.h"
 #include "core/study/TableChance.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/LineList.h"
+#include "core/text/ReadingRules.h"
+#include "core/text/Text.h"
 #include "core/text/TextLines.h"
 #include "ui/Seams.h"
 #include "ui/study/StudyTab.h"
@@ -35,6 +39,7 @@ class QTimer;
 namespace nuvrek::ui {
 
 class ConcordanceTab;
+class ConventionMenu;
 struct ExportTarget;
 class Field;
 class LetterChartTab;
@@ -45,12 +50,23 @@ class SpreadTab;
 class StudyModel;
 class TestsTab;
 
+// The verse file read again, under reading choices of the Study window's own.
+struct VersesRead {
+    Text text;
+    // How it was read, as the "Verse file" line gives it.
+    std::vector<std::string> summaryLines;
+};
+
 // What the Study window asks of the main window.
 struct StudyLinks {
     // The verse pane's lines as they stand.
     std::function<const LineList&()> verses;
     // Brings line `index` (0 for the first) of the verse pane forward.
     std::function<void(std::int32_t index)> showVerse;
+    // The verse file the pane was loaded from, read again under `rules`;
+    // the rules replace or drop characters, never a line break, so its
+    // lines are the pane's lines. None: the reading choices are not offered.
+    std::function<VersesRead(const ReadingRules& rules)> readVerseFile;
 };
 
 // Its widgets are its own: the main window reaches it through the methods
@@ -72,7 +88,14 @@ public:
     // The font of the Arabic columns, of "contains" and of the letter picker.
     void setArabicFont(const QString& name, int size);
     // The summary of the verse file as read; nothing for a Windows-1256 file.
+    // The reading choices are offered for a UTF-8 file only: under any
+    // other, a reading chosen before goes back to the default.
     void showVerseFile(const std::vector<std::string>& summaryLines);
+    // Builds every tab again under `choices`: another reading of the verse
+    // file reads it again, as Refresh does; a counting choice counts the
+    // same text again. The convention stays as it was when that fails.
+    void chooseConvention(ConventionChoices choices);
+    const Convention& convention() const { return convention_; }
     // A click on spread bar `bar`: the verses narrowed to its chapter or
     // lines, or widened to all again when it was the one chosen.
     void chooseSpreadBar(std::int32_t bar);
@@ -87,6 +110,7 @@ private:
     QHBoxLayout* buildFilterBar();
     void buildTabs();
     QHBoxLayout* buildBottomRow();
+    QHBoxLayout* buildConventionRow();
     void connectFilterBar();
     void connectTabs();
     void connectButtonsAndKeys();
@@ -103,6 +127,21 @@ private:
     const StudyTable& currentShown() const;
     QTableView* makeView(StudyModel* model);
     void showVerseOf(std::optional<std::int32_t> lineIndex);
+    // The text every tab is built from: the verse pane as it stands, or,
+    // under a reading other than the default, the verse file read again
+    // under it. Nothing is changed before it is read.
+    VersesRead readVerses(const ReadingRules& rules) const;
+    // Takes `read` as the text of every tab and builds the tables again.
+    void takeVerses(VersesRead read);
+    // Builds both tables and the chance's pieces from the text held, under
+    // the convention in force.
+    void buildTables();
+    // "from a file...": a values file read, its values then in force; its
+    // faults named by their line, the convention left as it was.
+    void chooseValuesFile();
+    // The convention in force, in its line and in the menu.
+    void showConvention();
+    void showVerseFileLine();
     void showStatus();
     // Draws the chart of the current tab if the filter changed since it was
     // last drawn: a hidden chart waits until its tab is shown.
@@ -162,9 +201,23 @@ private:
     QLabel* status_ = nullptr;
     QPushButton* refreshButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
+    // Opens the convention's menu; the line beside it names the choices in force.
+    QPushButton* conventionButton_ = nullptr;
+    ConventionMenu* conventionMenu_ = nullptr;
+    QLabel* conventionLine_ = nullptr;
 
     StudyLinks links_;
     Seams seams_;
+    // What every tab counts under, and its choices named ("" for the default).
+    Convention convention_;
+    std::string conventionName_;
+    // The summary of the verse file as the main window read it, and as the
+    // window read it again under a reading of its own (empty under the
+    // default reading, which reads the verse pane).
+    std::vector<std::string> verseFileLines_;
+    std::vector<std::string> rereadLines_;
+    // Where the values file last used was read from.
+    QString valuesFilePath_;
     VerseTable verseTable_;
     WordTable wordTable_;
     WordForm wordForm_ = WordForm::asWritten;
