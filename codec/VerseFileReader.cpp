@@ -59,9 +59,14 @@ LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8, Readi
 FingerprintedVerses readFingerprintedVerseFile(const std::string& fileName, bool declaredUtf8, ReadingRules rules)
 {
     FingerprintedVerses read;
-    std::string bytes = readVerseFileBytes(fileName);
-    read.fingerprints.file = sha256Hex(bytes);
-    read.verses = versesFromBytes(std::move(bytes), declaredUtf8, rules);
+    // The file's fingerprint is of all of it, though its text ends at its
+    // first zero byte: the bytes after it are hashed as they are read and
+    // never held.
+    Sha256 file;
+    VerseFileBytes bytes = nuvrek::readVerseFile(fileName, [&](std::string_view slice) { file.add(slice); });
+    read.fingerprints.file = file.hexDigest();
+    read.verses = versesFromBytes(std::move(bytes.bytes), declaredUtf8, rules);
+    read.verses.summary.bytesRead = bytes.fileSize;
     read.fingerprints.counted = sha256Hex(read.verses.text);
     return read;
 }

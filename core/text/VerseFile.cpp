@@ -25,7 +25,7 @@ Text verseTextFromBytes(std::string&& bytes)
     return std::move(bytes);
 }
 
-VerseFileBytes readVerseFile(const std::string& fileName)
+VerseFileBytes readVerseFile(const std::string& fileName, const std::function<void(std::string_view)>& everyByte)
 {
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
@@ -60,15 +60,32 @@ VerseFileBytes readVerseFile(const std::string& fileName)
         const std::size_t got = std::fread(bytes.data() + at, 1, want, file.get());
         bytes.resize(at + got);
         consumed += got;
-        if (const void* zero = std::memchr(bytes.data() + at, 0, got)) {
-            const auto end = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data());
+        const void* zero = std::memchr(bytes.data() + at, 0, got);
+        // A stream counts as read up to its zero byte, that byte included.
+        const std::size_t handed =
+            zero && !regular ? static_cast<std::size_t>(static_cast<const char*>(zero) - (bytes.data() + at)) + 1 : got;
+        if (everyByte)
+            everyByte(std::string_view(bytes).substr(at, handed));
+        if (zero) {
             if (!regular)
-                consumed -= got - (end - at) - 1;
-            bytes.resize(end);
+                consumed -= got - handed;
+            bytes.resize(static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data()));
             ended = true;
         }
         if (got < want)
             break;
+    }
+    // The rest of a regular file, for `everyByte` alone, through one slice.
+    if (ended && regular && everyByte && consumed < size) {
+        std::string rest(slice, '\0');
+        while (consumed < size) {
+            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(slice, size - consumed));
+            const std::size_t got = std::fread(rest.data(), 1, want, file.get());
+            everyByte(std::string_view(rest).substr(0, got));
+            consumed += got;
+            if (got < want)
+                break;
+        }
     }
     // A folder opens on some systems but cannot be read.
     if (std::ferror(file.get()))

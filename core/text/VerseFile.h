@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,13 @@ struct VerseFileBytes {
 // file that grows while it is read, or gigabytes of zeros, cost no more than
 // their text. A file that cannot be opened or read raises EFOpenError naming
 // `fileName` as it was given.
-VerseFileBytes readVerseFile(const std::string& fileName);
+//
+// `everyByte`, when given, is handed every byte read, in slices, and reading
+// then goes on past the zero byte of a regular file to the size it had, the
+// bytes after it handed on but not held: what a fingerprint of the whole
+// file needs.
+VerseFileBytes readVerseFile(const std::string& fileName,
+                             const std::function<void(std::string_view bytes)>& everyByte = {});
 
 // Its bytes alone, as readVerseFile gives them.
 std::string readVerseFileBytes(const std::string& fileName);

@@ -11,6 +11,7 @@
 #include "Utf8Text.h"
 #include "codec/Utf8Edge.h"
 #include "codec/VerseEncoding.h"
+#include "codec/Sha256.h"
 #include "codec/VerseFileReader.h"
 #include "core/errors.h"
 #include "core/text/VerseFile.h"
@@ -205,6 +206,12 @@ TEST(VerseFileReader, AFileGetsTheLoadersRules)
         EXPECT_EQ(loaded.text, c.text);
         // The file's size, though nothing after a zero byte is read.
         EXPECT_EQ(loaded.summary.bytesRead, c.file.size());
+        // Its fingerprint is of all of its bytes; the counted text's of the text.
+        const auto fingerprinted = nuvrek::codec::readFingerprintedVerseFile(path);
+        EXPECT_EQ(fingerprinted.verses.text, c.text);
+        EXPECT_EQ(fingerprinted.verses.summary.bytesRead, c.file.size());
+        EXPECT_EQ(fingerprinted.fingerprints.file, nuvrek::codec::sha256Hex(c.file));
+        EXPECT_EQ(fingerprinted.fingerprints.counted, nuvrek::codec::sha256Hex(c.text));
     }
     std::filesystem::remove_all(folder);
 }
