@@ -11,26 +11,10 @@
 namespace nuvrek {
 namespace {
 
-constexpr std::uint32_t letterBits = 11;
-constexpr std::uint32_t wordBits = 10;
-constexpr std::uint32_t longRow = ~std::uint32_t{0};
-
-// A line's letters, counted letters and words in one 32-bit word, or
-// longRow when one of them needs more bits than it has.
-std::uint32_t packedCounts(const TextFigures& figures, std::int64_t words)
+const VerseRows::JoinedReference& joinedAt(const std::vector<VerseRows::JoinedReference>& joined, std::size_t row)
 {
-    constexpr std::int64_t letterLimit = std::int64_t{1} << letterBits;
-    if (figures.letters >= letterLimit || figures.counted >= letterLimit || words >= (std::int64_t{1} << wordBits)
-        || (figures.letters == letterLimit - 1 && figures.counted == letterLimit - 1))
-        return longRow;
-    return static_cast<std::uint32_t>(figures.letters) | (static_cast<std::uint32_t>(figures.counted) << letterBits)
-           | (static_cast<std::uint32_t>(words) << (2 * letterBits));
-}
-
-template <typename Row>
-const Row& rowAt(const std::vector<Row>& rows, std::size_t row)
-{
-    return *std::lower_bound(rows.begin(), rows.end(), row, [](const Row& kept, std::size_t i) { return kept.row < i; });
+    return *std::lower_bound(joined.begin(), joined.end(), row,
+                             [](const VerseRows::JoinedReference& kept, std::size_t i) { return kept.row < i; });
 }
 
 }  // namespace
@@ -47,20 +31,10 @@ VerseRow VerseRows::operator[](std::size_t i) const
         if (row.line[reference.chapter.size()] == ':')
             row.reference = row.line.substr(0, reference.chapter.size() + 1 + reference.verse.size());
         else
-            row.reference = rowAt(joined_, i).reference;
+            row.reference = joinedAt(joined_, i).reference;
     }
-    row.figures.value = values_[i];
-    const std::uint32_t counts = counts_[i];
-    if (counts == longRow) {
-        const LongRow& kept = rowAt(longRows_, i);
-        row.words = kept.words;
-        row.figures = kept.figures;
-    } else {
-        constexpr std::uint32_t letterMask = (std::uint32_t{1} << letterBits) - 1;
-        row.figures.letters = counts & letterMask;
-        row.figures.counted = (counts >> letterBits) & letterMask;
-        row.words = counts >> (2 * letterBits);
-    }
+    forEachWord(spaceSeparators(), row.text(), [&](std::string_view) { ++row.words; });
+    row.figures = textFigures(row.text(), convention_);
     return row;
 }
 
@@ -69,9 +43,8 @@ VerseTable buildVerseTable(TextLines&& verses, WordTableBuilder* words, const Co
     VerseTable table;
     VerseRows& rows = table.rows;
     rows.lines_ = std::move(verses);
+    rows.convention_ = convention;
     const std::int32_t lineCount = rows.lines_.count();
-    rows.values_.reserve(static_cast<std::size_t>(lineCount));
-    rows.counts_.reserve(static_cast<std::size_t>(lineCount));
     for (std::int32_t i = 0; i < lineCount; ++i) {
         const std::string_view line = rows.lines_.fullLine(i).substr(0, LineList::maxLineBytes);
         const LineReference reference = findReference(line);
@@ -83,19 +56,9 @@ VerseTable buildVerseTable(TextLines&& verses, WordTableBuilder* words, const Co
             joined += reference.verse;
             rows.joined_.push_back({static_cast<std::size_t>(i), std::move(joined)});
         }
-        const std::string_view text = line.substr(reference.textStart);
-        std::int64_t wordCount = 0;
-        forEachWord(spaceSeparators(), text, [&](std::string_view word) {
-            ++wordCount;
-            if (words)
-                words->add(word, i);
-        });
-        const TextFigures figures = textFigures(text, convention);
-        const std::uint32_t counts = packedCounts(figures, wordCount);
-        if (counts == longRow)
-            rows.longRows_.push_back({static_cast<std::size_t>(i), wordCount, figures});
-        rows.values_.push_back(static_cast<std::int32_t>(figures.value));
-        rows.counts_.push_back(counts);
+        if (words)
+            forEachWord(spaceSeparators(), line.substr(reference.textStart),
+                        [&](std::string_view word) { words->add(word, i); });
     }
     return table;
 }

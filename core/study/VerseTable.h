@@ -36,11 +36,13 @@ struct VerseRow {
     std::string_view chapter() const { return reference.substr(0, chapterSize); }
 };
 
-// The rows of a verse table, each made on request from what the table keeps
-// of it: the lines themselves, with their index (four bytes a line), and
-// eight bytes of figures a line. A line's counts fit in those bytes unless
-// the line is long (thousands of bytes), whose figures are kept whole beside
-// them; a reference written "2|255|" is kept as "2:255" beside them too.
+// The rows of a verse table, each made on request from what the table keeps:
+// the lines themselves with their index (four bytes a line), and a copy of
+// the convention the figures are counted under, so that a table of short
+// lines costs not much more than its text. A row's figures are counted anew
+// from its line each time it is asked for: a reading in line order costs one
+// more reading of the text. A reference written "2|255|" is kept as "2:255"
+// beside the lines.
 class VerseRows {
 public:
     class Iterator {
@@ -68,8 +70,14 @@ public:
         std::size_t at_ = 0;
     };
 
-    std::size_t size() const { return values_.size(); }
-    bool empty() const { return values_.empty(); }
+    // A reference kept as it is shown, for the row of a line that writes it otherwise.
+    struct JoinedReference {
+        std::size_t row;
+        Text reference;
+    };
+
+    std::size_t size() const { return static_cast<std::size_t>(lines_.count()); }
+    bool empty() const { return size() == 0; }
     VerseRow operator[](std::size_t i) const;
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, size()}; }
@@ -77,23 +85,9 @@ public:
 private:
     friend VerseTable buildVerseTable(TextLines&& verses, WordTableBuilder* words, const Convention& convention);
 
-    // Figures that do not fit in the eight bytes of a line.
-    struct LongRow {
-        std::size_t row;
-        std::int64_t words;
-        TextFigures figures;
-    };
-    struct JoinedReference {
-        std::size_t row;
-        Text reference;
-    };
 
     TextLines lines_;
-    // The value of each row, and its letters, counted letters and words in
-    // 11, 11 and 10 bits; all ones for a row of longRows_.
-    std::vector<std::int32_t> values_;
-    std::vector<std::uint32_t> counts_;
-    std::vector<LongRow> longRows_;
+    Convention convention_;
     std::vector<JoinedReference> joined_;
 };
 
