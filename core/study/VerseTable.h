@@ -85,7 +85,6 @@ public:
 private:
     friend VerseTable buildVerseTable(TextLines&& verses, WordTableBuilder* words, const Convention& convention);
 
-
     TextLines lines_;
     Convention convention_;
     std::vector<JoinedReference> joined_;

@@ -152,8 +152,7 @@ private:
 // The tables the program uses, keyed and compared as abseil's by default.
 template <typename Key, typename Value, typename Hash = typename absl::flat_hash_map<Key, Value>::hasher,
           typename Equal = typename absl::flat_hash_map<Key, Value, Hash>::key_equal>
-using HashMap =
-    GrowthSafe<absl::flat_hash_map<Key, Value, Hash, Equal, TableAllocator<std::pair<const Key, Value>>>>;
+using HashMap = GrowthSafe<absl::flat_hash_map<Key, Value, Hash, Equal, TableAllocator<std::pair<const Key, Value>>>>;
 
 template <typename Key, typename Hash = typename absl::flat_hash_set<Key>::hasher,
           typename Equal = typename absl::flat_hash_set<Key, Hash>::key_equal>

@@ -37,7 +37,8 @@ public:
         const std::size_t low = low_[i];
         if (passing_.empty())
             return low;
-        const auto high = static_cast<std::size_t>(std::upper_bound(passing_.begin(), passing_.end(), i) - passing_.begin());
+        const auto high =
+            static_cast<std::size_t>(std::upper_bound(passing_.begin(), passing_.end(), i) - passing_.begin());
         return (high << 32) | low;
     }
 

@@ -9,9 +9,9 @@
 
 #include "Arabic.h"
 #include "Utf8Text.h"
+#include "codec/Sha256.h"
 #include "codec/Utf8Edge.h"
 #include "codec/VerseEncoding.h"
-#include "codec/Sha256.h"
 #include "codec/VerseFileReader.h"
 #include "core/errors.h"
 #include "core/text/VerseFile.h"

@@ -163,7 +163,8 @@ std::vector<Growing> growingTables(const std::string& text, const nuvrek::TextLi
                  map.emplace(all.substr(at, 5), 0);
              const nuvrek::TextViewMap<std::uint32_t> copy(map);
          }},
-        {"word count", [&verses] {
+        {"word count",
+         [&verses] {
              nuvrek::TextLines report;
              // A letter that a fifth of the words hold.
              nuvrek::words("\xC8", verses, report);

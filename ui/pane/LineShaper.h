@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-
 #include <memory>
 #include <string>
 #include <vector>
