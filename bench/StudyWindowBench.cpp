@@ -290,10 +290,11 @@ void BM_ChangeReading(benchmark::State& state)
     links.showVerse = [](std::int32_t) {};
     links.readVerseFile = [&path](const nuvrek::ReadingRules& rules) {
         nuvrek::codec::LoadedVerses read = nuvrek::codec::readVerseFile(path, false, rules);
-        return nuvrek::ui::VersesRead{std::move(read.text), nuvrek::codec::startUpSummaryLines(path, read.summary)};
+        return nuvrek::ui::VersesRead{std::move(read.text), nuvrek::codec::startUpSummaryLines(path, read.summary),
+                                      "0"};
     };
     const auto study = std::make_unique<StudyWindow>(std::move(links), nuvrek::bench::failOnError());
-    study->showVerseFile(nuvrek::codec::startUpSummaryLines(path, first.summary));
+    study->showVerseFile({path, nuvrek::codec::startUpSummaryLines(path, first.summary), true, "0"});
     study->refresh();
     study->show();
     nuvrek::bench::waitUntilShown(*study);

@@ -20,13 +20,19 @@ std::string usageText()
         "Usage: nuvrek-report REPORT [--verses FILE] [--divisor TEXT] [--utf8]\n"
         "       nuvrek-report verse-table|word-table [--verses FILE] [--value N]\n"
         "                     [--multiple-of D] [--shuffles S] [--by chapter] [--plain]\n"
-        "                     [--totals] [--format tsv|csv|json] [--utf8]\n"
+        "                     [--by units FILE] [--totals] [--format F] [--utf8]\n"
+        "       nuvrek-report letter-table [--verses FILE] [--by chapter|units FILE]\n"
+        "                     [--value N] [--multiple-of D] [--totals] [--format F]\n"
+        "                     [--utf8]\n"
+        "       nuvrek-report compare --verses A --against B [--by verse|chapter] [--all]\n"
+        "                     [--format tsv|csv|json] [--utf8]\n"
         "       nuvrek-report divisor-sweep --table verse|word|chapter [--verses FILE]\n"
         "                     [--value N] [--plain] [--divisors 2-100] [--shuffles S]\n"
         "                     [--format tsv|csv|json] [--utf8]\n"
-        "       (the tables, divisor-sweep and verse-file also take [--convention FILE]\n"
-        "        [--values V] [--hamza H] [--teh-marbuta T] [--alef-maksura A]\n"
-        "        [--shadda S] [--superscript-alef S] [--look-alikes L])\n"
+        "       (the tables, compare, divisor-sweep and verse-file also take\n"
+        "        [--convention FILE] [--values V] [--hamza H] [--teh-marbuta T]\n"
+        "        [--alef-maksura A] [--shadda S] [--superscript-alef S]\n"
+        "        [--look-alikes L])\n"
         "       nuvrek-report concordance [--verses FILE] [--context N]\n"
         "                     [--sort line|before|after] [--format tsv|csv|json] [--utf8]\n"
         "       nuvrek-report sweep --table verse|word|chapter [--vary C,C,...]\n"
@@ -67,6 +73,9 @@ std::string usageText()
         "  --value N        keep the rows whose value is N\n"
         "  --multiple-of D  keep the rows whose value is a multiple of D (D >= 1)\n"
         "  --by chapter     verse-table: one row per chapter of the references\n"
+        "  --by units FILE  verse-table, letter-table: one row per unit of FILE, a UTF-8\n"
+        "                   CSV of unit,first rows (a unit's name and the reference of\n"
+        "                   its first verse, in text order)\n"
         "  --plain          word-table: words without vowel marks and tatweel\n"
         "  --totals         add a last row \"total\" with the sums\n"
         "  --format F       tsv (default; Windows-1256, UTF-8 under --utf8), csv,\n"
@@ -101,6 +110,18 @@ std::string usageText()
         "  --convention FILE  a JSON object of these choices ({\"hamza\": \"seat\"});\n"
         "                    the options above override it; verse-file lists every\n"
         "                    choice\n"
+        "\n"
+        "letter-table writes one row per verse (line, reference), chapter or unit, a\n"
+        "column per counted letter named by the letter (only those the convention\n"
+        "keeps apart), then letters and counted; a selection and --value and\n"
+        "--multiple-of keep rows as for verse-table.\n"
+        "\n"
+        "compare pairs the verses of --verses A and --against B, by reference when\n"
+        "both have references, else by line (by chapter under --by chapter), and\n"
+        "writes each pair that differs in a figure (--all: every pair) and each\n"
+        "verse of one file only: words, letters, counted and value in A, in B and B\n"
+        "- A, then both texts. stderr names both files' fingerprints, how many pairs\n"
+        "differ, and each character whose count differs, with its count in each.\n"
         "\n"
         "divisor-sweep makes that first test for every divisor of a range, one row\n"
         "each (divisor, rows, multiples, expected, p, p_shuffled, holm, bh): the p's\n"
@@ -193,6 +214,7 @@ constexpr std::array flagOptions = {
     FlagOption{"--help", &Options::help},       FlagOption{"-h", &Options::help},
     FlagOption{"--version", &Options::version}, FlagOption{"--utf8", &Options::utf8},
     FlagOption{"--totals", &Options::totals},   FlagOption{"--plain", &Options::plain},
+    FlagOption{"--all", &Options::all},
 };
 
 struct TextOption {
@@ -202,6 +224,7 @@ struct TextOption {
 constexpr std::array textOptions = {
     TextOption{"--verses", &Options::versesFile},
     TextOption{"--divisor", &Options::divisor},
+    TextOption{"--against", &Options::againstFile},
 };
 
 struct CheckedOption {
@@ -262,6 +285,14 @@ public:
         return arguments_[++at_];
     }
 
+    // The argument after the value, which some values take: "--by units FILE".
+    std::string following(std::string_view what)
+    {
+        if (at_ + 1 >= arguments_.size())
+            throw UsageError("option " + name_ + " " + std::string(what));
+        return arguments_[++at_];
+    }
+
     bool flag() const
     {
         if (attached_)
@@ -285,6 +316,8 @@ bool takeOption(Argument& argument, CommandLine& line)
         line.options.*text->field = argument.value();
     } else if (const CheckedOption* checked = optionNamed(checkedLaterOptions, argument.name())) {
         line.*checked->field = argument.value();
+        if (checked->field == &CommandLine::by && *line.by == "units")
+            line.unitsFile = argument.following("units needs a units file");
     } else {
         return false;
     }
@@ -313,11 +346,16 @@ tables::TableFormat checkedFormat(const std::string& name)
     return *format;
 }
 
-VerseTableRows checkedRows(const std::string& by)
+VerseTableRows checkedRows(const std::string& by, bool units)
 {
-    if (by != "chapter")
-        throw UsageError("option --by takes chapter, got " + by);
-    return VerseTableRows::perChapter;
+    if (by == "verse")
+        return VerseTableRows::perLine;
+    if (by == "chapter")
+        return VerseTableRows::perChapter;
+    if (units && by == "units")
+        return VerseTableRows::perUnit;
+    throw UsageError("option --by takes " + std::string(units ? "verse, chapter or units FILE" : "verse or chapter")
+                     + ", got " + by);
 }
 
 std::size_t checkedContext(const std::string& text)
@@ -470,8 +508,11 @@ Options checkedOptions(const CommandLine& line, const ReportOptions& reads)
         options.filter = checkedValueFilter(line);
     if (reads.format && line.format)
         options.format = checkedFormat(*line.format);
-    if (reads.by && line.by)
-        options.by = checkedRows(*line.by);
+    if (reads.by && line.by) {
+        options.by = checkedRows(*line.by, reads.byUnits);
+        if (options.by == VerseTableRows::perUnit)
+            options.unitsFile = *line.unitsFile;
+    }
     if (reads.concordance && line.context)
         options.context = checkedContext(*line.context);
     if (reads.concordance && line.sort)

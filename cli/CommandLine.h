@@ -24,8 +24,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How verse-table lays its rows out: --by chapter gives one a chapter.
-enum class VerseTableRows { perLine, perChapter };
+// How verse-table, letter-table and compare lay their rows out: --by verse
+// (the default), --by chapter gives one a chapter, --by units FILE one a
+// unit of the units file.
+enum class VerseTableRows { perLine, perChapter, perUnit };
 
 // The table divisor-sweep tests and sweep counts: --table verse, word or chapter.
 enum class SweptTable { verses, words, chapters };
@@ -54,6 +56,8 @@ struct Options {
     // The study tables' options: --value and --multiple-of (at least 1).
     ValueFilter filter;
     VerseTableRows by = VerseTableRows::perLine;
+    // Under --by units: the units file.
+    std::string unitsFile;
     tables::TableFormat format = tables::TableFormat::tsv;
     bool totals = false;
     bool plain = false;
@@ -70,6 +74,9 @@ struct Options {
     // How the study tables count, and how a UTF-8 verse file is read for
     // them: --convention and the options of each choice.
     Convention convention;
+    // compare's options: the second verse file (--against) and --all.
+    std::string againstFile;
+    bool all = false;
 };
 
 // The options only some reports read. Each is checked only for a report
@@ -80,7 +87,8 @@ struct ReportOptions {
     bool divisor = false;      // --divisor, converted under --utf8
     bool valueFilter = false;  // --value, --multiple-of
     bool format = false;       // --format
-    bool by = false;           // --by
+    bool by = false;           // --by verse or chapter
+    bool byUnits = false;      // --by units FILE too
     bool concordance = false;  // --context, --sort
     bool shuffles = false;     // --shuffles
     bool sweep = false;        // --table, --divisors
@@ -98,6 +106,8 @@ struct CommandLine {
     std::optional<std::string> value;
     std::optional<std::string> multipleOf;
     std::optional<std::string> by;
+    // The file after --by units.
+    std::optional<std::string> unitsFile;
     std::optional<std::string> format;
     std::optional<std::string> context;
     std::optional<std::string> sort;

@@ -200,18 +200,18 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
         facts.fingerprints = read.fingerprints;
         return read;
     };
-    auto tellHowRead = [&](const codec::VerseFileSummary& summary) {
-        const std::string notice = codec::verseFileNotice(options.versesFile, summary, options.utf8);
+    auto tellHowRead = [&](const std::string& fileName, const codec::VerseFileSummary& summary) {
+        const std::string notice = codec::verseFileNotice(fileName, summary, options.utf8);
         if (!notice.empty())
             writeMessage(err, notice);
     };
     auto loadVerses = [&] {
         codec::LoadedVerses verses = codec::readVerseFile(options.versesFile, options.utf8, reading);
-        tellHowRead(verses.summary);
+        tellHowRead(options.versesFile, verses.summary);
         return std::move(verses.text);
     };
     auto tellCounted = [&](const codec::FingerprintedVerses& read) {
-        tellHowRead(read.verses.summary);
+        tellHowRead(options.versesFile, read.verses.summary);
         writeMessage(err, fingerprintLine(options.versesFile, read.fingerprints));
     };
     auto loadCountedVerses = [&] {
@@ -221,6 +221,13 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
     };
     auto versesUnder = [&](const ReadingRules& rules) {
         return codec::readVerseFile(options.versesFile, options.utf8, rules);
+    };
+    // The record keeps the first file's fingerprints; the second is told on stderr.
+    auto loadOtherCountedVerses = [&](const std::string& fileName) {
+        codec::FingerprintedVerses read = codec::readFingerprintedVerseFile(fileName, options.utf8, reading);
+        tellHowRead(fileName, read.verses.summary);
+        writeMessage(err, fingerprintLine(fileName, read.fingerprints));
+        return read;
     };
     const ReportContext context{options,
                                 loadVerses,
@@ -233,6 +240,7 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
                                 },
                                 versesUnder,
                                 tellCounted,
+                                loadOtherCountedVerses,
                                 [&](std::string_view bytes) { out.write(bytes); }};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the

@@ -34,6 +34,9 @@ struct ReportContext {
     // text it is, as `loadCountedVerses` does, for a report that must read
     // it before it can say what comes first.
     std::function<void(const codec::FingerprintedVerses&)> tellCounted;
+    // A second verse file, read and told on stderr as loadCountedVerses
+    // reads and tells the first: what compare sets beside it.
+    std::function<codec::FingerprintedVerses(const std::string& fileName)> loadOtherCountedVerses;
     // Writes bytes of stdout as a table report makes them, so that a table
     // of gigabytes is never held whole.
     std::function<void(std::string_view)> writeOut;

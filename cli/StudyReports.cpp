@@ -1,23 +1,32 @@
-// The verse table, word table and concordance of the verse file, filtered and written as table files.
+// The study table reports of the verse file (the verse, word and letter tables, the sweeps, the concordance, the comparison), written as table files.
 #include "cli/StudyReports.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "codec/CharacterAccount.h"
 #include "codec/Utf8Edge.h"
 #include "core/study/ChapterTable.h"
+#include "core/study/Comparison.h"
+#include "core/study/ComparisonListing.h"
 #include "core/study/Concordance.h"
 #include "core/study/ConventionNames.h"
 #include "core/study/ConventionSweep.h"
 #include "core/study/ConventionSweepListing.h"
 #include "core/study/DivisorSweep.h"
 #include "core/study/FilterWithChance.h"
+#include "core/study/LetterListing.h"
+#include "core/study/LetterRows.h"
 #include "core/study/Listings.h"
 #include "core/study/SweepRanges.h"
+#include "core/study/VerseGroups.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
+#include "core/text/Thousands.h"
 #include "tables/TableFormat.h"
+#include "tables/UnitsFile.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -79,6 +88,28 @@ std::vector<std::int32_t> keptRows(FilteredRows filtered, const ReportContext& c
             context.chance(sentence);
     }
     return std::move(filtered.rows);
+}
+
+// The units of --by units, read before the verse file, as the options are.
+std::vector<UnitStart> unitsIfAsked(const Options& options)
+{
+    if (options.by != VerseTableRows::perUnit)
+        return {};
+    try {
+        return tables::readUnitsFile(options.unitsFile);
+    } catch (const tables::UnitsFileError& error) {
+        throw UsageError(error.what());
+    }
+}
+
+// The text divided into the units; a unit that cannot be placed is a usage
+// error naming its reference.
+RowGroups unitsOf(const VerseTable& table, const std::vector<UnitStart>& units, const Options& options)
+{
+    UnitDivision division = unitGroups(table, units);
+    if (division.fault)
+        throw UsageError(tables::unitFaultMessage(*division.fault, units, options.unitsFile));
+    return std::move(division.groups);
 }
 
 // The pieces of the verse text only when a chance is asked: they cost a
@@ -151,16 +182,20 @@ std::string nameInCodePage(const std::string& name)
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
+    const std::vector<UnitStart> units = unitsIfAsked(options);
     CountedVerses verses = loadVerseLines(context);
     // The table takes the lines over rather than copy them.
     const VerseTable table = buildVerseTable(std::move(verses.lines), nullptr, options.convention);
     const TextPieces pieces = piecesIfAsked(table, options);
     VerseSelection selected = selectVerses(table, selection);
-    if (options.by == VerseTableRows::perChapter) {
-        const std::vector<ChapterRow> chapters = chapterRows(table, selected);
+    if (options.by != VerseTableRows::perLine) {
+        const bool byUnits = options.by == VerseTableRows::perUnit;
+        const std::vector<ChapterRow> chapters =
+            byUnits ? groupRows(table, selected, unitsOf(table, units, options)) : chapterRows(table, selected);
         std::vector<std::int32_t> rows =
             keptRows(filterChapterRows(chapters, selected.withTokens, pieces, options.filter), context);
-        const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options));
+        const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options),
+                                     byUnits ? "unit" : "chapter");
         return written(listing, verses.source, context);
     }
     // The listing reads the selection's tokens, never its rows: they are handed on.
@@ -287,6 +322,115 @@ std::string concordanceReport(std::string_view selection, const ReportContext& c
     if (options.sort != ConcordanceSort::line)  // the rows are built in line order
         sortConcordance(concordance, options.sort);
     return written(ConcordanceListing(concordance), verses.source, context);
+}
+
+namespace {
+
+// The groups of --by chapter or --by units.
+RowGroups groupsOf(const VerseTable& table, const std::vector<UnitStart>& units, const Options& options)
+{
+    return options.by == VerseTableRows::perUnit ? unitsOf(table, units, options) : chapterGroups(table);
+}
+
+// "1 verse", "6,236 verses".
+std::string counted(std::int64_t number, std::string_view one, std::string_view many)
+{
+    return withThousands(static_cast<std::uint64_t>(number)) + " " + std::string(number == 1 ? one : many);
+}
+
+// "6,236 verse pairs by reference: 3 differ in a figure, 1 more in the text
+// alone; 0 verses only in A, 2 only in B".
+std::string comparisonLine(const Comparison& comparison)
+{
+    const bool chapters = comparison.pairing == Pairing::byChapter;
+    std::string line =
+        counted(comparison.pairs, chapters ? "chapter pair" : "verse pair", chapters ? "chapter pairs" : "verse pairs");
+    if (!chapters)
+        line += comparison.pairing == Pairing::byReference ? " by reference" : " by line";
+    line += ": " + withThousands(static_cast<std::uint64_t>(comparison.differInFigures))
+            + (comparison.differInFigures == 1 ? " differs" : " differ") + " in a figure";
+    if (!chapters)
+        line +=
+            ", " + withThousands(static_cast<std::uint64_t>(comparison.differInTextAlone)) + " more in the text alone";
+    return line + "; " + counted(comparison.onlyInA, chapters ? "chapter" : "verse", chapters ? "chapters" : "verses")
+           + " only in A, " + withThousands(static_cast<std::uint64_t>(comparison.onlyInB)) + " only in B";
+}
+
+// One text of a comparison: its verse table, built under the convention,
+// and what its characters are.
+struct ComparedText {
+    VerseTable table;
+    codec::CharacterTally characters;
+};
+
+ComparedText comparedText(codec::FingerprintedVerses read, const Convention& convention)
+{
+    ComparedText text;
+    TextLines lines;
+    lines.takeText(std::move(read.verses.text));
+    text.table = buildVerseTable(lines, nullptr, convention);
+    text.characters.bytes = textByteCounts(text.table);
+    text.characters.summary = std::move(read.verses.summary);
+    return text;
+}
+
+}  // namespace
+
+std::string letterTableReport(std::string_view selection, const ReportContext& context)
+{
+    const Options& options = context.options;
+    const std::vector<UnitStart> units = unitsIfAsked(options);
+    CountedVerses verses = loadVerseLines(context);
+    const VerseTable table = buildVerseTable(std::move(verses.lines), nullptr, options.convention);
+    const VerseSelection selected = selectVerses(table, selection);
+    std::optional<RowGroups> groups;
+    if (options.by != VerseTableRows::perLine)
+        groups = groupsOf(table, units, options);
+    const LetterRows letters = groups ? lettersByGroup(table, selected.rows, *groups, options.convention)
+                                      : lettersByVerse(table, selected.rows, options.convention);
+    std::vector<std::int32_t> rows(letters.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<std::int32_t>(i);
+    filterByValue(rows, options.filter,
+                  [&](std::int32_t i) { return letters.figures[static_cast<std::size_t>(i)].value; });
+    const LetterListing listing(table, groups ? &*groups : nullptr, letters, std::move(rows), totalsOf(options));
+    return written(listing, verses.source, context);
+}
+
+std::string compareReport(std::string_view, const ReportContext& context)
+{
+    const Options& options = context.options;
+    if (options.againstFile.empty())
+        throw UsageError("compare needs --against FILE, the verse file to compare with");
+    // A json-object table names one verse file; a comparison has two.
+    if (options.format == tables::TableFormat::jsonObject)
+        throw UsageError("option --format takes tsv, csv or json for compare, got json-object");
+    const Convention& convention = options.convention;
+    if (!convention.isDefault())
+        context.note("convention: " + conventionChoices(convention));
+    const ComparedText a = comparedText(context.loadCountedVerses(), convention);
+    const ComparedText b = comparedText(context.loadOtherCountedVerses(options.againstFile), convention);
+    const ComparedRows shown = options.all ? ComparedRows::all : ComparedRows::differing;
+    const auto tell = [&](const Comparison& comparison) {
+        context.note(comparisonLine(comparison));
+        const std::vector<std::string> account = codec::characterAccountLines(a.characters, b.characters);
+        if (account.empty())
+            context.note("every character is as often in A as in B");
+        for (const std::string& line : account)
+            context.note(line);
+    };
+    const tables::TsvText tsvText = options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256;
+    if (options.by == VerseTableRows::perChapter) {
+        const std::vector<ChapterRow> chaptersA = chapterRows(a.table, selectVerses(a.table, {}));
+        const std::vector<ChapterRow> chaptersB = chapterRows(b.table, selectVerses(b.table, {}));
+        const Comparison comparison = compareChapters(chaptersA, chaptersB);
+        tell(comparison);
+        return tables::writeTable(ChapterComparisonListing(comparison, chaptersA, chaptersB, shown), options.format,
+                                  tsvText);
+    }
+    const Comparison comparison = compareVerses(a.table, b.table);
+    tell(comparison);
+    return tables::writeTable(VerseComparisonListing(comparison, a.table, b.table, shown), options.format, tsvText);
 }
 
 }  // namespace nuvrek::cli

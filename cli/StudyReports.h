@@ -1,4 +1,4 @@
-// nuvrek-report's table reports: the verse table, the word table and the concordance.
+// nuvrek-report's table reports: the verse, word and letter tables, the concordance and the comparison.
 #pragma once
 
 #include <string>
@@ -27,5 +27,14 @@ std::string conventionSweepReport(std::string_view selection, const ReportContex
 // Every occurrence of the selection in the verse file's verses, one row each
 // with the words before and after it.
 std::string concordanceReport(std::string_view selection, const ReportContext& context);
+
+// The counted letters of every verse (or chapter, or unit) of the verse
+// file, a column each, narrowed by the selection and the value filters.
+std::string letterTableReport(std::string_view selection, const ReportContext& context);
+
+// The verses (or chapters) of the verse file and of --against's paired and
+// compared figure by figure: the pairs that differ, or all under --all; on
+// stderr how many differ and each character whose count differs.
+std::string compareReport(std::string_view selection, const ReportContext& context);
 
 }  // namespace nuvrek::cli

@@ -2,6 +2,8 @@
 #include "tables/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "tables/Delimited.h"
 #include "tables/Utf8Text.h"
@@ -12,15 +14,18 @@ namespace {
 
 void appendRows(const StudyTable& table, std::string& out, const TableOut& write)
 {
-    const auto columns = table.columns();
+    // A column may be named by a letter: keys are UTF-8 like every text.
+    std::vector<std::string> keys;
+    for (const std::string_view column : table.columns())
+        keys.push_back(utf8Of(column));
     out += "[";
     const std::size_t rows = table.rowCount();
     for (std::size_t r = 0; r < rows; ++r) {
         // Keys stay in column order.
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t c = 0; c < keys.size(); ++c) {
             const Cell cell = table.cell(r, c);
-            auto& value = object[std::string(columns[c])];
+            auto& value = object[keys[c]];
             switch (cell.kind) {
                 case Cell::Kind::number:
                     value = cell.number;

@@ -6,6 +6,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/study/ChartExport.h"
 #include "ui/study/ExportFile.h"
+#include "ui/study/StudyRecordDialog.h"
 #include "ui/study/ValuesFileDialog.h"
 
 namespace nuvrek::ui {
@@ -20,6 +21,7 @@ struct Seams {
     ExportFileChooser chooseExportFile = chooseExportFileWithDialog;
     PictureFileChooser choosePictureFile = choosePictureFileWithDialog;
     ValuesFileChooser chooseValuesFile = chooseValuesFileWithDialog;
+    StudyRecordChooser chooseStudyRecordFile = chooseStudyRecordFileWithDialog;
 };
 
 }  // namespace nuvrek::ui

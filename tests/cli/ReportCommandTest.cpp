@@ -70,10 +70,12 @@ TEST(ReportCommand, HelpListsTheStudyTablesAndTheirOptions)
 {
     const std::string help = report({"--help"}).out;
     for (const char* line :
-         {"\n  verse-table ", "\n  word-table ", "\n  --value N ", "\n  --multiple-of D ", "\n  --by chapter ",
-          "\n  --plain ", "\n  --totals ", "\n  --format F ", "\n  --shuffles S ", "\n  divisor-sweep ",
-          "\n  --table T ", "\n  --divisors A-B ", "\n  --values V ", "\n  --hamza H ", "\n  --teh-marbuta T ",
-          "\n  --alef-maksura A ", "\n  --shadda S ", "\n  sweep ", "\n  --vary C,C,... "}) {
+         {"\n  verse-table ",  "\n  word-table ",     "\n  --value N ",       "\n  --multiple-of D ",
+          "\n  --by chapter ", "\n  --plain ",        "\n  --totals ",        "\n  --format F ",
+          "\n  --shuffles S ", "\n  divisor-sweep ",  "\n  --table T ",       "\n  --divisors A-B ",
+          "\n  --values V ",   "\n  --hamza H ",      "\n  --teh-marbuta T ", "\n  --alef-maksura A ",
+          "\n  --shadda S ",   "\n  sweep ",          "\n  --vary C,C,... ",  "\n  letter-table ",
+          "\n  compare ",      "\n  --by units FILE "}) {
         SCOPED_TRACE(line);
         EXPECT_NE(help.find(line), std::string::npos);
     }

@@ -80,6 +80,8 @@ TEST_F(StudyRecord, EveryReportRecordedIsVerifiedTheSame)
         {{"concordance", "--context", "2"}, alef},
         {{"verse-file"}, {}},
         {{"verse-table", "--utf8", "--format", "csv"}, "\xD8\xA7"},
+        {{"letter-table", "--by", "chapter", "--hamza", "seat", "--totals"}, alef},
+        {{"compare", "--against", "arabic.txt", "--all", "--format", "json"}, {}},
     };
     for (const auto& [arguments, selection] : questions) {
         SCOPED_TRACE(arguments.front() + " " + (arguments.size() > 1 ? arguments[1] : ""));

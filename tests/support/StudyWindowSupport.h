@@ -98,6 +98,7 @@ protected:
         folder.writeVerseFile(verses);
         nuvrek::ui::Seams seams = record.seams();
         seams.chooseExportFile = [this](QWidget*) { return exportTo; };
+        seams.chooseStudyRecordFile = [this](QWidget*, nuvrek::ui::RecordFileUse) { return recordFile; };
         seams.chooseValuesFile = [this](QWidget*) {
             ++valuesFileAsked;
             return valuesFile;
@@ -122,6 +123,8 @@ protected:
     uitest::WorkingFolder folder;
     uitest::RecordingSeams record;
     std::optional<nuvrek::ui::ExportTarget> exportTo;
+    // What the save and open dialogs of a study record answer.
+    std::optional<QString> recordFile;
     // What the values file's dialog answers, and how often it was opened.
     std::optional<QString> valuesFile;
     int valuesFileAsked = 0;

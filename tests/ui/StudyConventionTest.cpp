@@ -27,6 +27,7 @@
 #include "ui/Field.h"
 #include "ui/pane/Pane.h"
 #include "ui/study/ConventionMenu.h"
+#include "ui/study/ConventionsTab.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/StudyWindow.h"
 #include "ui/study/TestListTable.h"
@@ -427,6 +428,41 @@ TEST_F(StudyConvention, AReadingChoiceReadsTheVerseFileAgainAndLeavesTheVersePan
     form->Font1->trigger();
     EXPECT_FALSE(menu.superscriptAlefMenu->menuAction()->isEnabled());
     EXPECT_EQ(parts.conventionLine->text(), QStringLiteral("Convention: default"));
-    EXPECT_TRUE(parts.verseFile->isHidden());
+    EXPECT_TRUE(
+        parts.verseFile->text().startsWith(QStringLiteral("Verse file: arabic.txt read as Windows-1256: 1 line")));
     EXPECT_TRUE(record.errors.empty());
+}
+
+TEST_F(StudyConvention, TheConventionsTabSweepsTheShownTableAsTheCommandLineDoes)
+{
+    const std::string file = utf8(
+        U"1:1 \u0628\u0633\u0645 \u0671\u0644\u0644\u0647 \u0631\u062D\u0645\u0629\n1:2 \u0630\u0670\u0644\u0643 "
+        U"\u06A9\u062A\u0627\u0628 \u0645\u0648\u0633\u0649\n1:3 \u0641\u064A\u06CC \u0623\u0645\u0651\n");
+    start(file);
+    StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
+    study.setShuffles(0);
+    auto& tab = *study.findChild<nuvrek::ui::ConventionsTab*>(QStringLiteral("conventionsTab"));
+    parts.multipleOf->setBytes("7");
+    const std::string here = QDir::currentPath().toStdString();
+    for (const StudyWindow::Tab shown : {StudyWindow::Tab::verses, StudyWindow::Tab::words}) {
+        const bool onVerses = shown == StudyWindow::Tab::verses;
+        SCOPED_TRACE(onVerses ? "verses" : "words");
+        study.showTab(shown);
+        study.showTab(StudyWindow::Tab::conventions);
+        // A UTF-8 file: its two reading choices are swept with the five others.
+        EXPECT_EQ(tab.sweepModel->rowCount(), 3 * 64);
+        const ProcessResult result = runProcess(
+            NUVREK_REPORT, {"sweep", "--table", onVerses ? "verse" : "word", "--multiple-of", "7"}, "", here);
+        ASSERT_EQ(result.status, 0) << result.err;
+        // After the notice of the UTF-8 reading and the fingerprints.
+        std::string ranges = result.err;
+        for (int line = 0; line < 2; ++line)
+            ranges = ranges.substr(ranges.find('\n') + 1);
+        std::string shownRanges;
+        for (const QString& line : tab.rangeLines())
+            shownRanges += line.toStdString() + "\n";
+        EXPECT_EQ(shownRanges, ranges);
+        EXPECT_EQ(modelAsTsv(*tab.sweepModel), result.out);
+    }
 }

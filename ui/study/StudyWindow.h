@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,7 +28,9 @@
 #include "ui/Seams.h"
 #include "ui/study/StudyTab.h"
 #include "ui/study/TestList.h"
+#include "ui/study/WindowRecord.h"
 
+class QAction;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
@@ -40,6 +43,7 @@ namespace nuvrek::ui {
 
 class ConcordanceTab;
 class ConventionMenu;
+class ConventionsTab;
 struct ExportTarget;
 class Field;
 class LetterChartTab;
@@ -50,11 +54,30 @@ class SpreadTab;
 class StudyModel;
 class TestsTab;
 
+// The most change lines the "Verse file" line's tooltip shows: a file
+// holding every code point has a million, which no tooltip can show fast.
+inline constexpr std::size_t verseFileChangesShown = 40;
+
 // The verse file read again, under reading choices of the Study window's own.
 struct VersesRead {
     Text text;
-    // How it was read, as the "Verse file" line gives it.
+    // How it was read, as the "Verse file" line gives it, with at most
+    // verseFileChangesShown change lines.
     std::vector<std::string> summaryLines;
+    // The SHA-256 of the file's bytes as read this time.
+    std::string fileSha256;
+};
+
+// The verse file as the main window read it, for the "Verse file" line.
+struct VerseFileRead {
+    // As it was given, relative to the working folder: what a study record names.
+    std::string name;
+    // How it was read, with at most verseFileChangesShown change lines;
+    // empty when it could not be read.
+    std::vector<std::string> summaryLines;
+    bool readAsUtf8 = false;
+    // The SHA-256 of its bytes as read.
+    std::string fileSha256;
 };
 
 // What the Study window asks of the main window.
@@ -87,10 +110,11 @@ public:
     void showTab(Tab tab);
     // The font of the Arabic columns, of "contains" and of the letter picker.
     void setArabicFont(const QString& name, int size);
-    // The summary of the verse file as read; nothing for a Windows-1256 file.
-    // The reading choices are offered for a UTF-8 file only: under any
-    // other, a reading chosen before goes back to the default.
-    void showVerseFile(const std::vector<std::string>& summaryLines);
+    // How the verse file was read and its fingerprint; nothing for a file
+    // that could not be read. The reading choices are offered for a UTF-8
+    // file only: under any other, a reading chosen before goes back to the
+    // default.
+    void showVerseFile(VerseFileRead file);
     // Builds every tab again under `choices`: another reading of the verse
     // file reads it again, as Refresh does; a counting choice counts the
     // same text again. The convention stays as it was when that fails.
@@ -122,6 +146,14 @@ private:
     // a file the user chooses.
     void exportShown();
     void writeExport(const StudyTable& table, const ExportTarget& target);
+    // "Save study record...": the record of the Verses or the Words tab as
+    // shown; "Open study record...": that view again on the current text,
+    // and whether the text and the rows are the same as when it was saved.
+    void saveRecord();
+    void openRecord();
+    // The view of the Verses or the Words tab, and the text and rows it shows.
+    WindowView shownView() const;
+    WindowRecordSource recordSource(StudyTab tab) const;
     void showAllLines();
     StudyModel* currentModel() const;
     const StudyTable& currentShown() const;
@@ -142,10 +174,15 @@ private:
     // The convention in force, in its line and in the menu.
     void showConvention();
     void showVerseFileLine();
+    // "file sha256 ...", "counted sha256 ...": the two lines copied.
+    std::string fingerprintLines() const;
     void showStatus();
     // Draws the chart of the current tab if the filter changed since it was
     // last drawn: a hidden chart waits until its tab is shown.
     void drawShownChart();
+    // The sweep of the Conventions tab, for the table the status line
+    // speaks of and the filter bar as it stands.
+    void sweepShownTable();
     void showChosenBar();
     // Builds the concordance for "contains" if its tab is shown and it was
     // built for another selection.
@@ -193,14 +230,27 @@ private:
     QPushButton* allLinesButton_ = nullptr;
     ConcordanceTab* concordanceView_ = nullptr;
     TestsTab* testsTab_ = nullptr;
-    // How a UTF-8 verse file was read: its first summary line, the whole
-    // summary as its tooltip; hidden for a Windows-1256 file.
+    // The shown table's totals under every combination of the counting
+    // choices, swept when the tab is shown after a change.
+    ConventionsTab* conventionsTab_ = nullptr;
+    bool conventionsStale_ = true;
+    ChanceTable sweptTable_ = ChanceTable::verses;
+    // Whether the verse file was read as UTF-8, so that its reading choices
+    // are swept too.
+    bool readingsOffered_ = false;
+    // How the verse file was read and the first digits of its SHA-256; the
+    // summary and both whole fingerprints as its tooltip and to copy.
     QLabel* verseFile_ = nullptr;
+    QAction* copyFingerprints_ = nullptr;
     // Rows shown and the totals of the numeric columns; under "multiple of",
     // how the multiples compare with chance.
     QLabel* status_ = nullptr;
     QPushButton* refreshButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
+    QPushButton* saveRecordButton_ = nullptr;
+    QPushButton* openRecordButton_ = nullptr;
+    // What the study record opened last found, until the filters change.
+    QLabel* recordLine_ = nullptr;
     // Opens the convention's menu; the line beside it names the choices in force.
     QPushButton* conventionButton_ = nullptr;
     ConventionMenu* conventionMenu_ = nullptr;
@@ -211,11 +261,14 @@ private:
     // What every tab counts under, and its choices named ("" for the default).
     Convention convention_;
     std::string conventionName_;
-    // The summary of the verse file as the main window read it, and as the
+    // The verse file as the main window read it, and its summary as the
     // window read it again under a reading of its own (empty under the
     // default reading, which reads the verse pane).
-    std::vector<std::string> verseFileLines_;
+    VerseFileRead verseFileRead_;
     std::vector<std::string> rereadLines_;
+    // The SHA-256 of the file as last read, and of the text every tab counts.
+    std::string fileSha256_;
+    std::string countedSha256_;
     // Where the values file last used was read from.
     QString valuesFilePath_;
     VerseTable verseTable_;
