@@ -49,6 +49,43 @@ private:
     std::vector<std::int64_t> counts_;  // by the same order
 };
 
+// Calls onToken(token) for every token of `verse` that holds the pattern,
+// in order, the first occurrence being at `first`. A verse without a quote
+// splits at each separator, so its tokens are the runs of other bytes: the
+// token that holds an occurrence is the run around it, found by looking from
+// the occurrence to the separators on either side, and the search goes on
+// from the end of that run. Each byte is searched or looked at once (the
+// searcher stops at the first occurrence, which it finds in time linear in
+// what it reads), and only the tokens that hold the pattern are read whole:
+// a verse of the users' text holds it in fewer than half of its tokens.
+// A pattern that holds a separator is in no token of such a verse.
+template <typename OnToken>
+void forEachTokenHolding(SubstringFinder& finder, bool patternHoldsSeparator, std::string_view verse,
+                         std::size_t first, OnToken&& onToken)
+{
+    if (patternHoldsSeparator)
+        return;
+    const SeparatorSet& separators = spaceSeparators();
+    auto separates = [&](char c) {
+        return separators.kindOf(static_cast<unsigned char>(c)) == SeparatorSet::Kind::separator;
+    };
+    const std::size_t patternSize = finder.pattern().size();
+    for (std::size_t at = first; at != std::string_view::npos;) {
+        std::size_t start = at, end = at + patternSize;
+        while (start > 0 && !separates(verse[start - 1]))
+            --start;
+        while (end < verse.size() && !separates(verse[end]))
+            ++end;
+        onToken(verse.substr(start, end - start));
+        at = finder.findIn(verse, end);
+    }
+}
+
+bool holdsQuote(std::string_view text)
+{
+    return text.find('"') != std::string_view::npos || text.find('\'') != std::string_view::npos;
+}
+
 }  // namespace
 
 void words(std::string_view selectionView, const LineList& versesList, LineList& report)
@@ -74,6 +111,9 @@ void words(std::string_view selectionView, const LineList& versesList, LineList&
             return std::find(token.begin(), token.end(), byte) != token.end();
         return finder.foundIn(token);
     };
+    const bool patternHoldsSeparator = std::any_of(pattern.begin(), pattern.end(), [](char c) {
+        return spaceSeparators().kindOf(static_cast<unsigned char>(c)) == SeparatorSet::Kind::separator;
+    });
     FirstOccurrenceTally tally;
 
     // The verses are read first: the ones that hold the selection, and the
@@ -84,16 +124,24 @@ void words(std::string_view selectionView, const LineList& versesList, LineList&
     std::vector<std::int32_t> found;
     std::size_t reportBytes = 0;
     for (std::int32_t i = 0; i < lineCount; ++i) {
-        const std::string_view verse = verses.lineView(i, scratch);
+        const std::string_view line = verses.lineView(i, scratch);
+        // Both the search and the splitting read a verse up to its first NUL.
+        const std::string_view verse = upToFirstNul(line);
         // A token is a piece of its verse, so a verse without the selection
         // holds no matching token and need not be split.
-        if (!finder.foundIn(verse))
+        const std::size_t first = finder.findIn(verse);
+        if (first == std::string_view::npos)
             continue;
         found.push_back(i);
-        reportBytes += verse.size() + 2;
+        reportBytes += line.size() + 2;
+        auto add = [&](std::string_view token) { tally.add(token); };
+        if (!holdsQuote(verse)) {
+            forEachTokenHolding(finder, patternHoldsSeparator, verse, first, add);
+            continue;
+        }
         forEachWord(spaceSeparators(), verse, [&](std::string_view token) {
             if (tokenMatches(token))
-                tally.add(token);
+                add(token);
         });
     }
     const Text totalLine = "Total Verses = " + decimalForm(static_cast<std::int64_t>(found.size()));
