@@ -86,6 +86,18 @@ bool holdsQuote(std::string_view text)
     return text.find('"') != std::string_view::npos || text.find('\'') != std::string_view::npos;
 }
 
+// Whether no verse of `verses` holds a NUL byte or a quote, told for the
+// whole text at once when the verses lie in one text (three searches of a
+// few megabytes), rather than three searches of every verse.
+bool plainVerses(const LineList& verses)
+{
+    const auto* lines = dynamic_cast<const TextLines*>(&verses);
+    if (!lines)
+        return false;
+    const std::string_view text = lines->bytes();
+    return text.find('\0') == std::string_view::npos && !holdsQuote(text);
+}
+
 }  // namespace
 
 void words(std::string_view selectionView, const LineList& versesList, LineList& report)
@@ -123,10 +135,11 @@ void words(std::string_view selectionView, const LineList& versesList, LineList&
     Text scratch;
     std::vector<std::int32_t> found;
     std::size_t reportBytes = 0;
+    const bool plain = plainVerses(verses);
     for (std::int32_t i = 0; i < lineCount; ++i) {
         const std::string_view line = verses.lineView(i, scratch);
         // Both the search and the splitting read a verse up to its first NUL.
-        const std::string_view verse = upToFirstNul(line);
+        const std::string_view verse = plain ? line : upToFirstNul(line);
         // A token is a piece of its verse, so a verse without the selection
         // holds no matching token and need not be split.
         const std::size_t first = finder.findIn(verse);
@@ -135,7 +148,7 @@ void words(std::string_view selectionView, const LineList& versesList, LineList&
         found.push_back(i);
         reportBytes += line.size() + 2;
         auto add = [&](std::string_view token) { tally.add(token); };
-        if (!holdsQuote(verse)) {
+        if (plain || !holdsQuote(verse)) {
             forEachTokenHolding(finder, patternHoldsSeparator, verse, first, add);
             continue;
         }
