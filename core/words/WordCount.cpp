@@ -96,8 +96,12 @@ template <typename OnToken>
 bool forEachTokenHoldingByte(std::string_view verse, char byte, OnToken&& onToken)
 {
     constexpr std::size_t most = LineList::maxLineBytes / 64;
-    std::array<std::uint64_t, most> spaces{}, hits{};
+    // Only the verse's pieces are written and read: a verse is a hundred
+    // bytes, and clearing room for 4096 would cost more than reading it.
+    std::array<std::uint64_t, most> spaces, hits;
     const std::size_t pieces = (verse.size() + 63) / 64;
+    if (pieces == 0)
+        return false;
     bool any = false;
     for (std::size_t p = 0; p < pieces; ++p) {
         const BytePlaces places = placesOf(verse.data() + 64 * p, verse.size() - 64 * p, ' ', byte);
