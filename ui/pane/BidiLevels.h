@@ -1,11 +1,10 @@
-// The bidirectional levels of a line's characters, from ICU, and the visual order of its pieces.
+// The bidirectional levels of a line's characters, from ICU.
 #pragma once
 
 #include <QStringView>
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 struct UBiDi;
 
@@ -30,10 +29,5 @@ private:
     };
     std::unique_ptr<UBiDi, Closer> bidi_;
 };
-
-// The visual order of items of a line, each of one level, in logical order:
-// the highest levels are reversed first, down to the lowest odd one, as the
-// algorithm reorders characters. Returns item indices from left to right.
-std::vector<std::int32_t> visualOrder(const std::vector<std::uint8_t>& itemLevels);
 
 }  // namespace nuvrek::ui
