@@ -1,5 +1,6 @@
 // Tests of a long line's layout through edits: it stays what a layout of the edited line would be.
 #include <QFont>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "ui/pane/BidiLevels.h"
 #include "ui/pane/LinePieces.h"
 #include "ui/pane/LineShaper.h"
+#include "ui/pane/PaneControl.h"
+#include "ui/pane/PaneLayoutCache.h"
 #include "ui/pane/PieceOrder.h"
 #include "ui/pane/PiecewiseLineLayout.h"
 
@@ -349,6 +352,103 @@ TEST(LongLineEdits, CutLongRunsIntoPiecesThatStayShort)
     const LinePieces& pieces = layout.pieces();
     for (qsizetype i = 0; i < pieces.count(); ++i)
         EXPECT_EQ(pieces.start(i) % 2, 0) << "piece " << i;
+}
+
+// ---- the pane's layouts through its edits ---------------------------------
+
+// Keeps a layout cache in step with a control, as the widget does.
+class Shown final : public nuvrek::ui::PaneControl::Listener {
+public:
+    explicit Shown(nuvrek::ui::KeptLayoutBounds bounds = {}) : layouts(control.text(), arial16, bounds) {}
+
+    void textChanging(const nuvrek::ui::TextChange& change) override { layouts.textChanging(change); }
+    void textChanged(const nuvrek::ui::TextChange& change) override { layouts.textChanged(change); }
+    void caretMoved(nuvrek::ui::Selecting) override {}
+    void selectionSet() override {}
+
+    const PiecewiseLineLayout& piecesOf(qsizetype line)
+    {
+        const auto* pieces = dynamic_cast<const PiecewiseLineLayout*>(&layouts.layoutOf(line));
+        EXPECT_NE(pieces, nullptr);
+        return *pieces;
+    }
+
+    nuvrek::ui::PaneControl control{*this};
+    nuvrek::ui::PaneLayoutCache layouts;
+};
+
+void press(Shown& shown, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    ASSERT_TRUE(shown.control.handleEditKey(event) || shown.control.handleMoveKey(event, shown.layouts));
+}
+
+// Typing into a long line, taking back, undoing and redoing, and lines
+// coming and going before it: the pane keeps the line's layout, which
+// follows each edit, and it stays the layout of the line as it stands.
+TEST(PaneLayouts, ALongLinesLayoutFollowsTypingUndoAndLinesComingBeforeIt)
+{
+    Shown shown;
+    const QString entries = QString::fromUtf16(u"\u0647:5 + \u0644:30 + ").repeated(1000);
+    shown.control.setText(QStringLiteral("first\n") + entries + QStringLiteral("\nlast"));
+    LineShaper shaper(arial16);
+    // Laid out once, and never again.
+    shown.piecesOf(1);
+    const std::uint64_t laidOut = shown.layouts.linesLaidOut();
+    const auto check = [&](qsizetype line) {
+        EXPECT_TRUE(samePieces(shown.piecesOf(line), PiecewiseLineLayout(shown.control.text().line(line), shaper)));
+        EXPECT_EQ(shown.layouts.linesLaidOut(), laidOut);
+    };
+
+    shown.control.moveCursor({1, entries.size()}, nuvrek::ui::Selecting::move);
+    for (const QChar c : QString::fromUtf16(u"ab \u0628\u064E 12"))
+        shown.control.type(QString(c));
+    check(1);
+    shown.control.moveCursor({1, 100}, nuvrek::ui::Selecting::move);
+    shown.control.type(QString::fromUtf16(u"\u0633"));
+    press(shown, Qt::Key_Backspace);
+    press(shown, Qt::Key_Backspace);
+    check(1);
+    press(shown, Qt::Key_Z, Qt::ControlModifier);
+    press(shown, Qt::Key_Z, Qt::ControlModifier);
+    check(1);
+    press(shown, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    check(1);
+    EXPECT_EQ(shown.control.text().line(1), entries + QString::fromUtf16(u"ab \u0628\u064E 12"));
+
+    // Lines before it: the layout moves with its line.
+    shown.control.moveCursor({0, 0}, nuvrek::ui::Selecting::move);
+    shown.control.insert(QStringLiteral("new\nlines\n"));
+    check(3);
+    // A line break typed inside it: the line is laid out anew.
+    shown.control.moveCursor({3, 10}, nuvrek::ui::Selecting::move);
+    press(shown, Qt::Key_Return);
+    EXPECT_TRUE(samePieces(shown.piecesOf(4), PiecewiseLineLayout(shown.control.text().line(4), shaper)));
+    EXPECT_EQ(shown.layouts.linesLaidOut(), laidOut + 1);
+}
+
+// A line longer than the cache holds stays laid out while the view holds it,
+// however many short lines the view lays out after it; the layouts of lines
+// out of view go.
+TEST(PaneLayouts, ALineLongerThanTheCacheHoldsStaysWhileInView)
+{
+    Shown shown({512, 5000});
+    QString text = QString(6000, QLatin1Char('m'));
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("\nline %1").arg(i);
+    shown.control.setText(text);
+    for (int view = 0; view < 3; ++view) {
+        shown.layouts.newView();
+        for (qsizetype line = 0; line <= 30; ++line)
+            shown.layouts.layoutOf(line);
+        shown.layouts.layoutOf(0);
+        EXPECT_EQ(shown.layouts.linesLaidOut(), 31U) << "view " << view;
+    }
+    // Out of view, it goes when room is needed.
+    shown.layouts.newView();
+    shown.layouts.layoutOf(35);
+    shown.layouts.layoutOf(0);
+    EXPECT_EQ(shown.layouts.linesLaidOut(), 33U);
 }
 
 }  // namespace
