@@ -28,6 +28,7 @@ using nuvrek::ui::LinePieces;
 using nuvrek::ui::LineShaper;
 using nuvrek::ui::PieceOrder;
 using nuvrek::ui::PiecewiseLineLayout;
+using nuvrek::ui::TextPosition;
 
 const QFont arial16(QStringLiteral("Arial"), 16);
 
@@ -75,7 +76,7 @@ TEST(PieceOrder, PlacesPiecesAsTheStepByStepOrderAcrossBlocksAndThroughReplaceme
         all.push_back(randomPiece(column));
     LinePieces pieces(80);
     pieces.assign(all, column);
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         std::vector<std::uint8_t> levels;
         std::vector<double> widths;
@@ -101,9 +102,12 @@ TEST(PieceOrder, PlacesPiecesAsTheStepByStepOrderAcrossBlocksAndThroughReplaceme
         }
         ASSERT_DOUBLE_EQ(pieces.width(), x);
 
-        // A few pieces replaced by others, of other sizes, as an edit does.
+        // A few pieces replaced by others, of other sizes, as an edit does;
+        // every fourth time none replaced, others put in.
         const auto first = static_cast<qsizetype>(random() % all.size());
-        const qsizetype end = std::min<qsizetype>(first + 1 + static_cast<qsizetype>(random() % 40), pieces.count());
+        const qsizetype end =
+            round % 4 == 3 ? first
+                           : std::min<qsizetype>(first + 1 + static_cast<qsizetype>(random() % 40), pieces.count());
         const qsizetype added = static_cast<qsizetype>(random() % 60);
         const qsizetype lengthChange = 2 * (added - (end - first));
         std::vector<CutPiece> replacing;
@@ -425,6 +429,69 @@ TEST(PaneLayouts, ALongLinesLayoutFollowsTypingUndoAndLinesComingBeforeIt)
     press(shown, Qt::Key_Return);
     EXPECT_TRUE(samePieces(shown.piecesOf(4), PiecewiseLineLayout(shown.control.text().line(4), shaper)));
     EXPECT_EQ(shown.layouts.linesLaidOut(), laidOut + 1);
+}
+
+// Random edits of a text of short lines and lines of thousands of
+// characters, line breaks typed and taken out, undone and redone, every
+// line looked up after each: each long line's layout kept is the layout of
+// the line as it stands; undoing everything gives the first text back, and
+// redoing everything the last.
+TEST(PaneLayouts, FollowRandomEditsUndoAndRedo)
+{
+    LineShaper shaper(arial16);
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        Shown shown;
+        const QString first = QStringLiteral("short\n") + randomText(lettersAndNumbers, random, 2500)
+                              + QStringLiteral("\nmiddle\n") + randomText(lettersAndNumbers, random, 2500)
+                              + QStringLiteral("\nend");
+        shown.control.setText(first);
+        const auto randomPosition = [&] {
+            const auto line =
+                static_cast<qsizetype>(random() % static_cast<std::uint32_t>(shown.control.text().lineCount()));
+            return TextPosition{line, columnIn(shown.control.text().line(line), random)};
+        };
+        for (int step = 0; step < 120; ++step) {
+            shown.layouts.newView();
+            const qsizetype lines = shown.control.text().lineCount();
+            for (qsizetype line = 0; line < lines; ++line) {
+                const auto* pieces = dynamic_cast<const PiecewiseLineLayout*>(&shown.layouts.layoutOf(line));
+                if (pieces) {
+                    ASSERT_TRUE(samePieces(*pieces, PiecewiseLineLayout(shown.control.text().line(line), shaper)))
+                        << "line " << line << " after step " << step;
+                }
+            }
+            switch (random() % 6) {
+                case 0:
+                case 1:
+                    shown.control.moveCursor(randomPosition(), nuvrek::ui::Selecting::move);
+                    shown.control.type(randomText(lettersAndNumbers, random, 1 + static_cast<int>(random() % 3)));
+                    break;
+                case 2:
+                    shown.control.moveCursor(randomPosition(), nuvrek::ui::Selecting::move);
+                    shown.control.insert(random() % 2 == 0 ? QStringLiteral("\n") : QStringLiteral("x\ny\n"));
+                    break;
+                case 3:
+                    shown.control.setSelection(randomPosition(), randomPosition());
+                    shown.control.deleteSelection();
+                    break;
+                case 4:
+                    shown.control.undo();
+                    break;
+                default:
+                    shown.control.redo();
+                    break;
+            }
+        }
+        const QString last = shown.control.text().plainText();
+        while (shown.control.canUndo())
+            shown.control.undo();
+        EXPECT_EQ(shown.control.text().plainText(), first);
+        while (shown.control.canRedo())
+            shown.control.redo();
+        EXPECT_EQ(shown.control.text().plainText(), last);
+    }
 }
 
 // A line longer than the cache holds stays laid out while the view holds it,

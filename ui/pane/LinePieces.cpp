@@ -94,9 +94,16 @@ void LinePieces::appendPieces(std::vector<CutPiece>& pieces, std::size_t block, 
 
 void LinePieces::replace(qsizetype first, qsizetype end, const std::vector<CutPiece>& pieces, qsizetype lengthChange)
 {
-    if (blocks_.empty() || first >= end) {
-        // Only a line without pieces has nothing to replace.
-        assign(pieces, length_ + lengthChange);
+    if (first >= end) {
+        // Nothing replaced: the pieces go in at `first`, the line built anew.
+        std::vector<CutPiece> all;
+        for (std::size_t b = 0; b < blockCount(); ++b)
+            appendPieces(all, b, 0, 0);
+        const auto at = static_cast<std::size_t>(std::clamp<qsizetype>(first, 0, static_cast<qsizetype>(all.size())));
+        for (std::size_t i = at; i < all.size(); ++i)
+            all[i].start += lengthChange;
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(at), pieces.begin(), pieces.end());
+        assign(all, length_ + lengthChange);
         return;
     }
     std::size_t firstBlock = place(first).block;

@@ -45,7 +45,8 @@ public:
     // The pieces of a line of `length` characters, in order, the first at 0.
     void assign(const std::vector<CutPiece>& pieces, qsizetype length);
     // Pieces first .. end - 1 become `pieces`, whose starts are in the line as
-    // it is now, `lengthChange` characters longer than before.
+    // it is now, `lengthChange` characters longer than before. (With none to
+    // replace, the pieces go in before `first`, at the cost of the line.)
     void replace(qsizetype first, qsizetype end, const std::vector<CutPiece>& pieces, qsizetype lengthChange);
 
     qsizetype count() const { return firstPiece_.back(); }

@@ -94,7 +94,7 @@ PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsAfter(const Edit& edit
     if (!insertsRightToLeft && !pieces_.anyHolds(holdsRightToLeft))
         return {edit.column, edit.insertedEnd(), std::vector<std::uint8_t>(static_cast<std::size_t>(edit.inserted))};
     if (insertsFarReaching || pieces_.anyHolds(holdsFarReaching))
-        return levelsOfTheWholeLine(edit);
+        return levelsOfTheWholeLine();
     return levelsOfTheWindow(edit, markAfterTook);
 }
 
@@ -158,7 +158,7 @@ PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWindow(const Edit
     return found;
 }
 
-PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWholeLine(const Edit&) const
+PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWholeLine() const
 {
     const std::uint8_t* levels = shaper_.bidi().levelsOf(line());
     const qsizetype size = line().size();
@@ -234,11 +234,11 @@ qsizetype PiecewiseLineLayout::lastBefore(qsizetype before, std::uint8_t bit, bo
     if (before <= 0 || pieces_.count() == 0)
         return -1;
     qsizetype piece = pieces_.pieceAtColumn(before - 1);
-    for (qsizetype i = before - 1; i >= pieces_.start(piece); --i)
+    for (qsizetype i = before - 1, start = pieces_.start(piece); i >= start; --i)
         if (wanted(i))
             return i;
     for (piece = pieces_.lastPiece(piece, bit, holding); piece >= 0; piece = pieces_.lastPiece(piece, bit, holding))
-        for (qsizetype i = pieces_.end(piece) - 1; i >= pieces_.start(piece); --i)
+        for (qsizetype i = pieces_.end(piece) - 1, start = pieces_.start(piece); i >= start; --i)
             if (wanted(i))
                 return i;
     return -1;
@@ -249,12 +249,12 @@ qsizetype PiecewiseLineLayout::firstStrongFrom(qsizetype from, const Edit& edit)
     const QStringView text = line();
     const qsizetype shift = edit.lengthChange();
     qsizetype piece = pieces_.pieceAtColumn(from - shift);
-    for (qsizetype i = from; i < pieces_.end(piece) + shift; ++i)
+    for (qsizetype i = from, end = pieces_.end(piece) + shift; i < end; ++i)
         if (isStrong(bidiKindAt(text, i)))
             return i;
     for (piece = pieces_.firstPiece(piece + 1, holdsStrong, true); piece >= 0;
          piece = pieces_.firstPiece(piece + 1, holdsStrong, true))
-        for (qsizetype i = pieces_.start(piece) + shift; i < pieces_.end(piece) + shift; ++i)
+        for (qsizetype i = pieces_.start(piece) + shift, end = pieces_.end(piece) + shift; i < end; ++i)
             if (isStrong(bidiKindAt(text, i)))
                 return i;
     return text.size();

@@ -76,7 +76,7 @@ private:
     void layOutWhole();
     NewLevels levelsAfter(const Edit& edit, BidiKind markAfterTook) const;
     NewLevels levelsOfTheWindow(const Edit& edit, BidiKind markAfterTook) const;
-    NewLevels levelsOfTheWholeLine(const Edit& edit) const;
+    NewLevels levelsOfTheWholeLine() const;
     // Shrinks the levels to those that changed, and the edit's own.
     void keepChanged(NewLevels& levels, const Edit& edit) const;
     void cutAnew(const NewLevels& levels, const Edit& edit);
