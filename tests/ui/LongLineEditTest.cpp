@@ -124,6 +124,29 @@ TEST(PieceOrder, PlacesPiecesAsTheStepByStepOrderAcrossBlocksAndThroughReplaceme
     }
 }
 
+// ---- the levels of a stretch and of the whole line -------------------------
+
+// An Arabic number is at level 2 in a left-to-right paragraph, its marks
+// with it, whatever else the paragraph holds (ICU alone leaves it at 0 in a
+// paragraph of letters and such numbers only, where a stretch laid out alone
+// would disagree with the line).
+TEST(BidiLevels, PutArabicNumbersAtLevelTwoWhateverElseTheParagraphHolds)
+{
+    nuvrek::ui::BidiLevels bidi;
+    const auto levelsOf = [&](const char16_t* text) {
+        const QString paragraph = QString::fromUtf16(text);
+        const std::uint8_t* levels = bidi.levelsOf(paragraph);
+        std::vector<int> found;
+        for (qsizetype i = 0; i < paragraph.size(); ++i)
+            found.push_back(levels ? levels[i] : 0);
+        return found;
+    };
+    EXPECT_EQ(levelsOf(u"o\u0663a"), (std::vector<int>{0, 2, 0}));
+    EXPECT_EQ(levelsOf(u"o\u0663\u064Ea\U0001D400"), (std::vector<int>{0, 2, 2, 0, 0, 0}));
+    EXPECT_EQ(levelsOf(u"o\u0663a \u05D0"), (std::vector<int>{0, 2, 0, 0, 1}));
+    EXPECT_EQ(levelsOf(u"\u064Eo\u06F3"), (std::vector<int>{0, 0, 0}));
+}
+
 // ---- a long line's layout through edits -----------------------------------
 
 // What the characters of a random line are drawn from.
@@ -249,7 +272,7 @@ TEST_P(LongLineEdits, LeaveTheLayoutOfTheEditedLine)
 {
     const std::vector<QString>& tokens = GetParam().tokens;
     LineShaper shaper(arial16, 1);
-    for (unsigned seed = 1; seed <= 4; ++seed) {
+    for (unsigned seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
         QString line = randomText(tokens, random, 1500);
@@ -435,11 +458,11 @@ TEST(PaneLayouts, ALongLinesLayoutFollowsTypingUndoAndLinesComingBeforeIt)
 // characters, line breaks typed and taken out, undone and redone, every
 // line looked up after each: each long line's layout kept is the layout of
 // the line as it stands; undoing everything gives the first text back, and
-// redoing everything the last.
+// redoing everything the last one edited.
 TEST(PaneLayouts, FollowRandomEditsUndoAndRedo)
 {
     LineShaper shaper(arial16);
-    for (unsigned seed = 1; seed <= 6; ++seed) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
         Shown shown;
@@ -484,6 +507,8 @@ TEST(PaneLayouts, FollowRandomEditsUndoAndRedo)
                     break;
             }
         }
+        while (shown.control.canRedo())
+            shown.control.redo();
         const QString last = shown.control.text().plainText();
         while (shown.control.canUndo())
             shown.control.undo();

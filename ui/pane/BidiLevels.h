@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct UBiDi;
 
@@ -20,14 +21,18 @@ public:
     ~BidiLevels();
 
     // The level of each character of `paragraph`, valid until the next call;
-    // null when every level is 0 (a text without right-to-left characters).
+    // null when every level is 0 (a text without right-to-left characters
+    // or Arabic numbers).
     const std::uint8_t* levelsOf(QStringView paragraph);
 
 private:
     struct Closer {
         void operator()(UBiDi* bidi) const;
     };
+    const std::uint8_t* numbersRaised(QStringView paragraph);
+
     std::unique_ptr<UBiDi, Closer> bidi_;
+    std::vector<std::uint8_t> raised_;
 };
 
 }  // namespace nuvrek::ui
