@@ -294,6 +294,42 @@ qsizetype LinePieces::runEnd(qsizetype piece, int level) const
     }
 }
 
+qsizetype LinePieces::firstLevelChange(qsizetype from, qsizetype to, const std::uint8_t* levels) const
+{
+    if (from >= to)
+        return to;
+    Place at = place(pieceAtColumn(from));
+    for (qsizetype column = from; column < to; ++at.block, at.local = 0) {
+        const Block& block = blocks_[at.block];
+        for (; at.local < block.starts.size() && column < to; ++at.local) {
+            const qsizetype end = std::min(to, firstColumn_[at.block] + localEnd(block, at.local));
+            for (const std::uint8_t level = block.levels[at.local]; column < end; ++column)
+                if (levels[column - from] != level)
+                    return column;
+        }
+    }
+    return to;
+}
+
+qsizetype LinePieces::lastLevelChange(qsizetype from, qsizetype to, const std::uint8_t* levels) const
+{
+    if (from >= to)
+        return from - 1;
+    Place at = place(pieceAtColumn(to - 1));
+    for (qsizetype column = to - 1;; --at.block) {
+        const Block& block = blocks_[at.block];
+        for (std::size_t i = at.local + 1; i-- > 0 && column >= from;) {
+            const qsizetype start = std::max(from, firstColumn_[at.block] + block.starts[i]);
+            for (const std::uint8_t level = block.levels[i]; column >= start; --column)
+                if (levels[column - from] != level)
+                    return column;
+        }
+        if (column < from || at.block == 0)
+            return from - 1;
+        at.local = blocks_[at.block - 1].starts.size() - 1;
+    }
+}
+
 qsizetype LinePieces::lastPiece(qsizetype before, std::uint8_t bit, bool holding) const
 {
     if (before <= 0 || blocks_.empty())

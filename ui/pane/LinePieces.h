@@ -73,6 +73,10 @@ public:
     // holding `piece`.
     qsizetype runFirst(qsizetype piece, int level) const;
     qsizetype runEnd(qsizetype piece, int level) const;
+    // The first column of from .. to - 1 whose piece is not at `levels`[column
+    // - from]; `to` when there is none. And the last, from - 1 when none.
+    qsizetype firstLevelChange(qsizetype from, qsizetype to, const std::uint8_t* levels) const;
+    qsizetype lastLevelChange(qsizetype from, qsizetype to, const std::uint8_t* levels) const;
     // The last piece before `before`, or the first at or after `from`, that
     // holds `bit` (or, when `holding` is false, does not hold it); -1 when
     // there is none.
@@ -106,6 +110,11 @@ private:
     // The first pieces, columns and x of the blocks from `block` on.
     void renumberFrom(std::size_t block);
     Place place(qsizetype piece) const;
+    // The end of a piece from its block's start.
+    qsizetype localEnd(const Block& block, std::size_t local) const
+    {
+        return local + 1 < block.starts.size() ? block.starts[local + 1] : block.length;
+    }
     std::size_t blockCount() const { return blocks_.size(); }
     double xIn(std::size_t block, std::size_t local) const;
     double afterTab(double x) const;

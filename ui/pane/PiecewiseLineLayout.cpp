@@ -179,18 +179,13 @@ void PiecewiseLineLayout::appendOldLevels(std::vector<std::uint8_t>& levels, qsi
 
 void PiecewiseLineLayout::keepChanged(NewLevels& levels, const Edit& edit) const
 {
-    std::vector<std::uint8_t> old;
-    appendOldLevels(old, levels.first, edit.column);
-    const auto at = [&](qsizetype column) { return levels.levels[static_cast<std::size_t>(column - levels.first)]; };
-    qsizetype first = levels.first;
-    while (first < edit.column && at(first) == old[static_cast<std::size_t>(first - levels.first)])
-        ++first;
-    old.clear();
+    const std::uint8_t* found = levels.levels.data();
+    const qsizetype first = pieces_.firstLevelChange(levels.first, edit.column, found);
+    // After the edit, old columns are `shift` before the new.
     const qsizetype shift = edit.lengthChange();
-    appendOldLevels(old, edit.insertedEnd() - shift, levels.end - shift);
-    qsizetype end = levels.end;
-    while (end > edit.insertedEnd() && at(end - 1) == old[static_cast<std::size_t>(end - 1 - edit.insertedEnd())])
-        --end;
+    const qsizetype oldEnd = pieces_.lastLevelChange(edit.insertedEnd() - shift, levels.end - shift,
+                                                     found + (edit.insertedEnd() - levels.first));
+    const qsizetype end = oldEnd + 1 + shift;
     levels.levels.erase(levels.levels.begin() + (end - levels.first), levels.levels.end());
     levels.levels.erase(levels.levels.begin(), levels.levels.begin() + (first - levels.first));
     levels.first = first;
