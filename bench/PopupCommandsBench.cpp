@@ -263,15 +263,19 @@ BENCHMARK(BM_TypingInTheVersePane)->Unit(benchmark::kMillisecond);
 
 // ---- a pane holding one line of ten million characters ---------------------
 
-enum class LongLine : std::int64_t { report, marks };
+// The benchmarks' argument "line": 0 the line of a Nuvrek report of the
+// whole text grown to the size, one right-to-left run of letters and their
+// values from end to end; 1 a run of vowel marks alone; 2 the report's line
+// in brackets, whose pairing may reach across the whole line, so that every
+// edit finds the line's levels anew.
+enum class LongLine : std::int64_t { report, marks, bracketed };
 
-// The line of a Nuvrek report of the whole text grown to `size` characters:
-// one right-to-left run of letters and their values from end to end, or a
-// run of vowel marks alone.
 QString lineOf(LongLine kind, qsizetype size)
 {
     if (kind == LongLine::marks)
         return QString(size, QChar(0x064E));
+    if (kind == LongLine::bracketed)
+        return u'(' + lineOf(LongLine::report, size - 2) + u')';
     const QString entries =
         QString::fromUtf16(u"\u0647:5 + \u0644:30 + \u0627:1 + \u0645:40 + \u0633:60 + \u0628:2 + ");
     QString line = QStringLiteral("Nuvrek = 168 = ");
@@ -352,7 +356,12 @@ void BM_TypingAtTheEndOfATenMillionCharacterLine(benchmark::State& state)
     LongLinePane shown(static_cast<LongLine>(state.range(0)));
     typeAndTakeBack(state, shown);
 }
-BENCHMARK(BM_TypingAtTheEndOfATenMillionCharacterLine)->ArgName("marks")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypingAtTheEndOfATenMillionCharacterLine)
+    ->ArgName("line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TypingInTheMiddleOfATenMillionCharacterLine(benchmark::State& state)
 {
@@ -363,9 +372,10 @@ void BM_TypingInTheMiddleOfATenMillionCharacterLine(benchmark::State& state)
     typeAndTakeBack(state, shown);
 }
 BENCHMARK(BM_TypingInTheMiddleOfATenMillionCharacterLine)
-    ->ArgName("marks")
+    ->ArgName("line")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
 // A word typed at the end of the line, then undone and redone, one key an
@@ -397,7 +407,7 @@ void BM_MovingTheCaretOnATenMillionCharacterLine(benchmark::State& state)
     shown.checkCaret(shown.pane.content().line(LongLinePane::longLine).size());
     setLongLineCounters(state, shown);
 }
-BENCHMARK(BM_MovingTheCaretOnATenMillionCharacterLine)->ArgName("marks")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingTheCaretOnATenMillionCharacterLine)->ArgName("line")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A second of the window left alone, the caret blinking at the end of the
 // line: the process's time on the processor in that second.
@@ -415,7 +425,7 @@ void BM_AnIdleSecondWithTheCaretOnATenMillionCharacterLine(benchmark::State& sta
     setLongLineCounters(state, shown);
 }
 BENCHMARK(BM_AnIdleSecondWithTheCaretOnATenMillionCharacterLine)
-    ->ArgName("marks")
+    ->ArgName("line")
     ->Arg(0)
     ->Arg(1)
     ->Iterations(3)
