@@ -2,6 +2,8 @@
 #include "tables/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "tables/Utf8Text.h"
 
@@ -11,15 +13,18 @@ namespace {
 
 void appendRows(const StudyTable& table, std::string& out)
 {
-    const auto columns = table.columns();
+    // A column may be named by a letter: keys are UTF-8 like every text.
+    std::vector<std::string> keys;
+    for (const std::string_view column : table.columns())
+        keys.push_back(utf8Of(column));
     out += "[";
     const std::size_t rows = table.rowCount();
     for (std::size_t r = 0; r < rows; ++r) {
         // Keys stay in column order.
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t c = 0; c < keys.size(); ++c) {
             const Cell cell = table.cell(r, c);
-            auto& value = object[std::string(columns[c])];
+            auto& value = object[keys[c]];
             switch (cell.kind) {
                 case Cell::Kind::number:
                     value = cell.number;
@@ -47,15 +52,24 @@ std::string writeJson(const StudyTable& table)
     return out + "\n";
 }
 
-std::string writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention)
+std::string writeJsonObject(const StudyTable& table, const TableSource& source)
 {
+    // A file's name is the command line's, not the code page's: a name
+    // that is not UTF-8 is written with its faulty bytes replaced.
+    const auto dump = [](const nlohmann::ordered_json& json) {
+        return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
     nlohmann::ordered_json choices = nlohmann::ordered_json::object();
-    for (const ChoiceSetting& setting : convention)
+    for (const ChoiceSetting& setting : source.convention)
         choices[std::string(setting.choice)] = setting.setting;
-    // A values file's name is the command line's, not the code page's: a
-    // name that is not UTF-8 is written with its faulty bytes replaced.
-    std::string out =
-        "{\"convention\": " + choices.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ",\n\"rows\": ";
+    std::string out = "{\"convention\": " + dump(choices) + ",\n";
+    if (source.fingerprints) {
+        const nlohmann::ordered_json verseFile = {{"name", source.verseFile},
+                                                  {"sha256", source.fingerprints->file},
+                                                  {"counted_sha256", source.fingerprints->counted}};
+        out += "\"verse_file\": " + dump(verseFile) + ",\n";
+    }
+    out += "\"rows\": ";
     appendRows(table, out);
     return out + "}\n";
 }

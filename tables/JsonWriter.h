@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "core/study/ConventionNames.h"
 #include "core/study/StudyTable.h"
+#include "tables/TableFormat.h"
 
 namespace nuvrek::tables {
 
@@ -13,9 +13,10 @@ namespace nuvrek::tables {
 // numbers as numbers, texts in UTF-8, an empty cell as null.
 std::string writeJson(const StudyTable& table);
 
-// {"convention": {"values": "default", ...}, "rows": [...]}: the convention
-// on the first line, then "rows" as writeJson writes the array, one object a
-// line. A convention file can read the object back.
-std::string writeJsonObject(const StudyTable& table, std::span<const ChoiceSetting> convention);
+// {"convention": {"values": "default", ...}, "verse_file": {"name": ...,
+// "sha256": ..., "counted_sha256": ...}, "rows": [...]}: the convention and
+// the verse file a line each, then "rows" as writeJson writes the array, one
+// object a line. A convention file can read the object back.
+std::string writeJsonObject(const StudyTable& table, const TableSource& source);
 
 }  // namespace nuvrek::tables

@@ -19,8 +19,7 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
-                       std::span<const ChoiceSetting> convention)
+std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source)
 {
     switch (format) {
         case TableFormat::csv:
@@ -28,7 +27,7 @@ std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvT
         case TableFormat::json:
             return writeJson(table);
         case TableFormat::jsonObject:
-            return writeJsonObject(table, convention);
+            return writeJsonObject(table, source);
         case TableFormat::tsv:
             break;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "codec/VerseFileReader.h"
 #include "core/study/ConventionNames.h"
 #include "core/study/StudyTable.h"
 #include "tables/TsvWriter.h"
@@ -21,10 +22,16 @@ enum class TableFormat { tsv, csv, json, jsonObject };
 // other name.
 std::optional<TableFormat> tableFormatNamed(std::string_view name);
 
+// What a json-object file says of its rows: every choice of the convention
+// they were counted under, and the verse file they come from.
+struct TableSource {
+    std::vector<ChoiceSetting> convention;
+    std::string verseFile;
+    std::optional<codec::VerseFingerprints> fingerprints;
+};
+
 // The table in `format`; `tsvText` says how a TSV file writes its texts (CSV
-// and JSON are UTF-8 always). A json-object file names `convention`, every
-// choice of the convention the rows were counted under.
-std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
-                       std::span<const ChoiceSetting> convention = {});
+// and JSON are UTF-8 always).
+std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source = {});
 
 }  // namespace nuvrek::tables
