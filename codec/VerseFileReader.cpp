@@ -14,7 +14,7 @@ namespace {
 // Lines as a pane counts them: a final break adds no empty line.
 std::uint64_t lineCount(std::string_view crLfText)
 {
-    const auto breaks = static_cast<std::uint64_t>(std::count(crLfText.begin(), crLfText.end(), '\n'));
+    const auto breaks = static_cast<std::uint64_t>(countOf(crLfText, '\n'));
     return breaks + (!crLfText.empty() && crLfText.back() != '\n' ? 1 : 0);
 }
 

@@ -186,7 +186,7 @@ void TextLines::indexFrom(std::size_t position)
     // a text of short lines has an index several times its size, and
     // growing it by doubling would hold one and a half of it at once.
     if (size - position > (std::size_t{1} << 16)) {
-        const auto breaks = static_cast<std::size_t>(std::count(data + position, data + size, '\n'));
+        const std::size_t breaks = countOf(std::string_view(text_).substr(position), '\n');
         if (lineStarts_.size() + breaks + 1 > lineStarts_.capacity())
             lineStarts_.reserve(lineStarts_.size() + breaks + 1);
     }

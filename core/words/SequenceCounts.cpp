@@ -239,10 +239,15 @@ SequenceCounts countSequencesOfUncleaned(std::string_view text)
     // and turns CR and LF into spaces, which separate where they did and
     // stay inside a quote where they were: so the words of the cleaned text
     // are the words of the text, each cleaned, less those left empty.
+    // A CR or a LF is inside a word only within a quote, so a text without
+    // digits, colons and quotes has no word that the cleaning changes: one
+    // pass over the text tells so, instead of a look at every word.
+    const bool changes = holdsDigitOrColon(text) || text.find('"') != std::string_view::npos
+                         || text.find('\'') != std::string_view::npos;
     Text cleaned;
     return countWords(text.size(), [&](auto&& onWord) {
         forEachWord(spaceSeparators(), text, [&](std::string_view word) {
-            if (!changedByTemizle2(word)) {
+            if (!changes || !changedByTemizle2(word)) {
                 onWord(word);
                 return;
             }
