@@ -2,8 +2,10 @@
 //   GenerateInput verses BYTES      a verse text of about BYTES bytes
 //   GenerateInput line BYTES        one line of verse-like bytes, no line break
 //   GenerateInput digits COUNT      COUNT decimal digits, no line break
-//   GenerateInput tenfold TIMES     the real verse text's shape TIMES over:
-//                                   6,236 verses and 77,400 words each time
+//   GenerateInput tenfold TIMES     the corpus of Corpus.h TIMES as long:
+//                                   6,236 verses and 77,400 words drawn each time
+//   GenerateInput marked COPIES     COPIES copies of the marked text of
+//                                   MarkedCorpus.h, the users' text's shape
 // and the pairs of hash flooding (tests/support/Flooding.h), crafted against
 // the hashes used before the tables were seeded, or random of the same shape:
 //   GenerateInput flood-words|random-words COUNT     16-byte words, 12 a line
@@ -16,6 +18,7 @@
 
 #include "Corpus.h"
 #include "Flooding.h"
+#include "MarkedCorpus.h"
 
 int main(int argc, char** argv)
 {
@@ -35,6 +38,9 @@ int main(int argc, char** argv)
         // 10 gives the measure of the speed checks: 62,360 verses, 774,000 words, about 6.8 MB.
         bytes = nuvrek::bench::generateCorpus(
             {.lines = 6236 * size, .words = 77400 * size, .vocabulary = 15000, .seed = 19});
+    } else if (kind == "marked") {
+        // 10 gives the measure of the speed checks: 62,360 verses, 774,290 words, about 6.8 MB.
+        bytes = nuvrek::bench::copiesOf(nuvrek::bench::generateMarkedText(), size);
     } else if (kind == "flood-words" || kind == "random-words") {
         bytes = flooding::joinWords(
             kind[0] == 'f' ? flooding::wordsOfOneStdHash(size, '\xC8') : flooding::randomWords(size, '\xC8'), 12);

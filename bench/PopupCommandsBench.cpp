@@ -2,12 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -257,6 +260,205 @@ void BM_TypingInTheVersePane(benchmark::State& state)
     setCounters(state, shown, verses.lines());
 }
 BENCHMARK(BM_TypingInTheVersePane)->Unit(benchmark::kMillisecond);
+
+// ---- a pane holding one line of ten million characters ---------------------
+
+// The benchmarks' argument "line": 0 the line of a Nuvrek report of the
+// whole text grown to the size, one right-to-left run of letters and their
+// values from end to end; 1 a run of vowel marks alone; 2 the report's line
+// in brackets, whose pairing may reach across the whole line, so that every
+// edit finds the line's levels anew.
+enum class LongLine : std::int64_t { report, marks, bracketed };
+
+QString lineOf(LongLine kind, qsizetype size)
+{
+    if (kind == LongLine::marks)
+        return QString(size, QChar(0x064E));
+    if (kind == LongLine::bracketed)
+        return u'(' + lineOf(LongLine::report, size - 2) + u')';
+    const QString entries =
+        QString::fromUtf16(u"\u0647:5 + \u0644:30 + \u0627:1 + \u0645:40 + \u0633:60 + \u0628:2 + ");
+    QString line = QStringLiteral("Nuvrek = 168 = ");
+    line += entries.repeated(size / entries.size() + 1);
+    line.truncate(size);
+    return line;
+}
+
+// A pane shown with a few short lines and the long line, focused, the caret
+// at the long line's end and in view.
+class LongLinePane {
+public:
+    static constexpr qsizetype tenMillion = 10'000'000;
+
+    explicit LongLinePane(LongLine kind, qsizetype size = tenMillion)
+    {
+        pane.resize(800, 400);
+        pane.setPlainText(QStringLiteral("one\ntwo\n") + lineOf(kind, size) + QStringLiteral("\nthree"));
+        pane.show();
+        pane.activateWindow();
+        pane.setFocus();
+        nuvrek::bench::waitUntilShown(pane);
+        pane.setCursorPosition(end());
+        pane.ensureCursorVisible();
+        paint();
+    }
+
+    nuvrek::ui::TextPosition end() const { return {longLine, pane.content().line(longLine).size()}; }
+    nuvrek::ui::TextPosition middle() const { return {longLine, pane.content().line(longLine).size() / 2}; }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&pane, key, modifiers);
+        paint();
+    }
+
+    void paint()
+    {
+        QCoreApplication::processEvents();
+        pane.viewport()->repaint();
+    }
+
+    // The caret is on the long line and in view.
+    void checkCaret(qsizetype size) const
+    {
+        if (pane.cursorPosition().line != longLine || pane.content().line(longLine).size() != size
+            || !pane.viewport()->rect().contains(pane.cursorRect().center()))
+            std::abort();
+    }
+
+    static constexpr qsizetype longLine = 2;
+    // The application before the pane.
+    const bool applicationMade = (nuvrek::bench::ensureApplication(), true);
+    nuvrek::ui::Pane pane{Charset::arabic, nullptr};
+};
+
+void setLongLineCounters(benchmark::State& state, const LongLinePane& shown)
+{
+    state.counters["line_characters"] = static_cast<double>(shown.pane.content().line(LongLinePane::longLine).size());
+}
+
+// A letter typed at the caret, then taken back with Backspace, one key an
+// iteration, each up to painted.
+void typeAndTakeBack(benchmark::State& state, LongLinePane& shown)
+{
+    const qsizetype size = shown.pane.content().line(LongLinePane::longLine).size();
+    bool typed = false;
+    for (auto _ : state) {
+        shown.key(typed ? Qt::Key_Backspace : Qt::Key_A);
+        typed = !typed;
+    }
+    shown.checkCaret(size + (typed ? 1 : 0));
+    setLongLineCounters(state, shown);
+}
+
+void BM_TypingAtTheEndOfATenMillionCharacterLine(benchmark::State& state)
+{
+    LongLinePane shown(static_cast<LongLine>(state.range(0)));
+    typeAndTakeBack(state, shown);
+}
+BENCHMARK(BM_TypingAtTheEndOfATenMillionCharacterLine)
+    ->ArgName("line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_TypingInTheMiddleOfATenMillionCharacterLine(benchmark::State& state)
+{
+    LongLinePane shown(static_cast<LongLine>(state.range(0)));
+    shown.pane.setCursorPosition(shown.middle());
+    shown.pane.ensureCursorVisible();
+    shown.paint();
+    typeAndTakeBack(state, shown);
+}
+BENCHMARK(BM_TypingInTheMiddleOfATenMillionCharacterLine)
+    ->ArgName("line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
+// A word typed at the end of the line, then undone and redone, one key an
+// iteration.
+void BM_UndoAndRedoOnATenMillionCharacterLine(benchmark::State& state)
+{
+    LongLinePane shown(LongLine::report);
+    const qsizetype size = shown.pane.content().line(LongLinePane::longLine).size();
+    QTest::keyClicks(&shown.pane, QStringLiteral("word"));
+    bool undone = false;
+    for (auto _ : state) {
+        shown.key(Qt::Key_Z, undone ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        undone = !undone;
+    }
+    shown.checkCaret(size + (undone ? 0 : 4));
+    setLongLineCounters(state, shown);
+}
+BENCHMARK(BM_UndoAndRedoOnATenMillionCharacterLine)->Unit(benchmark::kMillisecond);
+
+// Left, then Right, one key an iteration, from the end of the line.
+void BM_MovingTheCaretOnATenMillionCharacterLine(benchmark::State& state)
+{
+    LongLinePane shown(static_cast<LongLine>(state.range(0)));
+    bool left = false;
+    for (auto _ : state) {
+        left = !left;
+        shown.key(left ? Qt::Key_Left : Qt::Key_Right);
+    }
+    shown.checkCaret(shown.pane.content().line(LongLinePane::longLine).size());
+    setLongLineCounters(state, shown);
+}
+BENCHMARK(BM_MovingTheCaretOnATenMillionCharacterLine)->ArgName("line")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A second of the window left alone, the caret blinking at the end of the
+// line: the process's time on the processor in that second.
+void BM_AnIdleSecondWithTheCaretOnATenMillionCharacterLine(benchmark::State& state)
+{
+    LongLinePane shown(static_cast<LongLine>(state.range(0)));
+    if (!shown.pane.hasFocus() || QApplication::cursorFlashTime() <= 0)
+        std::abort();
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    shown.checkCaret(shown.pane.content().line(LongLinePane::longLine).size());
+    setLongLineCounters(state, shown);
+}
+BENCHMARK(BM_AnIdleSecondWithTheCaretOnATenMillionCharacterLine)
+    ->ArgName("line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A line of twenty million characters pasted into a verse of the verse pane,
+// then a letter typed after it and taken back, one key an iteration.
+void BM_TypingAfterALineOfTwentyMillionCharactersPastedInTheVersePane(benchmark::State& state)
+{
+    ShownWindow shown;
+    nuvrek::ui::Pane& verses = *shown.form->Memo1;
+    verses.setFocus();
+    verses.setCursorPosition({3, 10});
+    QGuiApplication::clipboard()->setText(lineOf(LongLine::report, 20'000'000));
+    QTest::keyClick(&verses, Qt::Key_V, Qt::ControlModifier);
+    const auto paint = [&] {
+        QCoreApplication::processEvents();
+        verses.viewport()->repaint();
+    };
+    paint();
+    const qsizetype size = verses.content().line(3).size();
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(&verses, typed ? Qt::Key_Backspace : Qt::Key_A);
+        paint();
+        typed = !typed;
+    }
+    if (verses.content().line(3).size() != size + (typed ? 1 : 0))
+        std::abort();
+    state.counters["line_characters"] = static_cast<double>(size);
+}
+BENCHMARK(BM_TypingAfterALineOfTwentyMillionCharactersPastedInTheVersePane)->Unit(benchmark::kMillisecond);
 
 // A pane given its lines one append at a time, as a program may, up to
 // painted: ten times the lines should cost ten times the time.

@@ -46,12 +46,12 @@ void BM_bothTables(benchmark::State& state)
     for (auto _ : state) {
         const auto tables = nuvrek::buildStudyTables(verses, nuvrek::WordForm::asWritten);
         words = tables.words.rows.size();
-        benchmark::DoNotOptimize(tables.words.rows.data());
+        benchmark::DoNotOptimize(tables.words.rows.size());
     }
     heap::startWatching();
     {
         const auto tables = nuvrek::buildStudyTables(verses, nuvrek::WordForm::asWritten);
-        benchmark::DoNotOptimize(tables.words.rows.data());
+        benchmark::DoNotOptimize(tables.words.rows.size());
         state.counters["peak_heap_MB"] = static_cast<double>(heap::stopWatching()) / (1 << 20);
     }
     state.counters["distinct_words"] = static_cast<double>(words);
@@ -86,7 +86,7 @@ void BM_bothTablesUnder(benchmark::State& state, int which)
     for (auto _ : state) {
         const auto tables = nuvrek::buildStudyTables(verses, nuvrek::WordForm::asWritten, convention);
         const nuvrek::TextPieces pieces = nuvrek::textPieces(tables.verses, convention);
-        benchmark::DoNotOptimize(tables.words.rows.data());
+        benchmark::DoNotOptimize(tables.words.rows.size());
         benchmark::DoNotOptimize(pieces.words.data());
     }
     countBytes(state, verses);
@@ -99,7 +99,7 @@ void BM_verseTable(benchmark::State& state)
 {
     const TextLines& verses = corpus(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(nuvrek::buildVerseTable(verses).rows.data());
+        benchmark::DoNotOptimize(nuvrek::buildVerseTable(verses).rows.size());
     countBytes(state, verses);
 }
 BENCHMARK(BM_verseTable)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
@@ -108,7 +108,7 @@ void BM_wordTable(benchmark::State& state, nuvrek::WordForm form)
 {
     const int scale = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(nuvrek::buildWordTable(verseTable(scale), form).rows.data());
+        benchmark::DoNotOptimize(nuvrek::buildWordTable(verseTable(scale), form).rows.size());
     countBytes(state, corpus(scale));
 }
 BENCHMARK_CAPTURE(BM_wordTable, asWritten, nuvrek::WordForm::asWritten)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
@@ -120,7 +120,7 @@ void BM_selectVerses(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(nuvrek::selectVerses(verseTable(scale), "\xC7").rows.data());
+        benchmark::DoNotOptimize(nuvrek::selectVerses(verseTable(scale), "\xC7").rows.size());
     countBytes(state, corpus(scale));
 }
 BENCHMARK(BM_selectVerses)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-// Benchmarks of the frequency report on the whole text, ten times it, and its first 5000 words.
+// Benchmarks of the frequency report on the drawn and the marked text, ten times either, and the first 5000 words.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "Corpus.h"
 #include "HeapPeak.h"
+#include "MarkedCorpus.h"
 #include "StepByStepWordFrequency.h"
 #include "core/letters/Cleaning.h"
 #include "core/text/TextLines.h"
@@ -46,6 +47,20 @@ const Text& wholeText()
 const Text& tenTimesLarger()
 {
     static const Text text = nuvrek::bench::generateCorpus({.lines = 62360, .words = 800000});
+    return text;
+}
+
+// The users' text's shape: words with their marks, most of them met once;
+// ten copies of it repeat every word and every run of words ten times.
+const Text& markedText()
+{
+    static const Text text = nuvrek::bench::generateMarkedText();
+    return text;
+}
+
+const Text& markedTenCopies()
+{
+    static const Text text = nuvrek::bench::copiesOf(markedText(), 10);
     return text;
 }
 
@@ -99,6 +114,18 @@ void BM_Wordfreq_TenTimesLarger(benchmark::State& state)
     runReport(state, tenTimesLarger(), fast);
 }
 BENCHMARK(BM_Wordfreq_TenTimesLarger)->Unit(benchmark::kMillisecond);
+
+void BM_Wordfreq_Marked(benchmark::State& state)
+{
+    runReport(state, markedText(), fast);
+}
+BENCHMARK(BM_Wordfreq_Marked)->Unit(benchmark::kMillisecond);
+
+void BM_Wordfreq_MarkedTenCopies(benchmark::State& state)
+{
+    runReport(state, markedTenCopies(), fast);
+}
+BENCHMARK(BM_Wordfreq_MarkedTenCopies)->Unit(benchmark::kMillisecond);
 
 // The two sizes in turn, each iteration timing both, and the best time of
 // each: on a shared machine the load changes between two separate benchmarks,

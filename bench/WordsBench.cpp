@@ -1,4 +1,4 @@
-// Benchmarks of the word count report on the generated corpus, fast and step by step.
+// Benchmarks of the word count report on the drawn and the marked corpus, fast and step by step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "Corpus.h"
+#include "MarkedCorpus.h"
 #include "StepByStepWordCount.h"
 #include "core/letters/LetterStats.h"
 #include "core/text/TextLines.h"
@@ -23,6 +24,15 @@ const TextLines& corpus(int scale)
     static const TextLines one(nuvrek::bench::generateCorpus());
     static const TextLines ten(nuvrek::bench::generateCorpus({.lines = 62360, .words = 800000}));
     return scale == 10 ? ten : one;
+}
+
+// The users' text's shape: one copy of the marked text, or ten back to back.
+const TextLines& marked(int copies)
+{
+    static const Text text = nuvrek::bench::generateMarkedText();
+    static const TextLines one(text);
+    static const TextLines ten(nuvrek::bench::copiesOf(text, 10));
+    return copies == 10 ? ten : one;
 }
 
 Text mostFrequentLetter(const TextLines& verses)
@@ -71,6 +81,20 @@ void BM_words_CommonWord(benchmark::State& state)
     runWords(state, verses, commonWord(verses));
 }
 BENCHMARK(BM_words_CommonWord)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Alef, the selection the users make most: on the marked text it is in 44% of
+// the words, which the report lists with their counts (8,203 distinct words).
+void BM_words_Alef_Marked(benchmark::State& state)
+{
+    runWords(state, marked(static_cast<int>(state.range(0))), "\xC7");
+}
+BENCHMARK(BM_words_Alef_Marked)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_words_Alef_Drawn(benchmark::State& state)
+{
+    runWords(state, corpus(static_cast<int>(state.range(0))), "\xC7");
+}
+BENCHMARK(BM_words_Alef_Drawn)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // Lines of one repeated letter against a pattern that almost matches them
 // everywhere: the case that makes a naive search length times length.

@@ -10,11 +10,13 @@
 #include <functional>
 #include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "cli/CommandLine.h"
 #include "cli/Reports.h"
 #include "cli/StudyRecordCommands.h"
 #include "codec/Utf8Edge.h"
+#include "codec/VerseEncoding.h"
 #include "codec/VerseFileSummaryLines.h"
 #include "core/errors.h"
 #include "core/text/Text.h"
@@ -22,11 +24,19 @@
 namespace nuvrek::cli {
 namespace {
 
+// Stdin could not be read (a folder, a device that fails): the report has
+// nothing sure to run on. "nuvrek-report: stdin: Is a directory".
+class StdinError : public std::runtime_error {
+public:
+    explicit StdinError(int error) : std::runtime_error(std::string("nuvrek-report: stdin: ") + std::strerror(error)) {}
+};
+
 std::string readAll(std::FILE* in)
 {
     // Read straight into the text; a file's size is known beforehand, so its
     // bytes are read once and held once.
     std::string bytes;
+    errno = 0;
     struct stat info {};
     if (fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
@@ -38,9 +48,16 @@ std::string readAll(std::FILE* in)
             break;
         bytes.resize(2 * bytes.size());
     }
+    // fread stops alike at the end and at an error: only the stream tells
+    // them apart.
+    if (std::ferror(in))
+        throw StdinError(errno != 0 ? errno : EIO);
     bytes.resize(used);
     return bytes;
 }
+
+// The hint that follows every usage error, on its own line.
+constexpr std::string_view helpHint = "Try 'nuvrek-report --help'.";
 
 // stdout, whose first failure is kept to be reported once at the end, as
 // coreutils do: a report that could not be written has not been done.
@@ -110,6 +127,7 @@ void writeUsageError(std::FILE* err, const UsageError& error)
 {
     std::fputs("nuvrek-report: ", err);
     writeMessage(err, error.what());
+    writeMessage(err, helpHint);
 }
 
 // A report to run: which, with its options checked, and its selection.
@@ -142,15 +160,21 @@ std::optional<int> readCommand(const std::vector<std::string>& arguments, const 
             throw UsageError("unknown report " + line.options.report);
         if (report->readsSelection)
             input = readInput();
+        // A byte-order mark starts a UTF-8 text and is none of it, as at
+        // the start of a verse file.
+        if (line.options.utf8 && input.starts_with(codec::utf8ByteOrderMark))
+            input.erase(0, codec::utf8ByteOrderMark.size());
         if (line.options.utf8)
             input = utf8ToWindows1256(input, "stdin");
     } catch (const UsageError& error) {
         writeUsageError(err, error);
-        writeMessage(err, "Try 'nuvrek-report --help'.");
         return 2;
+    } catch (const StdinError& error) {
+        writeMessage(err, error.what());
+        return 1;
     }
     // The options only this report reads, checked as the report's own
-    // usage: their errors come after those above, without the hint.
+    // usage: their errors come after those above.
     try {
         command.options = checkedOptions(line, report->options);
     } catch (const UsageError& error) {
@@ -216,7 +240,8 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
                                 },
                                 versesUnder,
                                 tellCounted,
-                                loadOtherCountedVerses};
+                                loadOtherCountedVerses,
+                                [&](std::string_view bytes) { out.write(bytes); }};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.

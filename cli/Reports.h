@@ -37,13 +37,17 @@ struct ReportContext {
     // A second verse file, read and told on stderr as loadCountedVerses
     // reads and tells the first: what compare sets beside it.
     std::function<codec::FingerprintedVerses(const std::string& fileName)> loadOtherCountedVerses;
+    // Writes bytes of stdout as a table report makes them, so that a table
+    // of gigabytes is never held whole.
+    std::function<void(std::string_view)> writeOut;
 };
 
 // Runs one report into `pane`, which stands for the window's output pane.
 using Report = std::function<void(std::string_view input, const ReportContext& context, TextLines& pane)>;
 
-// Runs a report whose output is a table file rather than a pane: returns
-// stdout's bytes, already in the output's encoding.
+// Runs a report whose output is a table file rather than a pane: writes
+// stdout's bytes through the context's writeOut, or returns them, already in
+// the output's encoding.
 using TableReport = std::function<std::string(std::string_view input, const ReportContext& context)>;
 
 // One row of the command line's report table: `run` for a pane report,

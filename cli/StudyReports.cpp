@@ -37,10 +37,14 @@ struct CountedVerses {
     tables::TableSource source;
 };
 
-std::string written(const StudyTable& table, const CountedVerses& verses, const Options& options)
+// Written to stdout as the rows are written, so that no table file is held
+// whole; nothing is left to return.
+std::string written(const StudyTable& table, const tables::TableSource& source, const ReportContext& context)
 {
-    return tables::writeTable(table, options.format,
-                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256, verses.source);
+    const Options& options = context.options;
+    tables::writeTable(table, options.format, options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
+                       source, context.writeOut);
+    return {};
 }
 
 Totals totalsOf(const Options& options)
@@ -48,17 +52,29 @@ Totals totalsOf(const Options& options)
     return options.totals ? Totals::with : Totals::without;
 }
 
-// The verse lines, with first on stderr the convention they are counted
-// under when it is not the default, then which text they are.
-CountedVerses loadVerseLines(const ReportContext& context)
+// The verse text, with first on stderr the convention it is counted under
+// when it is not the default, then which text it is.
+struct CountedText {
+    Text text;
+    tables::TableSource source;
+};
+
+CountedText loadVerseText(const ReportContext& context)
 {
     const Convention& convention = context.options.convention;
     if (!convention.isDefault())
         context.note("convention: " + conventionChoices(convention));
     codec::FingerprintedVerses read = context.loadCountedVerses();
+    return {std::move(read.verses.text), {everySetting(convention), context.options.versesFile, read.fingerprints}};
+}
+
+// Its lines.
+CountedVerses loadVerseLines(const ReportContext& context)
+{
+    CountedText read = loadVerseText(context);
     CountedVerses verses;
-    verses.lines.takeText(std::move(read.verses.text));
-    verses.source = {everySetting(convention), context.options.versesFile, read.fingerprints};
+    verses.lines.takeText(std::move(read.text));
+    verses.source = std::move(read.source);
     return verses;
 }
 
@@ -173,44 +189,57 @@ std::string verseTableReport(std::string_view selection, const ReportContext& co
 {
     const Options& options = context.options;
     const std::vector<UnitStart> units = unitsIfAsked(options);
-    const CountedVerses verses = loadVerseLines(context);
-    const VerseTable table = buildVerseTable(verses.lines, nullptr, options.convention);
+    CountedVerses verses = loadVerseLines(context);
+    // The table takes the lines over rather than copy them.
+    const VerseTable table = buildVerseTable(std::move(verses.lines), nullptr, options.convention);
     const TextPieces pieces = piecesIfAsked(table, options);
-    const VerseSelection selected = selectVerses(table, selection);
+    VerseSelection selected = selectVerses(table, selection);
     if (options.by != VerseTableRows::perLine) {
         const RowGroups groups = groupsOf(table, units, options);
         const std::vector<ChapterRow> chapters = groupRows(table, selected, groups);
         std::vector<std::int32_t> rows =
             keptRows(filterChapterRows(chapters, selected.withTokens, pieces, options.filter), context);
         const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options), groups.heading);
-        return written(listing, verses, options);
+        return written(listing, verses.source, context);
     }
-    std::vector<std::int32_t> rows = keptRows(filterVerseRows(table, pieces, selected.rows, options.filter), context);
+    // The listing reads the selection's tokens, never its rows: they are handed on.
+    std::vector<std::int32_t> rows =
+        keptRows(filterVerseRows(table, pieces, std::move(selected.rows), options.filter), context);
     const VerseListing listing(table, selected, std::move(rows), totalsOf(options));
-    return written(listing, verses, options);
+    return written(listing, verses.source, context);
 }
 
 std::string wordTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
-    const CountedVerses verses = loadVerseLines(context);
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
-
-    const StudyTables tables = buildStudyTables(verses.lines, form, options.convention);
+    // Only a chance needs the verse table, for the pieces of the text: the
+    // words alone are read straight from the text, which no index is made of.
+    StudyTables tables;
+    tables::TableSource source;
+    if (options.filter.multipleOf) {
+        CountedVerses verses = loadVerseLines(context);
+        tables = buildStudyTables(std::move(verses.lines), form, options.convention);
+        source = std::move(verses.source);
+    } else {
+        CountedText read = loadVerseText(context);
+        tables.words = buildWordTable(read.text, form, options.convention);
+        source = std::move(read.source);
+    }
     const WordTable& table = tables.words;
     const TextPieces pieces = piecesIfAsked(tables.verses, options);
     std::vector<std::int32_t> rows =
         keptRows(filterWordRows(table, form, pieces, selectWords(table, selection, form), options.filter), context);
     const WordListing listing(table, std::move(rows), totalsOf(options));
-    return written(listing, verses, options);
+    return written(listing, source, context);
 }
 
 std::string divisorSweepReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
-    const CountedVerses verses = loadVerseLines(context);
+    CountedVerses verses = loadVerseLines(context);
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
-    const StudyTables tables = buildStudyTables(verses.lines, form, options.convention);
+    const StudyTables tables = buildStudyTables(std::move(verses.lines), form, options.convention);
     const TextPieces pieces = textPieces(tables.verses, options.convention);
     // Every row the other filters keep is a multiple of 1: the question of
     // those rows, counted again for each divisor.
@@ -245,7 +274,7 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
         divisors.push_back(d);
     std::vector<SweptDivisor> family = sweepDivisors(*kept.chance, values, divisors, options.shuffles);
     context.note(smallestAdjustedLine(family));
-    return written(SweepListing(std::move(family)), verses, options);
+    return written(SweepListing(std::move(family)), verses.source, context);
 }
 
 std::string conventionSweepReport(std::string_view selection, const ReportContext& context)
@@ -296,7 +325,7 @@ std::string concordanceReport(std::string_view selection, const ReportContext& c
     Concordance concordance = buildConcordance(verses.lines, selection, options.context);
     if (options.sort != ConcordanceSort::line)  // the rows are built in line order
         sortConcordance(concordance, options.sort);
-    return written(ConcordanceListing(concordance), verses, options);
+    return written(ConcordanceListing(concordance), verses.source, context);
 }
 
 namespace {
@@ -350,8 +379,8 @@ std::string letterTableReport(std::string_view selection, const ReportContext& c
 {
     const Options& options = context.options;
     const std::vector<UnitStart> units = unitsIfAsked(options);
-    const CountedVerses verses = loadVerseLines(context);
-    const VerseTable table = buildVerseTable(verses.lines, nullptr, options.convention);
+    CountedVerses verses = loadVerseLines(context);
+    const VerseTable table = buildVerseTable(std::move(verses.lines), nullptr, options.convention);
     const VerseSelection selected = selectVerses(table, selection);
     std::optional<RowGroups> groups;
     if (options.by != VerseTableRows::perLine)
@@ -364,7 +393,7 @@ std::string letterTableReport(std::string_view selection, const ReportContext& c
     filterByValue(rows, options.filter,
                   [&](std::int32_t i) { return letters.figures[static_cast<std::size_t>(i)].value; });
     const LetterListing listing(table, groups ? &*groups : nullptr, letters, std::move(rows), totalsOf(options));
-    return written(listing, verses, options);
+    return written(listing, verses.source, context);
 }
 
 std::string compareReport(std::string_view, const ReportContext& context)

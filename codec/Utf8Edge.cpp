@@ -3,11 +3,11 @@
 
 #include <unicode/ucnv.h>
 
-#include <absl/container/flat_hash_map.h>
-
 #include <array>
 #include <cstdio>
 #include <memory>
+
+#include "core/text/GrowthSafeTable.h"
 
 namespace nuvrek::codec {
 namespace {
@@ -40,10 +40,10 @@ const std::array<char32_t, 256>& codePointOfByte()
 }
 
 // Code point -> byte, the same mapping read the other way.
-const absl::flat_hash_map<char32_t, unsigned char>& byteOfCodePoint()
+const HashMap<char32_t, unsigned char>& byteOfCodePoint()
 {
-    static const absl::flat_hash_map<char32_t, unsigned char> table = [] {
-        absl::flat_hash_map<char32_t, unsigned char> built;
+    static const HashMap<char32_t, unsigned char> table = [] {
+        HashMap<char32_t, unsigned char> built;
         const auto& points = codePointOfByte();
         for (int b = 0; b < 256; ++b)
             built.emplace(points[static_cast<std::size_t>(b)], static_cast<unsigned char>(b));

@@ -5,13 +5,12 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include <absl/container/flat_hash_map.h>
-
 #include <algorithm>
 #include <array>
 
 #include "codec/Utf8Edge.h"
 #include "codec/VerseEncoding.h"
+#include "core/text/GrowthSafeTable.h"
 
 namespace nuvrek::codec {
 namespace {
@@ -154,7 +153,7 @@ private:
 
     ReadingRules rules_;
     std::array<std::int32_t, 0x800> byIndexBelow0800_;
-    absl::flat_hash_map<char32_t, std::uint32_t> byIndexAbove_;
+    HashMap<char32_t, std::uint32_t> byIndexAbove_;
     std::vector<Outcome> outcomes_;
 };
 

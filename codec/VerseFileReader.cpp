@@ -14,7 +14,7 @@ namespace {
 // Lines as a pane counts them: a final break adds no empty line.
 std::uint64_t lineCount(std::string_view crLfText)
 {
-    const auto breaks = static_cast<std::uint64_t>(std::count(crLfText.begin(), crLfText.end(), '\n'));
+    const auto breaks = static_cast<std::uint64_t>(countOf(crLfText, '\n'));
     return breaks + (!crLfText.empty() && crLfText.back() != '\n' ? 1 : 0);
 }
 
@@ -49,15 +49,24 @@ LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8, ReadingRules 
 
 LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8, ReadingRules rules)
 {
-    return versesFromBytes(readVerseFileBytes(fileName), declaredUtf8, rules);
+    VerseFileBytes file = nuvrek::readVerseFile(fileName);
+    LoadedVerses loaded = versesFromBytes(std::move(file.bytes), declaredUtf8, rules);
+    // The bytes after a zero byte were never read, but the file had them.
+    loaded.summary.bytesRead = file.fileSize;
+    return loaded;
 }
 
 FingerprintedVerses readFingerprintedVerseFile(const std::string& fileName, bool declaredUtf8, ReadingRules rules)
 {
     FingerprintedVerses read;
-    std::string bytes = readVerseFileBytes(fileName);
-    read.fingerprints.file = sha256Hex(bytes);
-    read.verses = versesFromBytes(std::move(bytes), declaredUtf8, rules);
+    // The file's fingerprint is of all of it, though its text ends at its
+    // first zero byte: the bytes after it are hashed as they are read and
+    // never held.
+    Sha256 file;
+    VerseFileBytes bytes = nuvrek::readVerseFile(fileName, [&](std::string_view slice) { file.add(slice); });
+    read.fingerprints.file = file.hexDigest();
+    read.verses = versesFromBytes(std::move(bytes.bytes), declaredUtf8, rules);
+    read.verses.summary.bytesRead = bytes.fileSize;
     read.fingerprints.counted = sha256Hex(read.verses.text);
     return read;
 }

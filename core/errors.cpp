@@ -33,6 +33,21 @@ EStringListError EStringListError::indexOutOfBounds(std::int32_t index)
     return EStringListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
+ETextTooLarge ETextTooLarge::moreLinesThan(std::uint64_t limit)
+{
+    return ETextTooLarge("Text has more than " + std::to_string(limit) + " lines");
+}
+
+ETextTooLarge ETextTooLarge::moreWordsThan(std::uint64_t limit)
+{
+    return ETextTooLarge("Text has more than " + std::to_string(limit) + " words");
+}
+
+ETextTooLarge ETextTooLarge::moreDistinctWordBytesThan(std::uint64_t limit)
+{
+    return ETextTooLarge("Text has more than " + std::to_string(limit) + " bytes of distinct words");
+}
+
 EFOpenError EFOpenError::cannotOpen(std::string_view fileName)
 {
     return EFOpenError("Cannot open file " + std::string(fileName));

@@ -55,6 +55,17 @@ public:
     static EFOpenError cannotOpen(std::string_view fileName);
 };
 
+// A text too large for the counts kept of it: more lines or words than they
+// hold. Refused whole rather than counted wrong.
+class ETextTooLarge : public NuvrekError {
+public:
+    using NuvrekError::NuvrekError;
+    // "Text has more than 2147483647 lines" for a limit of 2147483647.
+    static ETextTooLarge moreLinesThan(std::uint64_t limit);
+    static ETextTooLarge moreWordsThan(std::uint64_t limit);
+    static ETextTooLarge moreDistinctWordBytesThan(std::uint64_t limit);
+};
+
 // Nothing raises it: no pane refuses a text short of memory running out. It
 // stays because its message is one of the program's fixed messages.
 class EInvalidOperation : public NuvrekError {

@@ -25,8 +25,16 @@ void appendField(std::string& out, std::string_view field)
 
 std::string writeCsv(const StudyTable& table, ByteOrderMark mark)
 {
-    std::string out = writeDelimited(table, ',', "\r\n", appendField);
-    return mark == ByteOrderMark::with ? "\xEF\xBB\xBF" + out : out;
+    std::string whole;
+    writeCsv(table, mark, [&](std::string_view bytes) { whole += bytes; });
+    return whole;
+}
+
+void writeCsv(const StudyTable& table, ByteOrderMark mark, const TableOut& write)
+{
+    if (mark == ByteOrderMark::with)
+        write("\xEF\xBB\xBF");
+    writeDelimited(table, ',', "\r\n", appendField, write);
 }
 
 }  // namespace nuvrek::tables

@@ -1,7 +1,9 @@
 // A study table as a CSV file, in UTF-8, with or without a byte-order mark.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/study/StudyTable.h"
 
@@ -15,5 +17,6 @@ enum class ByteOrderMark { without, with };
 // after every record; a field holding a comma, a double quote, CR or LF is
 // quoted, its quotes doubled. Texts are written in UTF-8.
 std::string writeCsv(const StudyTable& table, ByteOrderMark mark = ByteOrderMark::without);
+void writeCsv(const StudyTable& table, ByteOrderMark mark, const std::function<void(std::string_view)>& write);
 
 }  // namespace nuvrek::tables

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "tables/Delimited.h"
 #include "tables/Utf8Text.h"
 
 namespace nuvrek::tables {
 
 namespace {
 
-void appendRows(const StudyTable& table, std::string& out)
+void appendRows(const StudyTable& table, std::string& out, const TableOut& write)
 {
     // A column may be named by a letter: keys are UTF-8 like every text.
     std::vector<std::string> keys;
@@ -39,6 +40,10 @@ void appendRows(const StudyTable& table, std::string& out)
         }
         out += r == 0 ? "\n" : ",\n";
         out += object.dump();
+        if (out.size() >= tableSlice) {
+            write(out);
+            out.clear();
+        }
     }
     out += "\n]";
 }
@@ -47,12 +52,27 @@ void appendRows(const StudyTable& table, std::string& out)
 
 std::string writeJson(const StudyTable& table)
 {
-    std::string out;
-    appendRows(table, out);
-    return out + "\n";
+    std::string whole;
+    writeJson(table, [&](std::string_view bytes) { whole += bytes; });
+    return whole;
 }
 
 std::string writeJsonObject(const StudyTable& table, const TableSource& source)
+{
+    std::string whole;
+    writeJsonObject(table, source, [&](std::string_view bytes) { whole += bytes; });
+    return whole;
+}
+
+void writeJson(const StudyTable& table, const TableOut& write)
+{
+    std::string out;
+    appendRows(table, out, write);
+    out += "\n";
+    write(out);
+}
+
+void writeJsonObject(const StudyTable& table, const TableSource& source, const TableOut& write)
 {
     // A file's name is the command line's, not the code page's: a name
     // that is not UTF-8 is written with its faulty bytes replaced.
@@ -70,8 +90,9 @@ std::string writeJsonObject(const StudyTable& table, const TableSource& source)
         out += "\"verse_file\": " + dump(verseFile) + ",\n";
     }
     out += "\"rows\": ";
-    appendRows(table, out);
-    return out + "}\n";
+    appendRows(table, out, write);
+    out += "}\n";
+    write(out);
 }
 
 }  // namespace nuvrek::tables

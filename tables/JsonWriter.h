@@ -1,8 +1,10 @@
 // A study table as a JSON array of objects, one a line, alone or in an object that says how it was counted.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/study/StudyTable.h"
 #include "tables/TableFormat.h"
@@ -18,5 +20,10 @@ std::string writeJson(const StudyTable& table);
 // the verse file a line each, then "rows" as writeJson writes the array, one
 // object a line. A convention file can read the object back.
 std::string writeJsonObject(const StudyTable& table, const TableSource& source);
+
+// Both, handed to `write` a slice at a time.
+void writeJson(const StudyTable& table, const std::function<void(std::string_view)>& write);
+void writeJsonObject(const StudyTable& table, const TableSource& source,
+                     const std::function<void(std::string_view)>& write);
 
 }  // namespace nuvrek::tables

@@ -21,17 +21,28 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name)
 
 std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source)
 {
+    std::string whole;
+    writeTable(table, format, tsvText, source, [&](std::string_view bytes) { whole += bytes; });
+    return whole;
+}
+
+void writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source,
+                const std::function<void(std::string_view)>& write)
+{
     switch (format) {
         case TableFormat::csv:
-            return writeCsv(table);
+            writeCsv(table, ByteOrderMark::without, write);
+            return;
         case TableFormat::json:
-            return writeJson(table);
+            writeJson(table, write);
+            return;
         case TableFormat::jsonObject:
-            return writeJsonObject(table, source);
+            writeJsonObject(table, source, write);
+            return;
         case TableFormat::tsv:
             break;
     }
-    return writeTsv(table, tsvText);
+    writeTsv(table, tsvText, write);
 }
 
 }  // namespace nuvrek::tables

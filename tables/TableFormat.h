@@ -1,6 +1,7 @@
 // The table formats, TSV, CSV, JSON and JSON with what made the rows, by name, and a table written in one of them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,5 +34,9 @@ struct TableSource {
 // The table in `format`; `tsvText` says how a TSV file writes its texts (CSV
 // and JSON are UTF-8 always).
 std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source = {});
+
+// The same bytes handed to `write` a slice at a time, as they are written.
+void writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source,
+                const std::function<void(std::string_view)>& write);
 
 }  // namespace nuvrek::tables

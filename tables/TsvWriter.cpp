@@ -66,9 +66,17 @@ void appendEscaped(std::string& out, std::string_view field)
 
 std::string writeTsv(const StudyTable& table, TsvText text)
 {
+    std::string whole;
+    writeTsv(table, text, [&](std::string_view bytes) { whole += bytes; });
+    return whole;
+}
+
+void writeTsv(const StudyTable& table, TsvText text, const TableOut& write)
+{
     if (text == TsvText::utf8)
-        return writeDelimited(table, '\t', "\n", appendEscaped<true>);
-    return writeDelimited(table, '\t', "\n", appendEscaped<false>);
+        writeDelimited(table, '\t', "\n", appendEscaped<true>, write);
+    else
+        writeDelimited(table, '\t', "\n", appendEscaped<false>, write);
 }
 
 }  // namespace nuvrek::tables

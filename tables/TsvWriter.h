@@ -1,7 +1,9 @@
 // A study table as a TSV file, its texts in Windows-1256 or UTF-8.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/study/StudyTable.h"
 
@@ -14,5 +16,6 @@ enum class TsvText { windows1256, utf8 };
 // by TAB and lines ended by LF. A tab, LF, CR or backslash inside a field is
 // written \t, \n, \r, \\.
 std::string writeTsv(const StudyTable& table, TsvText text);
+void writeTsv(const StudyTable& table, TsvText text, const std::function<void(std::string_view)>& write);
 
 }  // namespace nuvrek::tables

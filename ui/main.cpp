@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/TableGrowth.h"
 #include "ui/GuardedApplication.h"
 #include "ui/StartOptions.h"
 #include "ui/Unit1.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
 
     // The toolkit takes its own options (-platform, -style, ...) out of argv.
     nuvrek::ui::GuardedApplication application(argc, argv, nuvrek::ui::endForLackOfMemory);
+    // A table that cannot grow ends the window as any other lack of memory does.
+    nuvrek::setTableMemoryEnding(nuvrek::ui::endForLackOfMemory);
     const auto options = readStartOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options)
         return 2;

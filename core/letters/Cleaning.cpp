@@ -1,6 +1,7 @@
 // The two cleanings, Temizle and Temizle2, and the bytes each one removes.
 #include "core/letters/Cleaning.h"
 
+#include <algorithm>
 #include <array>
 
 namespace nuvrek {
@@ -45,6 +46,27 @@ bool changedByTemizle2(std::string_view text)
     for (const char c : text)
         if (removable[static_cast<unsigned char>(c)] && c != ' ')
             return true;
+    return false;
+}
+
+bool holdsDigitOrColon(std::string_view text)
+{
+    // Digits and the colon are the bytes '0' to ':'. They are counted in
+    // blocks of up to 255 bytes in one byte's counter, with compares the
+    // compiler does many bytes at a time (as signed bytes: an unsigned
+    // range is not one of them); a search that stops at the first one goes
+    // byte by byte.
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t block = std::min<std::size_t>(text.size() - at, 255);
+        unsigned char found = 0;
+        for (std::size_t k = 0; k < block; ++k) {
+            const auto c = static_cast<signed char>(text[at + k]);
+            found = static_cast<unsigned char>(found + ((c >= '0') & (c <= ':')));
+        }
+        if (found != 0)
+            return true;
+        at += block;
+    }
     return false;
 }
 

@@ -18,6 +18,9 @@ Text Temizle2(std::string_view text);
 // Whether Temizle2 changes `text`: it holds a digit, a colon, a CR or a LF.
 bool changedByTemizle2(std::string_view text);
 
+// Whether `text` holds a digit or a colon, the bytes Temizle2 deletes.
+bool holdsDigitOrColon(std::string_view text);
+
 // Whether Temizle deletes `byte`.
 bool isLetterLevelRemovable(unsigned char byte);
 

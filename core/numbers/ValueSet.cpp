@@ -6,7 +6,8 @@ namespace nuvrek {
 ValueSet::ValueSet(const std::vector<std::int32_t>& values)
 {
     values_.reserve(values.size());
-    values_.insert(values.begin(), values.end());
+    for (const std::int32_t value : values)
+        values_.insert(value);
 }
 
 }  // namespace nuvrek

@@ -1,10 +1,10 @@
 // ValueSet: a fixed set of 32-bit values, which no choice of values can flood.
 #pragma once
 
-#include <absl/container/flat_hash_set.h>
-
 #include <cstdint>
 #include <vector>
+
+#include "core/text/GrowthSafeTable.h"
 
 namespace nuvrek {
 
@@ -19,7 +19,7 @@ public:
     bool contains(std::int32_t value) const { return values_.contains(value); }
 
 private:
-    absl::flat_hash_set<std::int32_t> values_;
+    HashSet<std::int32_t> values_;
 };
 
 }  // namespace nuvrek

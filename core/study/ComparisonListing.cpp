@@ -92,8 +92,13 @@ std::size_t VerseComparisonListing::rowCount() const
 Cell VerseComparisonListing::cell(std::size_t row, std::size_t column) const
 {
     const ComparedRow& compared = comparedRow(row);
-    const VerseRow* inA = compared.a < 0 ? nullptr : &a_.rows[static_cast<std::size_t>(compared.a)];
-    const VerseRow* inB = compared.b < 0 ? nullptr : &b_.rows[static_cast<std::size_t>(compared.b)];
+    // The tables make their rows on request; the views in them point into the tables.
+    const std::optional<VerseRow> rowA =
+        compared.a < 0 ? std::nullopt : std::optional<VerseRow>(a_.rows[static_cast<std::size_t>(compared.a)]);
+    const std::optional<VerseRow> rowB =
+        compared.b < 0 ? std::nullopt : std::optional<VerseRow>(b_.rows[static_cast<std::size_t>(compared.b)]);
+    const VerseRow* inA = rowA ? &*rowA : nullptr;
+    const VerseRow* inB = rowB ? &*rowB : nullptr;
     const std::size_t columnCount = columns().size();
     if (column >= columnCount - 2) {
         const VerseRow* verse = column == columnCount - 2 ? inA : inB;
@@ -111,7 +116,7 @@ Cell VerseComparisonListing::cell(std::size_t row, std::size_t column) const
         return lineCell(compared.a);
     if (column == 2)
         return lineCell(compared.b);
-    const Text& reference = (inA ? inA : inB)->reference;
+    const std::string_view reference = (inA ? inA : inB)->reference;
     return reference.empty() ? Cell::empty() : Cell::of(std::string_view(reference));
 }
 

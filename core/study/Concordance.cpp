@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 
+#include "core/errors.h"
 #include "core/study/Reference.h"
 #include "core/words/SplitWords.h"
 #include "core/words/Substring.h"
@@ -102,7 +104,13 @@ void addVerse(Concordance& concordance, SubstringFinder& finder, std::int32_t li
 {
     std::vector<std::string_view>& words = concordance.words;
     const std::size_t lineWords = words.size();
-    forEachWord(spaceSeparators(), text, [&](std::string_view word) { words.push_back(word); });
+    // Words and rows are numbered in 32 bits.
+    constexpr std::size_t mostWords = std::numeric_limits<std::uint32_t>::max();
+    forEachWord(spaceSeparators(), text, [&](std::string_view word) {
+        if (words.size() == mostWords)
+            throw ETextTooLarge::moreWordsThan(mostWords);
+        words.push_back(word);
+    });
     const std::size_t wordsEnd = words.size();
     const std::size_t patternSize = finder.pattern().size();
 
@@ -130,6 +138,8 @@ void addVerse(Concordance& concordance, SubstringFinder& finder, std::int32_t li
         row.before = wordsAsWritten(text, words, row.beforeFirst, row.beforeEnd);
         row.match = text.substr(start, end - start);
         row.after = wordsAsWritten(text, words, row.afterFirst, row.afterEnd);
+        if (concordance.rows.size() == mostWords)
+            throw ETextTooLarge::moreWordsThan(mostWords);
         concordance.rows.push_back(row);
     }
 }

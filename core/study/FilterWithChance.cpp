@@ -58,7 +58,7 @@ FilteredRows filtered(std::vector<std::int32_t> rows, const ValueFilter& filter,
 FilteredRows filterVerseRows(const VerseTable& table, const TextPieces& pieces, std::vector<std::int32_t> rows,
                              const ValueFilter& filter)
 {
-    const auto row = [&](std::int32_t i) -> const VerseRow& { return table.rows[static_cast<std::size_t>(i)]; };
+    const auto row = [&](std::int32_t i) { return table.rows[static_cast<std::size_t>(i)]; };
     const bool narrowed = rows.size() < table.rows.size();
     const auto wordsOf = [&](std::int32_t i) { return row(i).words; };
     FilteredRows result = filtered(

@@ -57,7 +57,7 @@ Cell LetterListing::cell(std::size_t row, std::size_t column) const
             return Cell::of(std::string_view(groups_->names[source]));
         if (column == 0)
             return Cell::of(static_cast<std::int64_t>(source) + 1);
-        const Text& reference = table_.rows[source].reference;
+        const std::string_view reference = table_.rows[source].reference;
         return reference.empty() ? Cell::empty() : Cell::of(std::string_view(reference));
     }
     const std::size_t k = column - first;

@@ -48,6 +48,15 @@ VerseListing::VerseListing(const VerseTable& table, const VerseSelection& select
     }
 }
 
+const VerseRow& VerseListing::rowAt(std::size_t index) const
+{
+    if (index != keptIndex_) {
+        kept_ = table_.rows[index];
+        keptIndex_ = index;
+    }
+    return kept_;
+}
+
 std::span<const std::string_view> VerseListing::columns() const
 {
     if (selection_.withTokens)
@@ -71,7 +80,7 @@ Cell VerseListing::cell(std::size_t row, std::size_t column) const
         return Cell::of(sums_[column - 2]);
     }
     const auto index = static_cast<std::size_t>(rows_[row]);
-    const VerseRow& verse = table_.rows[index];
+    const VerseRow& verse = rowAt(index);
     if (isText)
         return Cell::of(verse.text());
     switch (column) {

@@ -31,11 +31,18 @@ public:
     Cell cell(std::size_t row, std::size_t column) const override;
 
 private:
+    // Row `index` of the table. A row's figures are counted when asked for,
+    // and a row is read a cell at a time: the last one is kept. (The table
+    // is read on one thread.)
+    const VerseRow& rowAt(std::size_t index) const;
+
     const VerseTable& table_;
     const VerseSelection& selection_;
     std::vector<std::int32_t> rows_;
     bool totals_;
     std::array<std::int64_t, 5> sums_{};
+    mutable std::size_t keptIndex_ = ~std::size_t{0};
+    mutable VerseRow kept_;
 };
 
 // Some chapter rows: columns chapter, verses, words, letters, counted, value

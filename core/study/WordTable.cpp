@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 
+#include "core/errors.h"
 #include "core/letters/LetterTable.h"
+#include "core/study/Reference.h"
 #include "core/words/SplitWords.h"
 #include "core/words/Substring.h"
 
@@ -44,6 +47,43 @@ Text plainWord(std::string_view word)
     return plain;
 }
 
+std::string_view WordRows::spelled(std::uint32_t id) const
+{
+    const std::size_t start = spellingStart_[id];
+    const std::size_t end = id + 1 < spellingStart_.size() ? spellingStart_[id + 1] : spelling_.size();
+    return std::string_view(spelling_).substr(start, end - start);
+}
+
+WordRow WordRows::operator[](std::size_t row) const
+{
+    const std::uint32_t id = order_[row];
+    WordRow word;
+    word.word = spelled(id);
+    word.count = count_[id];
+    word.verses = verses_[id];
+    word.figures = textFigures(word.word, convention_);
+    return word;
+}
+
+std::vector<std::int32_t> WordTable::versesOf(std::size_t row) const
+{
+    const std::uint32_t id = rows.order_[row];
+    std::vector<std::int32_t> verses;
+    for (std::size_t v = 0; v < rows.pairVerse_.size(); ++v) {
+        const std::size_t end = v + 1 < rows.pairStart_.size() ? rows.pairStart_[v + 1] : rows.pairWord_.size();
+        for (std::size_t p = rows.pairStart_[v]; p < end; ++p)
+            if (rows.pairWord_[p] == id)
+                verses.push_back(rows.pairVerse_[v]);
+    }
+    return verses;
+}
+
+WordTableBuilder::WordTableBuilder(WordForm form, const Convention& convention)
+    : form_(form), rows_(std::make_unique<WordRows>()), numbers_(0, Hash{rows_.get()}, Equal{rows_.get()})
+{
+    rows_->convention_ = convention;
+}
+
 void WordTableBuilder::add(std::string_view word, std::int32_t verse)
 {
     if (form_ == WordForm::plain) {
@@ -52,49 +92,54 @@ void WordTableBuilder::add(std::string_view word, std::int32_t verse)
             return;
         word = plain_;
     }
-    const auto [found, added] = idOf_.try_emplace(word, static_cast<std::int32_t>(words_.size()));
-    if (added) {
-        words_.emplace_back(word);
-        occurrences_.emplace_back();
+    WordRows& rows = *rows_;
+    if (verse != verse_) {
+        // The words of the verse before are no longer the current verse's.
+        for (std::size_t p = rows.pairStart_.empty() ? 0 : rows.pairStart_.back(); p < rows.pairWord_.size(); ++p)
+            inVerse_[rows.pairWord_[p] >> 6] &= ~(std::uint64_t{1} << (rows.pairWord_[p] & 63));
+        verse_ = verse;
+        rows.pairVerse_.push_back(verse);
+        rows.pairStart_.push_back(rows.pairWord_.size());
     }
-    const std::int32_t id = found->second;
-    Occurrences& seen = occurrences_[static_cast<std::size_t>(id)];
-    ++seen.count;
-    if (seen.lastVerse != verse) {
-        seen.lastVerse = verse;
-        ++seen.verses;
-        wordInVerse_.emplace_back(id, verse);
+    // Words are numbered, and counted, in 32 bits.
+    constexpr std::size_t mostCount = std::numeric_limits<std::uint32_t>::max();
+    if (rows.count_.size() == mostCount)
+        throw ETextTooLarge::moreWordsThan(mostCount);
+    const std::uint32_t id = *numbers_.lazy_emplace(word, [&](const auto& construct) {
+        rows.spellingStart_.push_back(rows.spelling_.size());
+        rows.spelling_ += word;
+        rows.count_.push_back(0);
+        rows.verses_.push_back(0);
+        if (rows.count_.size() > 64 * inVerse_.size())
+            inVerse_.push_back(0);
+        construct(static_cast<std::uint32_t>(rows.count_.size() - 1));
+    });
+    if (rows.count_[id] == mostCount)
+        throw ETextTooLarge::moreWordsThan(mostCount);
+    ++rows.count_[id];
+    std::uint64_t& seen = inVerse_[id >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (id & 63);
+    if (!(seen & bit)) {
+        seen |= bit;
+        ++rows.verses_[id];
+        rows.pairWord_.push_back(id);
     }
 }
 
 WordTable WordTableBuilder::finish(std::size_t verseCount) &&
 {
-    std::vector<std::int32_t> order(words_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
-        return occurrences_[static_cast<std::size_t>(a)].count > occurrences_[static_cast<std::size_t>(b)].count;
-    });
-
+    // The number table and the verse marks are done with before the rows'
+    // order takes its room.
+    numbers_ = {};
+    inVerse_ = {};
     WordTable table;
     table.verseCount = verseCount;
-    table.rows.resize(words_.size());
-    std::vector<std::size_t> next(words_.size());
-    std::size_t begin = 0;
-    for (std::size_t r = 0; r < order.size(); ++r) {
-        const auto id = static_cast<std::size_t>(order[r]);
-        WordRow& row = table.rows[r];
-        row.word = std::move(words_[id]);
-        row.count = occurrences_[id].count;
-        row.verses = occurrences_[id].verses;
-        row.figures = textFigures(row.word, *convention_);
-        row.versesBegin = begin;
-        next[id] = begin;
-        begin += static_cast<std::size_t>(row.verses);
-    }
-    // The pairs come in verse order, so each word's verses land ascending.
-    table.verseRows.resize(wordInVerse_.size());
-    for (const auto& [id, verse] : wordInVerse_)
-        table.verseRows[next[static_cast<std::size_t>(id)]++] = verse;
+    table.rows = std::move(*rows_);
+    WordRows& rows = table.rows;
+    rows.order_.resize(rows.count_.size());
+    std::iota(rows.order_.begin(), rows.order_.end(), 0);
+    std::stable_sort(rows.order_.begin(), rows.order_.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return rows.count_[a] > rows.count_[b]; });
     return table;
 }
 
@@ -108,11 +153,37 @@ WordTable buildWordTable(const VerseTable& verses, WordForm form, const Conventi
     return std::move(builder).finish(verses.rows.size());
 }
 
+WordTable buildWordTable(std::string_view crLfText, WordForm form, const Convention& convention)
+{
+    WordTableBuilder builder(form, convention);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < crLfText.size(); ++lines) {
+        const LineBreak lineBreak = nextLineBreak(crLfText, at);
+        const std::string_view line = crLfText.substr(at, lineBreak.end - at).substr(0, LineList::maxLineBytes);
+        const auto verse = static_cast<std::int32_t>(lines);
+        if (lines == static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            throw ETextTooLarge::moreLinesThan(lines);
+        forEachWord(spaceSeparators(), line.substr(findReference(line).textStart),
+                    [&](std::string_view word) { builder.add(word, verse); });
+        at = lineBreak.found() ? lineBreak.next : crLfText.size();
+    }
+    return std::move(builder).finish(lines);
+}
+
 StudyTables buildStudyTables(const LineList& verses, WordForm form, const Convention& convention)
 {
     WordTableBuilder words(form, convention);
     StudyTables tables;
     tables.verses = buildVerseTable(verses, &words, convention);
+    tables.words = std::move(words).finish(tables.verses.rows.size());
+    return tables;
+}
+
+StudyTables buildStudyTables(TextLines&& verses, WordForm form, const Convention& convention)
+{
+    WordTableBuilder words(form, convention);
+    StudyTables tables;
+    tables.verses = buildVerseTable(std::move(verses), &words, convention);
     tables.words = std::move(words).finish(tables.verses.rows.size());
     return tables;
 }
@@ -128,21 +199,26 @@ std::vector<std::int32_t> selectWords(const WordTable& table, std::string_view s
     }
     SubstringFinder finder(form == WordForm::plain ? plainWord(selection) : Text(selection));
     for (std::int32_t r = 0; r < rowCount; ++r)
-        if (finder.foundIn(table.rows[static_cast<std::size_t>(r)].word))
+        if (finder.foundIn(table.rows.word(static_cast<std::size_t>(r))))
             rows.push_back(r);
     return rows;
 }
 
 std::int64_t versesHoldingAny(const WordTable& table, std::span<const std::int32_t> rows)
 {
-    std::vector<bool> held(table.verseCount);
-    std::int64_t count = 0;
+    const WordRows& words = table.rows;
+    std::vector<bool> listed(words.count_.size());
     for (const std::int32_t row : rows)
-        for (const std::int32_t verse : table.versesOf(static_cast<std::size_t>(row)))
-            if (!held[static_cast<std::size_t>(verse)]) {
-                held[static_cast<std::size_t>(verse)] = true;
+        listed[words.order_[static_cast<std::size_t>(row)]] = true;
+    std::int64_t count = 0;
+    for (std::size_t v = 0; v < words.pairVerse_.size(); ++v) {
+        const std::size_t end = v + 1 < words.pairStart_.size() ? words.pairStart_[v + 1] : words.pairWord_.size();
+        for (std::size_t p = words.pairStart_[v]; p < end; ++p)
+            if (listed[words.pairWord_[p]]) {
                 ++count;
+                break;
             }
+    }
     return count;
 }
 

@@ -1,7 +1,9 @@
 // The word table: each distinct word of the verse texts, as written or plain, and its figures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "core/study/Convention.h"
 #include "core/study/TextFigures.h"
 #include "core/study/VerseTable.h"
+#include "core/text/LineStarts.h"
 #include "core/text/Text.h"
 #include "core/text/TextHash.h"
 
@@ -22,31 +25,90 @@ enum class WordForm { asWritten, plain };
 // `word` without the eight vowel marks and the tatweel.
 Text plainWord(std::string_view word);
 
-// One distinct word of the verse texts.
+struct WordTable;
+
+// One distinct word of the verse texts, as the table gives it; the view
+// lives as long as the table.
 struct WordRow {
-    Text word;
+    std::string_view word;
     // Its occurrences.
     std::int64_t count = 0;
     // The number of verses it occurs in.
     std::int64_t verses = 0;
     // Of the word itself, once.
     TextFigures figures;
-    // Where its verses start in WordTable::verseRows.
-    std::size_t versesBegin = 0;
+};
+
+// The rows of a word table, each made on request from what the table keeps:
+// every distinct word once, back to back, with where it starts, its two
+// counts and its verses, some 20 bytes a word beside its spelling. Its
+// figures are counted again when asked for, under the table's own copy of
+// the convention.
+class WordRows {
+public:
+    class Iterator {
+    public:
+        using value_type = WordRow;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const WordRows* rows, std::size_t at) : rows_(rows), at_(at) {}
+        WordRow operator*() const { return (*rows_)[at_]; }
+        Iterator& operator++()
+        {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const WordRows* rows_ = nullptr;
+        std::size_t at_ = 0;
+    };
+
+    std::size_t size() const { return order_.size(); }
+    bool empty() const { return order_.empty(); }
+    WordRow operator[](std::size_t row) const;
+    std::string_view word(std::size_t row) const { return spelled(order_[row]); }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+private:
+    friend class WordTableBuilder;
+    friend struct WordTable;
+    friend std::int64_t versesHoldingAny(const WordTable& table, std::span<const std::int32_t> rows);
+
+    std::string_view spelled(std::uint32_t id) const;
+
+    Convention convention_;
+    // Words by number (in order of first occurrence): spellings, their
+    // counts, and each (word, verse) pair once, in verse order: the words
+    // of each verse that holds any, from pairStart_ on.
+    std::string spelling_;
+    LineStarts spellingStart_;
+    std::vector<std::uint32_t> count_;
+    std::vector<std::uint32_t> verses_;
+    std::vector<std::uint32_t> pairWord_;
+    std::vector<std::int32_t> pairVerse_;
+    std::vector<std::size_t> pairStart_;
+    // The word of each row: by count, highest first; ties in order of first
+    // occurrence.
+    std::vector<std::uint32_t> order_;
 };
 
 struct WordTable {
     // By count, highest first; ties in order of first occurrence.
-    std::vector<WordRow> rows;
-    // The verse table rows each word occurs in, ascending, word after word.
-    std::vector<std::int32_t> verseRows;
+    WordRows rows;
     // The number of rows of the verse table the words were taken from.
     std::size_t verseCount = 0;
 
-    std::span<const std::int32_t> versesOf(std::size_t row) const
-    {
-        return std::span(verseRows).subspan(rows[row].versesBegin, static_cast<std::size_t>(rows[row].verses));
-    }
+    // The verse table rows the word of `row` occurs in, ascending.
+    std::vector<std::int32_t> versesOf(std::size_t row) const;
 };
 
 // Gathers the words of the verse texts, verse after verse, into a word table:
@@ -55,11 +117,9 @@ struct WordTable {
 // words.
 class WordTableBuilder {
 public:
-    // The words' figures are counted under `convention`, which outlives the builder.
-    explicit WordTableBuilder(WordForm form, const Convention& convention = defaultConvention())
-        : form_(form), convention_(&convention)
-    {
-    }
+    explicit WordTableBuilder(WordForm form, const Convention& convention = defaultConvention());
+    WordTableBuilder(const WordTableBuilder&) = delete;
+    WordTableBuilder& operator=(const WordTableBuilder&) = delete;
 
     // One word of verse table row `verse`; rows come in ascending order.
     void add(std::string_view word, std::int32_t verse);
@@ -67,21 +127,41 @@ public:
     WordTable finish(std::size_t verseCount) &&;
 
 private:
-    struct Occurrences {
-        std::int64_t count = 0;
-        std::int64_t verses = 0;
-        std::int32_t lastVerse = -1;
+    // Both hash and compare a word's number by its spelling, and take a word
+    // as it is, so that the table holds numbers alone.
+    struct Hash {
+        using is_transparent = void;
+        const WordRows* rows;
+        std::size_t operator()(std::string_view word) const { return TextHash{}(word); }
+        std::size_t operator()(std::uint32_t id) const { return (*this)(rows->spelled(id)); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        const WordRows* rows;
+        std::string_view of(std::string_view word) const { return word; }
+        std::string_view of(std::uint32_t id) const { return rows->spelled(id); }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const
+        {
+            return of(a) == of(b);
+        }
     };
 
     WordForm form_;
-    const Convention* convention_;
-    // Words in order of first occurrence, and each (word, verse) pair once.
-    std::vector<Text> words_;
-    std::vector<Occurrences> occurrences_;
-    std::vector<std::pair<std::int32_t, std::int32_t>> wordInVerse_;
-    TextMap<std::int32_t> idOf_;
+    // Held where the table's numbers can find it as it grows.
+    std::unique_ptr<WordRows> rows_;
+    HashSet<std::uint32_t, Hash, Equal> numbers_;
+    // Which words the current verse holds already: a bit a word, cleared
+    // through the verse's pairs when the next verse starts.
+    std::vector<std::uint64_t> inVerse_;
+    std::int32_t verse_ = -1;
     Text plain_;
 };
+
+// The words of the verse lines of a text whose every break is CR LF, read
+// straight from it, as the verse table's rows would give them: for the
+// tables that need no verse table.
+WordTable buildWordTable(std::string_view crLfText, WordForm form, const Convention& convention = defaultConvention());
 
 // The words of the texts of `verses` (references left out), their figures
 // counted under `convention`.
@@ -93,6 +173,8 @@ struct StudyTables {
     WordTable words;
 };
 StudyTables buildStudyTables(const LineList& verses, WordForm form, const Convention& convention = defaultConvention());
+// The same, the verse table taking the lines over.
+StudyTables buildStudyTables(TextLines&& verses, WordForm form, const Convention& convention = defaultConvention());
 
 // The rows whose word contains `selection` (made plain first in plain form),
 // in table order; every row for an empty selection.

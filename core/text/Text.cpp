@@ -2,6 +2,7 @@
 #include "core/text/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace nuvrek {
@@ -9,14 +10,43 @@ namespace nuvrek {
 LineBreak nextLineBreak(std::string_view text, std::size_t from)
 {
     const std::size_t size = text.size();
-    for (std::size_t i = from; i < size; ++i) {
-        const char c = text[i];
+    const char* data = text.data();
+    std::size_t i = from;
+    // Most bytes are no break: eight at a time are told to hold neither a CR
+    // nor a LF, by the bit trick that tells whether a word holds a zero byte.
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, data + i, 8);
+        const std::uint64_t lf = eight ^ (ones * '\n'), cr = eight ^ (ones * '\r');
+        if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs)
+            break;
+    }
+    for (; i < size; ++i) {
+        const char c = data[i];
         if (c == '\n')
             return {i, i + 1};
         if (c == '\r')
-            return {i, i + 1 < size && text[i + 1] == '\n' ? i + 2 : i + 1};
+            return {i, i + 1 < size && data[i + 1] == '\n' ? i + 2 : i + 1};
     }
     return {size, size};
+}
+
+std::size_t countOf(std::string_view text, char byte)
+{
+    // Counted in blocks of up to 255 bytes in one byte's counter, which the
+    // compiler does many bytes at a time; a count into a wide counter goes
+    // byte by byte.
+    std::size_t total = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t block = std::min<std::size_t>(text.size() - at, 255);
+        unsigned char inBlock = 0;
+        for (std::size_t k = 0; k < block; ++k)
+            inBlock = static_cast<unsigned char>(inBlock + (text[at + k] == byte ? 1 : 0));
+        total += inBlock;
+        at += block;
+    }
+    return total;
 }
 
 void appendWithCrLfBreaks(Text& out, std::string_view text)
@@ -26,6 +56,12 @@ void appendWithCrLfBreaks(Text& out, std::string_view text)
     const std::size_t needed = out.size() + text.size();
     if (needed > out.capacity())
         out.reserve(std::max(needed, 2 * out.capacity()));
+    // A text of CR LF breaks alone, the common one, is copied whole: one
+    // pass tells so much faster than a search for each break.
+    if (hasOnlyCrLfBreaks(text)) {
+        out.append(text);
+        return;
+    }
     // Copy the lines whole: most bytes are no break.
     std::size_t lineStart = 0;
     for (;;) {
@@ -78,6 +114,8 @@ std::size_t sizeWithCrLfBreaks(std::string_view text)
 {
     // A lone CR or a lone LF grows by one byte; a CR LF stays two.
     std::size_t grown = text.size();
+    if (hasOnlyCrLfBreaks(text))
+        return grown;
     for (LineBreak lineBreak = nextLineBreak(text, 0); lineBreak.found();
          lineBreak = nextLineBreak(text, lineBreak.next))
         if (lineBreak.next - lineBreak.end == 1)

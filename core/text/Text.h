@@ -44,6 +44,9 @@ void makeCrLfBreaks(Text& text);
 // appendWithCrLfBreaks adds.
 std::size_t sizeWithCrLfBreaks(std::string_view text);
 
+// How many times `byte` occurs in `text`.
+std::size_t countOf(std::string_view text, char byte);
+
 // The text up to its first NUL byte, where every reader of a text stops.
 std::string_view upToFirstNul(std::string_view text);
 

@@ -1,13 +1,13 @@
 // The seeded hash of texts of the input, and the maps keyed by them.
 #pragma once
 
-#include <absl/container/flat_hash_map.h>
 #include <absl/hash/hash.h>
 #include <absl/strings/string_view.h>
 
 #include <cstddef>
 #include <string_view>
 
+#include "core/text/GrowthSafeTable.h"
 #include "core/text/Text.h"
 
 namespace nuvrek {
@@ -31,12 +31,13 @@ struct TextKeyEqual {
     bool operator()(std::string_view a, std::string_view b) const { return a == b; }
 };
 
-// A map keyed by texts of the input, which a crafted input cannot flood.
+// A map keyed by texts of the input, which a crafted input cannot flood nor
+// running out of memory break (GrowthSafe).
 template <typename Value>
-using TextMap = absl::flat_hash_map<Text, Value, TextHash, TextKeyEqual>;
+using TextMap = HashMap<Text, Value, TextHash, TextKeyEqual>;
 
 // A map keyed by views of texts of the input that outlive it.
 template <typename Value>
-using TextViewMap = absl::flat_hash_map<std::string_view, Value, TextHash>;
+using TextViewMap = HashMap<std::string_view, Value, TextHash, TextKeyEqual>;
 
 }  // namespace nuvrek

@@ -4,10 +4,17 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "core/errors.h"
 
 namespace nuvrek {
+namespace {
+
+// count() is a 32-bit count, and so is every line index of a LineList.
+constexpr std::size_t mostLines = std::numeric_limits<std::int32_t>::max();
+
+}  // namespace
 
 TextLines::TextLines(std::string_view text)
 {
@@ -136,6 +143,8 @@ void TextLines::appendLinesOf(const LineList& source, std::span<const std::int32
         LineList::appendLinesOf(source, lines);
         return;
     }
+    if (lineStarts_.size() + lines.size() > mostLines)
+        throw ETextTooLarge::moreLinesThan(mostLines);
     for (const std::int32_t i : lines) {
         const std::string_view line = from->fullLine(i).substr(0, maxLineBytes);
         makeRoom(text_.size() + line.size() + 2);
@@ -152,12 +161,24 @@ std::string_view TextLines::lineView(std::int32_t i, Text&) const
 
 // Keeps lineStarts_ equal to: 0 for a non-empty text, and every position
 // right after a LF that is not the end of the text. Only the bytes from
-// `position` on (the old end of the text) are new.
+// `position` on (the old end of the text) are new. A text of more lines
+// than a count holds is refused, and the new bytes are taken back.
 void TextLines::indexFrom(std::size_t position)
 {
     const std::size_t size = text_.size();
     if (position >= size)
         return;
+    // A line takes a byte at least: only a text that may hold too many is
+    // counted first.
+    if (lineStarts_.size() + (size - position) + 1 > mostLines) {
+        const bool startsOne = position == 0 || text_[position - 1] == '\n';
+        const auto starts = static_cast<std::size_t>(std::count(text_.data() + position, text_.data() + size - 1, '\n'))
+                            + (startsOne ? 1 : 0);
+        if (lineStarts_.size() + starts > mostLines) {
+            text_.resize(position);
+            throw ETextTooLarge::moreLinesThan(mostLines);
+        }
+    }
     if (position == 0 || text_[position - 1] == '\n')
         lineStarts_.push_back(position);
     const char* data = text_.data();
@@ -165,7 +186,7 @@ void TextLines::indexFrom(std::size_t position)
     // a text of short lines has an index several times its size, and
     // growing it by doubling would hold one and a half of it at once.
     if (size - position > (std::size_t{1} << 16)) {
-        const auto breaks = static_cast<std::size_t>(std::count(data + position, data + size, '\n'));
+        const std::size_t breaks = countOf(std::string_view(text_).substr(position), '\n');
         if (lineStarts_.size() + breaks + 1 > lineStarts_.capacity())
             lineStarts_.reserve(lineStarts_.size() + breaks + 1);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/text/LineList.h"
+#include "core/text/LineStarts.h"
 
 namespace nuvrek {
 
@@ -46,7 +47,7 @@ private:
     Text text_;
     // Offsets at which each line starts; a text that ends with a break has no
     // entry for the empty line after it.
-    std::vector<std::size_t> lineStarts_;
+    LineStarts lineStarts_;
 };
 
 }  // namespace nuvrek

@@ -1,13 +1,13 @@
 // Counting the words and the runs of two to four words, level by level, without probing a table.
 #include "core/words/SequenceCounts.h"
 
-#include <absl/container/flat_hash_set.h>
-
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <memory>
 #include <span>
 
+#include "core/errors.h"
 #include "core/letters/Cleaning.h"
 #include "core/text/TextHash.h"
 #include "core/words/SplitWords.h"
@@ -35,6 +35,9 @@ public:
     // The number of `word`; a word not met before gets the next one.
     std::int32_t numberOf(std::string_view word)
     {
+        // Where a spelling starts is 32-bit.
+        if (spelling_.size() + word.size() > std::numeric_limits<std::uint32_t>::max())
+            throw ETextTooLarge::moreDistinctWordBytesThan(std::numeric_limits<std::uint32_t>::max());
         // One probe: the number is made only when the word is new.
         return *numbers_.lazy_emplace(word, [&](const auto& construct) {
             spelling_ += word;
@@ -71,7 +74,7 @@ private:
 
     std::string& spelling_;
     std::vector<std::uint32_t>& start_;
-    absl::flat_hash_set<std::int32_t, Hash, Equal> numbers_;
+    HashSet<std::int32_t, Hash, Equal> numbers_;
 };
 
 // Calls visit(i), in order, for every i below `count` at which bits i and
@@ -90,6 +93,8 @@ void forEachPairOfBits(const std::vector<std::uint64_t>& bits, std::size_t count
 }
 
 using Level = SequenceCounts::Level;
+
+constexpr std::size_t mostWords = std::numeric_limits<std::int32_t>::max() / 2;
 
 // Counts the sequences of `length` words, from the sequences one word
 // shorter (`heads`). A sequence is its head, the length - 1 words from the
@@ -190,6 +195,10 @@ SequenceCounts countWords(std::size_t textSize, ForEachWord&& forEachCleanedWord
     {
         WordNumbers numbers(counts.spelling_, counts.spellingStart_);
         forEachCleanedWord([&](std::string_view word) {
+            // Positions and word numbers are 32-bit, and a mark holds twice a
+            // word's number.
+            if (wordAt.size() == mostWords)
+                throw ETextTooLarge::moreWordsThan(mostWords);
             const std::int32_t w = numbers.numberOf(word);
             if (static_cast<std::size_t>(w) == wordCount.size())
                 wordCount.push_back(0);
@@ -230,10 +239,15 @@ SequenceCounts countSequencesOfUncleaned(std::string_view text)
     // and turns CR and LF into spaces, which separate where they did and
     // stay inside a quote where they were: so the words of the cleaned text
     // are the words of the text, each cleaned, less those left empty.
+    // A CR or a LF is inside a word only within a quote, so a text without
+    // digits, colons and quotes has no word that the cleaning changes: one
+    // pass over the text tells so, instead of a look at every word.
+    const bool changes = holdsDigitOrColon(text) || text.find('"') != std::string_view::npos
+                         || text.find('\'') != std::string_view::npos;
     Text cleaned;
     return countWords(text.size(), [&](auto&& onWord) {
         forEachWord(spaceSeparators(), text, [&](std::string_view word) {
-            if (!changedByTemizle2(word)) {
+            if (!changes || !changedByTemizle2(word)) {
                 onWord(word);
                 return;
             }

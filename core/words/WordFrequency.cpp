@@ -2,6 +2,7 @@
 #include "core/words/WordFrequency.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "core/text/DecimalForm.h"
@@ -85,6 +86,22 @@ std::vector<Record> recordsOf(const SequenceCounts& counts)
     return records;
 }
 
+// The number of decimal digits of a count (1 or more), as decimalForm writes it.
+std::size_t digitCount(std::int32_t count)
+{
+    std::size_t digits = 1;
+    for (std::int32_t rest = count; rest >= 10; rest /= 10)
+        ++digits;
+    return digits;
+}
+
+void appendDecimal(Text& out, std::int32_t count)
+{
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, count);
+    out.append(digits, written.ptr);
+}
+
 }  // namespace
 
 std::vector<AList> collectFrequencies(std::string_view cleaned)
@@ -112,19 +129,32 @@ void wordfreq(std::string_view selectionView, LineList& report)
     const Text heading = "Frequency of " + decimalForm(static_cast<std::int64_t>(counts.size())) + " Words = ";
     std::size_t bytes = 18 + sizeWithCrLfBreaks(selection) + 2 + heading.size() + 2;
     for (const Record& record : records)
-        bytes += decimalForm(record.count).size() + 1 + joinedSize(counts, record) + 2;
+        bytes += digitCount(record.count) + 1 + joinedSize(counts, record) + 2;
     report.reserveMore(bytes, records.size() + 3);
 
     report.append("Selected Text = ");
     report.append(selection);
     report.append(heading);
-    Text line;
+    // The record lines go to the pane many at a time, joined by line breaks
+    // (no record holds one: the cleaning turned them into spaces), so that
+    // the pane's work for each append is shared by hundreds of lines; the
+    // batch stays small enough to sit in cache beside the pane.
+    constexpr std::size_t batchBytes = 1 << 16;
+    Text batch;
+    batch.reserve(batchBytes + 512);
     for (const std::uint32_t r : byCount(records)) {
-        line = decimalForm(records[r].count);
-        line += ':';
-        appendJoined(line, counts, records[r]);
-        report.append(line);
+        if (!batch.empty())
+            batch += "\r\n";
+        appendDecimal(batch, records[r].count);
+        batch += ':';
+        appendJoined(batch, counts, records[r]);
+        if (batch.size() >= batchBytes) {
+            report.append(batch);
+            batch.clear();
+        }
     }
+    if (!batch.empty())
+        report.append(batch);
 }
 
 }  // namespace nuvrek

@@ -32,14 +32,31 @@ TEST(ReportCommand, UsageErrorsExitWith2AndWriteNothingToStdout)
         {"value on a flag", {"verse-table", "--totals=1"}},
         {"value on plain", {"word-table", "--plain=yes"}},
         {"two reports", {"nuvrek", "letters"}},
+        // Found only once the report knows which options it reads.
+        {"value not a number", {"verse-table", "--value", "12x"}},
+        {"divisor not UTF-8", {"divide", "--utf8", "--divisor", "\xFF"}},
+        {"format unknown", {"word-table", "--format", "xls"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto result = report(c.arguments, "x");
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err, "");
+        // The error, then the hint: the same two lines whoever found the error.
+        const std::string hint = "\nTry 'nuvrek-report --help'.\n";
+        EXPECT_TRUE(result.err.starts_with("nuvrek-report: ")) << result.err;
+        EXPECT_TRUE(result.err.ends_with(hint)) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
     }
+}
+
+TEST(ReportCommand, AStdinThatCannotBeReadIsAnErrorNotAnEmptySelection)
+{
+    // A folder opens as stdin but every read of it fails.
+    const auto result = runProcess("/bin/sh", {"-c", "exec \"$0\" word-count < /", NUVREK_REPORT}, "");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "nuvrek-report: stdin: Is a directory\n");
 }
 
 TEST(ReportCommand, HelpPrintsTheUsage)
@@ -310,6 +327,7 @@ TEST(ReportCommand, AJsonObjectTableGivesItsConventionBackToTheNextRun)
     const auto missing = report({"verse-table", "--convention", saved + ".none"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "nuvrek-report: cannot read convention file " + saved + ".none\n");
+    EXPECT_EQ(missing.err,
+              "nuvrek-report: cannot read convention file " + saved + ".none\nTry 'nuvrek-report --help'.\n");
     std::remove(saved.c_str());
 }

@@ -9,6 +9,7 @@
 
 #include "Arabic.h"
 #include "Utf8Text.h"
+#include "codec/Sha256.h"
 #include "codec/Utf8Edge.h"
 #include "codec/VerseEncoding.h"
 #include "codec/VerseFileReader.h"
@@ -201,7 +202,16 @@ TEST(VerseFileReader, AFileGetsTheLoadersRules)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.file;
-        EXPECT_EQ(nuvrek::codec::readVerseFile(path).text, c.text);
+        const auto loaded = nuvrek::codec::readVerseFile(path);
+        EXPECT_EQ(loaded.text, c.text);
+        // The file's size, though nothing after a zero byte is read.
+        EXPECT_EQ(loaded.summary.bytesRead, c.file.size());
+        // Its fingerprint is of all of its bytes; the counted text's of the text.
+        const auto fingerprinted = nuvrek::codec::readFingerprintedVerseFile(path);
+        EXPECT_EQ(fingerprinted.verses.text, c.text);
+        EXPECT_EQ(fingerprinted.verses.summary.bytesRead, c.file.size());
+        EXPECT_EQ(fingerprinted.fingerprints.file, nuvrek::codec::sha256Hex(c.file));
+        EXPECT_EQ(fingerprinted.fingerprints.counted, nuvrek::codec::sha256Hex(c.text));
     }
     std::filesystem::remove_all(folder);
 }

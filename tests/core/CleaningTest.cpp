@@ -52,3 +52,19 @@ TEST(Cleaning, CleaningTwiceChangesNothing)
     EXPECT_EQ(Temizle(all).size(), 256u - 14u);
     EXPECT_EQ(Temizle2(all).size(), 256u - 11u);
 }
+
+TEST(Cleaning, HoldsDigitOrColonIsWhetherTemizle2DeletesAByte)
+{
+    // Every byte alone, at every place of a text across the blocks of 255
+    // bytes it is counted in, among bytes Temizle2 keeps.
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const bool deleted = Temizle2(std::string(1, byte)).empty();
+        for (const std::size_t at : {0, 1, 254, 255, 256, 600}) {
+            std::string text(601, 'a');
+            text[at] = byte;
+            ASSERT_EQ(nuvrek::holdsDigitOrColon(text), deleted) << "byte " << b << " at " << at;
+        }
+    }
+    EXPECT_FALSE(nuvrek::holdsDigitOrColon(""));
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/text/LineStarts.h"
 #include "core/text/TextLines.h"
 
 using nuvrek::TextLines;
@@ -255,4 +256,18 @@ TEST(TextLines, BreaksChangedInPlaceAreTheBreaksOfACopy)
         nuvrek::makeCrLfBreaks(inPlace);
         EXPECT_EQ(inPlace, nuvrek::normalizeLineBreaks(text));
     }
+}
+
+// A text's line index keeps offsets past 4 GiB, and lines that pass several
+// multiples of it at once, as they were given.
+TEST(LineStarts, OffsetsPastFourGibibytesReadBackWhole)
+{
+    constexpr std::size_t gib4 = std::size_t{1} << 32;
+    const std::vector<std::size_t> starts = {0, 7, gib4 - 1, gib4, gib4 + 5, 3 * gib4 + 2, 3 * gib4 + 9, 7 * gib4};
+    nuvrek::LineStarts index;
+    for (const std::size_t start : starts)
+        index.push_back(start);
+    ASSERT_EQ(index.size(), starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        EXPECT_EQ(index[i], starts[i]) << "line " << i;
 }

@@ -1,6 +1,7 @@
 // Tests of the verse file's bytes and the loader's rules on them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -98,12 +99,45 @@ TEST(VerseText, AnEmptyViewWithoutDataIsTheEmptyText)
     EXPECT_EQ(nuvrek::verseTextFromBytes(std::string_view()), "");
 }
 
-// The file is read once as it is; the rules apply afterwards, to any bytes.
+// The file is read once, up to its first zero byte; the rules apply
+// afterwards, to any bytes.
 TEST_F(VerseFileTest, RawBytesAreReadAsTheyAreAndTheRulesApplyOnceAfterwards)
 {
     const std::string file("a\nb\rc\0d\r\n", 9);
-    std::string raw = nuvrek::readVerseFileBytes(write(file));
-    EXPECT_EQ(raw, file);
-    EXPECT_EQ(nuvrek::verseTextFromBytes(std::move(raw)), "a\r\nb\r\nc");
+    nuvrek::VerseFileBytes read = nuvrek::readVerseFile(write(file));
+    EXPECT_EQ(read.bytes, "a\nb\rc");
+    EXPECT_EQ(read.fileSize, file.size());
+    EXPECT_EQ(nuvrek::verseTextFromBytes(std::move(read.bytes)), "a\r\nb\r\nc");
     EXPECT_EQ(nuvrek::verseTextFromBytes(std::string("a\r\nb\0c", 6)), "a\r\nb");
+}
+
+// Nothing after the first zero byte is ever used, so none of it is read or
+// held: a file of gigabytes of zeros costs what its text does, and a stream
+// of zeros ends. Its size is still the file's.
+TEST_F(VerseFileTest, ReadingStopsAtTheFirstZeroByte)
+{
+    constexpr std::uint64_t gigabytes = std::uint64_t{4} << 30;
+    const std::string text(3 << 20, 'a');  // past the first slice read
+    struct Case {
+        const char* name;
+        std::string head;  // the file's bytes before a sparse run of zeros
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"zeros only", "", ""},
+        {"a line then zeros", "ab\r\n", "ab\r\n"},
+        {"megabytes then zeros", text, text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write(c.head);
+        std::filesystem::resize_file(path, gigabytes);
+        const nuvrek::VerseFileBytes read = nuvrek::readVerseFile(path);
+        EXPECT_EQ(read.bytes, c.bytes);
+        EXPECT_EQ(read.fileSize, gigabytes);
+        EXPECT_LT(read.bytes.capacity(), 2 * c.bytes.size() + (std::size_t{2} << 20));
+    }
+    const nuvrek::VerseFileBytes zeros = nuvrek::readVerseFile("/dev/zero");
+    EXPECT_EQ(zeros.bytes, "");
+    EXPECT_EQ(zeros.fileSize, 1u);
 }

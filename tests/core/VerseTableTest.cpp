@@ -159,7 +159,7 @@ TEST(SelectVerses, KeepsTheLinesHoldingTheSelectionAndCountsTheirWords)
         const char* name;
         std::string selection;
         std::vector<std::int32_t> rows;
-        std::vector<std::int64_t> tokens;
+        std::vector<std::uint16_t> tokens;
     };
     const Case cases[] = {
         {"no selection keeps all, counts nothing", "", {0, 1, 2, 3}, {}},

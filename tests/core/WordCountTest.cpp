@@ -104,7 +104,9 @@ namespace {
 // quote, a tab, a NUL, a token over 255 bytes or a line over 4096 bytes.
 class VerseGenerator {
 public:
-    explicit VerseGenerator(std::uint32_t seed) : random_(seed) {}
+    // Without the odd bytes, a text holds no quote and no NUL: the plain
+    // text whose verses the report reads off masks of their bytes.
+    explicit VerseGenerator(std::uint32_t seed, bool oddBytes = true) : random_(seed), oddBytes_(oddBytes) {}
 
     std::string verseText()
     {
@@ -157,11 +159,12 @@ private:
         std::string token;
         const int length = pick(1, 4);
         for (int k = 0; k < length; ++k)
-            token += pick(0, 25) == 0 ? odd[pick(0, 4)] : "aab"[pick(0, 2)];
+            token += oddBytes_ && pick(0, 25) == 0 ? odd[pick(0, 4)] : "aab"[pick(0, 2)];
         return token;
     }
 
     std::mt19937 random_;
+    bool oddBytes_;
 };
 
 }  // namespace
@@ -181,4 +184,26 @@ TEST(Words, EqualsTheStepByStepReportOnGeneratedVerses)
             ASSERT_EQ(fast.bytes(), slow.bytes());
         }
     }
+}
+
+TEST(Words, EqualsTheStepByStepReportOnPlainVerses)
+{
+    // Texts without quotes and NUL bytes, searched for one letter: their
+    // tokens are read off masks of 64 bytes, across the pieces' edges, in
+    // tokens longer than a piece and in lines cut at 4096 bytes.
+    int longLines = 0;
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        VerseGenerator generate(seed, false);
+        const TextLines verses(generate.verseText());
+        for (std::int32_t i = 0; i < verses.count(); ++i)
+            longLines += verses.fullLine(i).size() > 64 ? 1 : 0;
+        for (const char* selection : {"a", "b", "c", " ", "ab"}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", selection " << selection);
+            TextLines fast, slow;
+            nuvrek::words(selection, verses, fast);
+            stepByStepWords(selection, verses, slow);
+            ASSERT_EQ(fast.bytes(), slow.bytes());
+        }
+    }
+    EXPECT_GT(longLines, 200);
 }

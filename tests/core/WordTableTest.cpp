@@ -23,7 +23,7 @@ std::vector<WordSums> sums(const nuvrek::WordTable& table)
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const auto& row = table.rows[r];
         const auto verses = table.versesOf(r);
-        out.push_back({row.word,
+        out.push_back({std::string(row.word),
                        row.count,
                        row.verses,
                        row.figures.letters,

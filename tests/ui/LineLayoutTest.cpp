@@ -12,7 +12,9 @@
 
 #include "QtTestSupport.h"
 #include "ui/pane/BidiLevels.h"
+#include "ui/pane/LinePieces.h"
 #include "ui/pane/LineShaper.h"
+#include "ui/pane/PieceOrder.h"
 #include "ui/pane/PiecewiseLineLayout.h"
 
 namespace {
@@ -123,13 +125,27 @@ TEST(LongLineLayout, AWordLongerThanAPieceIsCutAndStaysInOrder)
     }
 }
 
-TEST(BidiOrder, ReversesTheHighestLevelsFirst)
+// Pieces of one character each, one wide, shown in the order of their levels.
+TEST(PieceOrder, ReversesTheHighestLevelsFirst)
 {
+    const auto shownOrder = [](const std::vector<std::uint8_t>& levels) {
+        nuvrek::ui::LinePieces pieces(80);
+        std::vector<nuvrek::ui::CutPiece> cut;
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            cut.push_back({static_cast<qsizetype>(i), 1.0, levels[i], 0});
+        pieces.assign(cut, static_cast<qsizetype>(levels.size()));
+        const nuvrek::ui::PieceOrder order(pieces);
+        std::vector<qsizetype> shown;
+        for (qsizetype piece = order.pieceAt(0); piece >= 0; piece = order.rightOf(piece)) {
+            EXPECT_EQ(order.leftOf(piece), static_cast<double>(shown.size()));
+            EXPECT_EQ(order.pieceAt(static_cast<double>(shown.size()) + 0.5), piece);
+            shown.push_back(piece);
+        }
+        return shown;
+    };
     // Latin (2) inside Arabic (1) inside a left-to-right line (0).
-    const std::vector<std::uint8_t> levels{0, 1, 2, 2, 1, 0};
-    const std::vector<std::int32_t> expected{0, 4, 2, 3, 1, 5};
-    EXPECT_EQ(nuvrek::ui::visualOrder(levels), expected);
-    EXPECT_EQ(nuvrek::ui::visualOrder({0, 0, 0}), (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(shownOrder({0, 1, 2, 2, 1, 0}), (std::vector<qsizetype>{0, 4, 2, 3, 1, 5}));
+    EXPECT_EQ(shownOrder({0, 0, 0}), (std::vector<qsizetype>{0, 1, 2}));
 }
 
 }  // namespace

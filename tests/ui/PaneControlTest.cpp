@@ -22,18 +22,18 @@ using nuvrek::ui::TextPosition;
 // checks on the way that what it is told adds up to the text's lines.
 class Shown final : public PaneControl::Listener {
 public:
-    void textChanging(qsizetype moreLines) override
+    void textChanging(const nuvrek::ui::TextChange& change) override
     {
         EXPECT_FALSE(changing);
         changing = true;
-        layouts.textChanging(moreLines);
+        layouts.textChanging(change);
     }
-    void textChanged(qsizetype firstLine, qsizetype removedLines, qsizetype addedLines) override
+    void textChanged(const nuvrek::ui::TextChange& change) override
     {
         EXPECT_TRUE(changing);
         changing = false;
-        layouts.linesReplaced(firstLine, removedLines, addedLines);
-        lines += addedLines - removedLines;
+        layouts.textChanged(change);
+        lines += change.addedLines() - change.removedLines();
         EXPECT_EQ(lines, control.text().lineCount());
     }
     void caretMoved(Selecting selecting) override { moves.push_back(selecting); }

@@ -1,26 +1,16 @@
-// The bidirectional algorithm run by ICU on left-to-right paragraphs, and pieces reordered by level.
+// The bidirectional algorithm run by ICU on left-to-right paragraphs.
 #include "ui/pane/BidiLevels.h"
 
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <memory>
 #include <new>
-#include <numeric>
+
+#include "ui/pane/BidiKinds.h"
 
 namespace nuvrek::ui {
-namespace {
-
-// Hebrew, Arabic, Syriac and the rest of the right-to-left blocks, their
-// presentation forms, and the right-to-left marks and embeddings.
-bool mayRunRightToLeft(char16_t c)
-{
-    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)
-           || (c >= 0x200E && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)
-           || (c >= 0xD800 && c <= 0xDFFF);
-}
-
-}  // namespace
 
 void BidiLevels::Closer::operator()(UBiDi* bidi) const
 {
@@ -35,6 +25,41 @@ BidiLevels::BidiLevels() : bidi_(ubidi_open())
 
 BidiLevels::~BidiLevels() = default;
 
+// ICU leaves a paragraph without right-to-left letters at level 0 throughout
+// when its Arabic numbers have no neutral character to reorder about them,
+// as that shows the same; the algorithm puts those numbers, and the marks on
+// them, at level 2. So does the pane, so that the levels of any stretch of a
+// line are the same however long the paragraph they were found in.
+const std::uint8_t* BidiLevels::numbersRaised(QStringView paragraph)
+{
+    const auto directionAt = [&](qsizetype i) {
+        const QChar c = paragraph[i];
+        char32_t codePoint = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < paragraph.size() && paragraph[i + 1].isLowSurrogate())
+            codePoint = QChar::surrogateToUcs4(c, paragraph[i + 1]);
+        return u_charDirection(static_cast<UChar32>(codePoint));
+    };
+    qsizetype i = 0;
+    while (i < paragraph.size() && directionAt(i) != U_ARABIC_NUMBER)
+        ++i;
+    if (i == paragraph.size())
+        return nullptr;
+    raised_.assign(static_cast<std::size_t>(paragraph.size()), 0);
+    std::uint8_t level = 0;
+    for (; i < paragraph.size(); ++i) {
+        // The second half of a pair is at the level of the first.
+        if (!(paragraph[i].isLowSurrogate() && i > 0 && paragraph[i - 1].isHighSurrogate())) {
+            const UCharDirection direction = directionAt(i);
+            if (direction == U_ARABIC_NUMBER)
+                level = 2;
+            else if (direction != U_DIR_NON_SPACING_MARK)
+                level = 0;
+        }
+        raised_[static_cast<std::size_t>(i)] = level;
+    }
+    return raised_.data();
+}
+
 const std::uint8_t* BidiLevels::levelsOf(QStringView paragraph)
 {
     if (std::none_of(paragraph.begin(), paragraph.end(), [](QChar c) { return mayRunRightToLeft(c.unicode()); }))
@@ -46,32 +71,9 @@ const std::uint8_t* BidiLevels::levelsOf(QStringView paragraph)
     if (status == U_MEMORY_ALLOCATION_ERROR)
         throw std::bad_alloc();
     // Shown left to right rather than not at all.
-    return U_SUCCESS(status) ? levels : nullptr;
-}
-
-std::vector<std::int32_t> visualOrder(const std::vector<std::uint8_t>& itemLevels)
-{
-    std::vector<std::int32_t> order(itemLevels.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (itemLevels.empty())
-        return order;
-    const auto [lowest, highest] = std::minmax_element(itemLevels.begin(), itemLevels.end());
-    const int lowestOdd = *lowest | 1;
-    for (int level = *highest; level >= lowestOdd; --level) {
-        for (std::size_t i = 0; i < order.size();) {
-            if (itemLevels[static_cast<std::size_t>(order[i])] < level) {
-                ++i;
-                continue;
-            }
-            std::size_t end = i;
-            while (end < order.size() && itemLevels[static_cast<std::size_t>(order[end])] >= level)
-                ++end;
-            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
-                         order.begin() + static_cast<std::ptrdiff_t>(end));
-            i = end;
-        }
-    }
-    return order;
+    if (!U_SUCCESS(status))
+        return nullptr;
+    return ubidi_getDirection(bidi_.get()) == UBIDI_LTR ? numbersRaised(paragraph) : levels;
 }
 
 }  // namespace nuvrek::ui

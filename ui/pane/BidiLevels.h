@@ -1,4 +1,4 @@
-// The bidirectional levels of a line's characters, from ICU, and the visual order of its pieces.
+// The bidirectional levels of a line's characters, from ICU.
 #pragma once
 
 #include <QStringView>
@@ -21,19 +21,18 @@ public:
     ~BidiLevels();
 
     // The level of each character of `paragraph`, valid until the next call;
-    // null when every level is 0 (a text without right-to-left characters).
+    // null when every level is 0 (a text without right-to-left characters
+    // or Arabic numbers).
     const std::uint8_t* levelsOf(QStringView paragraph);
 
 private:
     struct Closer {
         void operator()(UBiDi* bidi) const;
     };
-    std::unique_ptr<UBiDi, Closer> bidi_;
-};
+    const std::uint8_t* numbersRaised(QStringView paragraph);
 
-// The visual order of items of a line, each of one level, in logical order:
-// the highest levels are reversed first, down to the lowest odd one, as the
-// algorithm reorders characters. Returns item indices from left to right.
-std::vector<std::int32_t> visualOrder(const std::vector<std::uint8_t>& itemLevels);
+    std::unique_ptr<UBiDi, Closer> bidi_;
+    std::vector<std::uint8_t> raised_;
+};
 
 }  // namespace nuvrek::ui

@@ -33,6 +33,35 @@ void EditHistory::clear()
     lastTyped_ = false;
 }
 
+EditHistory::Step EditHistory::nextUndo() const
+{
+    if (done_.empty())
+        return {};
+    const TextEdit& edit = done_.back();
+    return {edit.at, edit.inserted, edit.removed};
+}
+
+EditHistory::Step EditHistory::nextRedo() const
+{
+    if (undone_.empty())
+        return {};
+    const TextEdit& edit = undone_.back();
+    return {edit.at, edit.removed, edit.inserted};
+}
+
+void EditHistory::makeRoomToReplay()
+{
+    done_.reserve(done_.size() + 1);
+    undone_.reserve(undone_.size() + 1);
+}
+
+void EditHistory::moveStep(std::vector<TextEdit>& from, std::vector<TextEdit>& to)
+{
+    lastTyped_ = false;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+}
+
 // Takes the last edit of `from`, applies it to `text` forwards or backwards,
 // and keeps it in `to`.
 TextPosition EditHistory::replay(PaneText& text, std::vector<TextEdit>& from, std::vector<TextEdit>& to, bool backwards)
@@ -40,13 +69,13 @@ TextPosition EditHistory::replay(PaneText& text, std::vector<TextEdit>& from, st
     lastTyped_ = false;
     if (from.empty())
         return text.end();
-    TextEdit edit = std::move(from.back());
-    from.pop_back();
+    const TextEdit& edit = from.back();
     const QString& present = backwards ? edit.inserted : edit.removed;
     const QString& restored = backwards ? edit.removed : edit.inserted;
+    to.reserve(to.size() + 1);
     text.remove(edit.at, PaneText::endAfter(edit.at, present));
     const TextPosition after = text.insert(edit.at, restored);
-    to.push_back(std::move(edit));
+    moveStep(from, to);
     return after;
 }
 

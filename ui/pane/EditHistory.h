@@ -28,6 +28,22 @@ public:
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
 
+    // What the next undo (or redo) replaces: `present` at `at` goes and
+    // `restored` comes back. Valid while the history does not change.
+    struct Step {
+        TextPosition at;
+        QStringView present;
+        QStringView restored;
+    };
+    Step nextUndo() const;
+    Step nextRedo() const;
+    // Room for a step to move from one list to the other, made before the
+    // text changes, so that stepUndone() and stepRedone() cannot fail.
+    void makeRoomToReplay();
+    // The next step was applied to the text: it moves to the other list.
+    void stepUndone() { moveStep(done_, undone_); }
+    void stepRedone() { moveStep(undone_, done_); }
+
     // Applies the reverse of the last edit to `text` and returns where the
     // cursor goes; nothing when there is nothing to undo.
     TextPosition undo(PaneText& text) { return replay(text, done_, undone_, true); }
@@ -35,6 +51,7 @@ public:
 
 private:
     TextPosition replay(PaneText& text, std::vector<TextEdit>& from, std::vector<TextEdit>& to, bool backwards);
+    void moveStep(std::vector<TextEdit>& from, std::vector<TextEdit>& to);
 
     std::vector<TextEdit> done_;
     std::vector<TextEdit> undone_;

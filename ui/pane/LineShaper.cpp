@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/text/TextHash.h"
+#include "ui/pane/LinePieces.h"
 #include "ui/pane/PiecewiseLineLayout.h"
 #include "ui/pane/WholeLineLayout.h"
 
@@ -59,7 +60,7 @@ LineShaper::~LineShaper() = default;
 
 std::unique_ptr<LineLayout> LineShaper::layOut(const QString& line)
 {
-    if (line.size() < longLineFrom_)
+    if (!laysOutInPieces(line.size()))
         return std::make_unique<WholeLineLayout>(line, *this);
     return std::make_unique<PiecewiseLineLayout>(line, *this);
 }
@@ -89,7 +90,7 @@ qreal LineShaper::advance(char16_t c)
 
 qreal LineShaper::afterTab(qreal x) const
 {
-    return (std::floor(x / tabStop_) + 1) * tabStop_;
+    return nextTabStop(x, tabStop_);
 }
 
 qreal LineShaper::estimatedWidth(QStringView line)

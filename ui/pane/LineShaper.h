@@ -5,12 +5,11 @@
 #include <QString>
 #include <QStringView>
 
-#include <absl/container/flat_hash_map.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/text/GrowthSafeTable.h"
 #include "ui/pane/BidiLevels.h"
 #include "ui/pane/LineLayout.h"
 
@@ -38,7 +37,11 @@ public:
     // From a row's top to the baseline of its text.
     qreal ascent() const { return ascent_; }
 
+    // A long line's layout reads the line where it is and follows its edits:
+    // `line` must stay where it is until the layout is told it moved.
     std::unique_ptr<LineLayout> layOut(const QString& line);
+    // Whether a line of `length` characters is laid out in pieces.
+    bool laysOutInPieces(qsizetype length) const { return length >= longLineFrom_; }
     // The line's width from the widths of its characters alone, without
     // laying it out: near enough to size a scroll bar.
     qreal estimatedWidth(QStringView line);
@@ -49,6 +52,7 @@ public:
     qreal advance(char16_t c);
     // Where a tab starting at `x` ends: the next tab stop past it.
     qreal afterTab(qreal x) const;
+    qreal tabStop() const { return tabStop_; }
     BidiLevels& bidi() { return bidi_; }
 
 private:
@@ -70,8 +74,8 @@ private:
     std::vector<float> advances_;
     BidiLevels bidi_;
     // Piece widths by text, for each direction.
-    absl::flat_hash_map<std::u16string, qreal, KeyHash, KeyEqual> leftToRightWidths_;
-    absl::flat_hash_map<std::u16string, qreal, KeyHash, KeyEqual> rightToLeftWidths_;
+    HashMap<std::u16string, qreal, KeyHash, KeyEqual> leftToRightWidths_;
+    HashMap<std::u16string, qreal, KeyHash, KeyEqual> rightToLeftWidths_;
 };
 
 }  // namespace nuvrek::ui

@@ -78,14 +78,14 @@ QPointF Pane::lineOrigin(qsizetype line) const
 
 // ---- the text ------------------------------------------------------------
 
-void Pane::textChanging(qsizetype moreLines)
+void Pane::textChanging(const TextChange& change)
 {
-    layouts_->textChanging(moreLines);
+    layouts_->textChanging(change);
 }
 
-void Pane::textChanged(qsizetype firstLine, qsizetype removedLines, qsizetype addedLines)
+void Pane::textChanged(const TextChange& change)
 {
-    layouts_->linesReplaced(firstLine, removedLines, addedLines);
+    layouts_->textChanged(change);
     // Sized when next painted: a program appending line after line would
     // otherwise measure every line again at each one.
     scrollBarsStale_ = true;
@@ -285,6 +285,7 @@ void Pane::drawLine(QPainter& painter, qsizetype line, const QTextCharFormat& se
 
 void Pane::paintEvent(QPaintEvent* event)
 {
+    layouts_->newView();
     if (scrollBarsStale_)
         updateScrollBars();
     QPainter painter(viewport());

@@ -105,8 +105,8 @@ protected:
 
 private:
     // What the control tells the widget.
-    void textChanging(qsizetype moreLines) override;
-    void textChanged(qsizetype firstLine, qsizetype removedLines, qsizetype addedLines) override;
+    void textChanging(const TextChange& change) override;
+    void textChanged(const TextChange& change) override;
     void caretMoved(Selecting selecting) override;
     void selectionSet() override;
 

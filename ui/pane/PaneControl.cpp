@@ -52,26 +52,32 @@ TextPosition PaneControl::replace(TextPosition from, TextPosition to, QStringVie
     to = text_.clamp(to);
     if (to < from)
         std::swap(from, to);
-    // (A removal and an insertion each fail, if at all, before they change
-    // anything.)
-    listener_.textChanging(PaneText::endAfter(from, inserted).line - from.line);
+    const TextChange change{from, to, PaneText::endAfter(from, inserted)};
+    listener_.textChanging(change);
     if (recording == Recording::recorded)
         history_.record({from, text_.text(from, to), inserted.toString()}, typing == Typing::typed);
+    // (A removal and an insertion each fail, if at all, before they change
+    // anything.)
     text_.remove(from, to);
-    const TextPosition end = text_.insert(from, inserted);
-    listener_.textChanged(from.line, to.line - from.line + 1, end.line - from.line + 1);
-    return end;
+    try {
+        text_.insert(from, inserted);
+    } catch (...) {
+        listener_.textChanged({from, to, from});
+        throw;
+    }
+    listener_.textChanged(change);
+    return change.insertedTo;
 }
 
 void PaneControl::setText(QStringView text)
 {
-    listener_.textChanging(0);
-    const qsizetype before = text_.lineCount();
+    const TextChange change{{}, text_.end(), PaneText::endAfter({}, text)};
+    listener_.textChanging(change);
     text_.setText(text);
     history_.clear();
     anchor_ = cursor_ = {};
     goalX_ = -1;
-    listener_.textChanged(0, before, text_.lineCount());
+    listener_.textChanged(change);
 }
 
 void PaneControl::append(QStringView text)
@@ -98,11 +104,24 @@ void PaneControl::replayHistory(Replay replay)
     const bool undoing = replay == Replay::undo;
     if (!(undoing ? history_.canUndo() : history_.canRedo()))
         return;
-    listener_.textChanging(0);
-    const qsizetype before = text_.lineCount();
-    const TextPosition at = undoing ? history_.undo(text_) : history_.redo(text_);
-    listener_.textChanged(0, before, text_.lineCount());
-    moveCursor(at, Selecting::move);
+    const EditHistory::Step step = undoing ? history_.nextUndo() : history_.nextRedo();
+    const TextChange change{step.at, PaneText::endAfter(step.at, step.present),
+                            PaneText::endAfter(step.at, step.restored)};
+    history_.makeRoomToReplay();
+    listener_.textChanging(change);
+    text_.remove(change.from, change.removedTo);
+    try {
+        text_.insert(change.from, step.restored);
+    } catch (...) {
+        listener_.textChanged({change.from, change.removedTo, change.from});
+        throw;
+    }
+    if (undoing)
+        history_.stepUndone();
+    else
+        history_.stepRedone();
+    listener_.textChanged(change);
+    moveCursor(change.insertedTo, Selecting::move);
 }
 
 void PaneControl::setSelection(TextPosition anchor, TextPosition cursor)

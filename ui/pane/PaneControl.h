@@ -37,11 +37,13 @@ public:
     // What the control tells whoever shows it.
     class Listener {
     public:
-        // Before the text changes: nothing may point into its lines any more;
-        // `moreLines` lines are about to be added, at most.
-        virtual void textChanging(qsizetype moreLines) = 0;
-        // Lines firstLine .. firstLine + removedLines - 1 became `addedLines` lines.
-        virtual void textChanged(qsizetype firstLine, qsizetype removedLines, qsizetype addedLines) = 0;
+        // Before the text changes as `change` tells, the lines as they were:
+        // what needs room for the lines to come makes it now, so that it cannot
+        // fail once the text changed.
+        virtual void textChanging(const TextChange& change) = 0;
+        // After it changed. When the change failed half way, after taking
+        // out what it replaces, `change` tells that alone.
+        virtual void textChanged(const TextChange& change) = 0;
         // The caret moved as the user moves it: it is to be shown.
         virtual void caretMoved(Selecting selecting) = 0;
         // The selection was set as a program sets it.

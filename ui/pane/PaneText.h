@@ -16,6 +16,20 @@ struct TextPosition {
     auto operator<=>(const TextPosition&) const = default;
 };
 
+// A change of a pane's text: what stood from `from` to `removedTo` was
+// replaced by what stands from `from` to `insertedTo`.
+struct TextChange {
+    TextPosition from;
+    TextPosition removedTo;
+    TextPosition insertedTo;
+
+    qsizetype removedLines() const { return removedTo.line - from.line + 1; }
+    qsizetype addedLines() const { return insertedTo.line - from.line + 1; }
+    // Whether the change stays inside one line, no line break going or coming.
+    bool withinALine() const { return removedTo.line == from.line && insertedTo.line == from.line; }
+    bool operator==(const TextChange&) const = default;
+};
+
 // The characters of a pane as lines. There is always at least one line: an
 // empty text is one empty line, and a text ending in a line break ends with
 // an empty line. A line break (CR LF, LF, CR, U+2028 or U+2029) going in

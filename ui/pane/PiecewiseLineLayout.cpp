@@ -1,4 +1,4 @@
-// Cutting a long line into pieces, placing them in order, and drawing those in view.
+// A long line's pieces: laid out, followed through edits, placed in order, and drawn where in view.
 #include "ui/pane/PiecewiseLineLayout.h"
 
 #include <QList>
@@ -19,78 +19,268 @@ bool isSpace(QChar c)
     return c == u' ';
 }
 
-// A piece may not start inside a character or with a mark of the letter
-// before it.
-bool mayCutBefore(QStringView text, qsizetype i)
+// Whether a piece may start at `i` without taking a mark from its letter:
+// it starts with no mark, or after a space, or inside a run of marks longer
+// than a piece, as the cutter cuts them.
+bool mayStartAPiece(QStringView text, qsizetype i)
 {
-    return !text[i].isLowSurrogate() && !text[i].isMark();
+    if (i == 0 || !text[i].isMark() || isSpace(text[i - 1]) || text[i - 1] == u'\t')
+        return true;
+    const qsizetype from = i - (longestPiece - 1);
+    return from >= 0 && std::all_of(text.begin() + from, text.begin() + i, [](QChar c) { return c.isMark(); });
 }
 
-// A new piece starts at a change of level, at the first of a run of spaces
-// (so that only a blank piece ends in spaces), at a tab and after it, and
-// where the piece has grown too long.
-bool startsPiece(QStringView text, const std::uint8_t* levels, qsizetype i, qsizetype pieceStart)
+// Where the character holding unit `i` starts: before a surrogate pair's
+// second half, its first.
+qsizetype characterStart(QStringView text, qsizetype i)
 {
-    if (levels && levels[i] != levels[i - 1])
-        return true;
-    if (isSpace(text[i]) != isSpace(text[i - 1]))
-        return true;
-    if (text[i] == u'\t' || text[i - 1] == u'\t')
-        return true;
-    return i - pieceStart >= PiecewiseLineLayout::maxPiece && !isSpace(text[i]) && mayCutBefore(text, i);
+    return i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate() ? i - 1 : i;
 }
 
 }  // namespace
 
-PiecewiseLineLayout::PiecewiseLineLayout(const QString& text, LineShaper& shaper) : text_(text), shaper_(shaper)
+PiecewiseLineLayout::PiecewiseLineLayout(const QString& text, LineShaper& shaper)
+    : text_(&text), shaper_(shaper), pieces_(shaper.tabStop())
 {
-    const std::uint8_t* levels = shaper_.bidi().levelsOf(text_);
-    // Reserved, not touched: the pages a line does not need are never used.
-    starts_.reserve(static_cast<std::size_t>(text_.size()) + 1);
-    levels_.reserve(static_cast<std::size_t>(text_.size()));
-    for (qsizetype i = 0; i < text_.size(); ++i) {
-        if (i == 0 || startsPiece(text_, levels, i, starts_.back())) {
-            starts_.push_back(i);
-            levels_.push_back(levels ? levels[i] : 0);
+    layOutWhole();
+}
+
+void PiecewiseLineLayout::layOutWhole()
+{
+    order_.forget();
+    const std::uint8_t* levels = shaper_.bidi().levelsOf(line());
+    std::vector<CutPiece> pieces;
+    int shapingBudget = LineShaper::shapedPiecesPerLine;
+    cutPieces(line(), 0, line().size(), levels, shaper_, shapingBudget, pieces);
+    pieces_.assign(pieces, line().size());
+}
+
+// ---- following an edit ---------------------------------------------------
+
+void PiecewiseLineLayout::editing(qsizetype column, qsizetype removed)
+{
+    pending_.reset();
+    const BidiKind took = markTakesAt(column + removed);
+    pending_ = PendingEdit{column, removed, isStrong(took) ? took : BidiKind::other};
+}
+
+void PiecewiseLineLayout::edited(const QString& text, qsizetype column, qsizetype removed, qsizetype inserted)
+{
+    text_ = &text;
+    order_.forget();
+    const bool told = pending_ && pending_->column == column && pending_->removed == removed;
+    const BidiKind markAfterTook = told ? pending_->markAfterTook : BidiKind::other;
+    pending_.reset();
+    if (!told || pieces_.count() == 0 || pieces_.length() != text.size() - inserted + removed || text.isEmpty()) {
+        layOutWhole();
+        return;
+    }
+    const Edit edit{column, removed, inserted};
+    NewLevels levels = levelsAfter(edit, markAfterTook);
+    keepChanged(levels, edit);
+    cutAnew(levels, edit);
+}
+
+PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsAfter(const Edit& edit, BidiKind markAfterTook) const
+{
+    const QStringView inserted = line().sliced(edit.column, edit.inserted);
+    bool insertsRightToLeft = false;
+    bool insertsFarReaching = false;
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        insertsRightToLeft = insertsRightToLeft || mayRunRightToLeft(inserted[i].unicode());
+        insertsFarReaching = insertsFarReaching || bidiKindAt(inserted, i) == BidiKind::farReaching;
+    }
+    // A line that cannot run right to left is at level 0 throughout.
+    if (!insertsRightToLeft && !pieces_.anyHolds(holdsRightToLeft))
+        return {edit.column, edit.insertedEnd(), std::vector<std::uint8_t>(static_cast<std::size_t>(edit.inserted))};
+    if (insertsFarReaching || pieces_.anyHolds(holdsFarReaching))
+        return levelsOfTheWholeLine();
+    return levelsOfTheWindow(edit, markAfterTook);
+}
+
+// Between two strong letters no character outside changes a level, and a
+// strong letter's own level is its own: the levels of the stretch from the
+// strong letter before the edit to the one after it, laid out alone, are
+// those of the whole line. A run of marks takes the kind of the character
+// before it: marks of a strong letter before the edit are strong of its
+// kind and stand for it, as do those after the edit when they take the
+// same strong kind as before; a strong character of the kind stands in for
+// them at the stretch's ends.
+PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWindow(const Edit& edit, BidiKind markAfterTook) const
+{
+    const QStringView text = line();
+    const qsizetype lastLetter =
+        lastBefore(edit.column, onlyMarks, false, [&](qsizetype i) { return bidiKindAt(text, i) != BidiKind::mark; });
+    const BidiKind before = lastLetter < 0 ? BidiKind::leftToRight : bidiKindAt(text, lastLetter);
+    qsizetype first = edit.column;
+    BidiKind firstStandsIn = before;
+    if (!isStrong(before)) {
+        const qsizetype strong =
+            lastBefore(lastLetter, holdsStrong, true, [&](qsizetype i) { return isStrong(bidiKindAt(text, i)); });
+        first = strong < 0 ? 0 : characterStart(text, strong);
+        firstStandsIn = BidiKind::other;
+    }
+
+    qsizetype end = text.size();
+    BidiKind endStandsIn = BidiKind::other;
+    if (edit.insertedEnd() < text.size()) {
+        BidiKind marksAfterTake = before;
+        for (qsizetype i = edit.insertedEnd() - 1; i >= edit.column; --i) {
+            if (bidiKindAt(text, i) != BidiKind::mark) {
+                marksAfterTake = bidiKindAt(text, i);
+                break;
+            }
+        }
+        if (bidiKindAt(text, edit.insertedEnd()) == BidiKind::mark && isStrong(marksAfterTake)
+            && marksAfterTake == markAfterTook) {
+            end = edit.insertedEnd();
+            endStandsIn = marksAfterTake;
+        } else {
+            end = firstStrongFrom(edit.insertedEnd(), edit);
+            if (end < text.size())
+                endStandsIn = bidiKindAt(text, end);
         }
     }
-    starts_.push_back(text_.size());
-    order_ = visualOrder(levels_);
-    slotOf_.resize(order_.size());
-    x_.reserve(order_.size() + 1);
-    int shapingBudget = LineShaper::shapedPiecesPerLine;
-    double x = 0;
-    for (std::size_t slot = 0; slot < order_.size(); ++slot) {
-        const auto piece = static_cast<std::size_t>(order_[slot]);
-        slotOf_[piece] = static_cast<std::int32_t>(slot);
-        x_.push_back(x);
-        const QStringView shown = pieceText(piece);
-        if (shown.front() == u'\t')
-            x = shaper_.afterTab(x);
-        else if (isSpace(shown.front()))
-            x += static_cast<double>(shown.size()) * shaper_.advance(u' ');
-        else
-            x += shaper_.pieceWidth(shown, rightToLeft(piece), shapingBudget);
+
+    QString window;
+    window.reserve(end - first + 2);
+    if (isStrong(firstStandsIn))
+        window.append(QChar(standInFor(firstStandsIn)));
+    window.append(text.sliced(first, end - first));
+    if (isStrong(endStandsIn))
+        window.append(QChar(standInFor(endStandsIn)));
+    const std::uint8_t* levels = shaper_.bidi().levelsOf(window);
+    NewLevels found{first, end, std::vector<std::uint8_t>(static_cast<std::size_t>(end - first))};
+    if (levels) {
+        const std::uint8_t* from = levels + (isStrong(firstStandsIn) ? 1 : 0);
+        std::copy(from, from + (end - first), found.levels.begin());
     }
-    x_.push_back(x);
+    return found;
 }
 
-QStringView PiecewiseLineLayout::pieceText(std::size_t piece) const
+PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWholeLine() const
 {
-    return QStringView(text_).sliced(starts_[piece], starts_[piece + 1] - starts_[piece]);
+    const std::uint8_t* levels = shaper_.bidi().levelsOf(line());
+    const qsizetype size = line().size();
+    NewLevels found{0, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size))};
+    if (levels)
+        std::copy(levels, levels + size, found.levels.begin());
+    return found;
 }
 
-bool PiecewiseLineLayout::blank(std::size_t piece) const
+void PiecewiseLineLayout::appendOldLevels(std::vector<std::uint8_t>& levels, qsizetype from, qsizetype to) const
 {
-    const QChar first = text_[starts_[piece]];
+    for (qsizetype piece = pieces_.pieceAtColumn(from); from < to; ++piece) {
+        const qsizetype end = std::min(to, pieces_.end(piece));
+        levels.insert(levels.end(), static_cast<std::size_t>(end - from), pieces_.level(piece));
+        from = end;
+    }
+}
+
+void PiecewiseLineLayout::keepChanged(NewLevels& levels, const Edit& edit) const
+{
+    const std::uint8_t* found = levels.levels.data();
+    const qsizetype first = pieces_.firstLevelChange(levels.first, edit.column, found);
+    // After the edit, old columns are `shift` before the new.
+    const qsizetype shift = edit.lengthChange();
+    const qsizetype oldEnd = pieces_.lastLevelChange(edit.insertedEnd() - shift, levels.end - shift,
+                                                     found + (edit.insertedEnd() - levels.first));
+    const qsizetype end = oldEnd + 1 + shift;
+    levels.levels.erase(levels.levels.begin() + (end - levels.first), levels.levels.end());
+    levels.levels.erase(levels.levels.begin(), levels.levels.begin() + (first - levels.first));
+    levels.first = first;
+    levels.end = end;
+}
+
+// The pieces are cut anew from the start of the piece holding the character
+// before the changed levels to the start of the first piece past the
+// character after them: both ends stay where they were, between characters
+// and levels that did not change.
+void PiecewiseLineLayout::cutAnew(const NewLevels& levels, const Edit& edit)
+{
+    const qsizetype shift = edit.lengthChange();
+    const qsizetype firstPiece = levels.first > 0 ? pieces_.pieceAtColumn(levels.first - 1) : 0;
+    const qsizetype from = pieces_.start(firstPiece);
+    const qsizetype pastOld = levels.end + 1 - shift;
+    qsizetype endPiece = pieces_.count();
+    if (pastOld < pieces_.length()) {
+        endPiece = pieces_.pieceAtColumn(pastOld);
+        if (pieces_.start(endPiece) < pastOld)
+            ++endPiece;
+    }
+    while (endPiece < pieces_.count() && !mayStartAPiece(line(), pieces_.start(endPiece) + shift))
+        ++endPiece;
+    const qsizetype to = endPiece < pieces_.count() ? pieces_.start(endPiece) + shift : line().size();
+
+    std::vector<std::uint8_t> stretch;
+    stretch.reserve(static_cast<std::size_t>(to - from));
+    appendOldLevels(stretch, from, levels.first);
+    stretch.insert(stretch.end(), levels.levels.begin(), levels.levels.end());
+    appendOldLevels(stretch, levels.end - shift, to - shift);
+    std::vector<CutPiece> pieces;
+    int shapingBudget = LineShaper::shapedPiecesPerLine;
+    cutPieces(line(), from, to, stretch.data(), shaper_, shapingBudget, pieces);
+    pieces_.replace(firstPiece, endPiece, pieces, shift);
+}
+
+template <typename Wanted>
+qsizetype PiecewiseLineLayout::lastBefore(qsizetype before, std::uint8_t bit, bool holding, Wanted wanted) const
+{
+    if (before <= 0 || pieces_.count() == 0)
+        return -1;
+    qsizetype piece = pieces_.pieceAtColumn(before - 1);
+    for (qsizetype i = before - 1, start = pieces_.start(piece); i >= start; --i)
+        if (wanted(i))
+            return i;
+    for (piece = pieces_.lastPiece(piece, bit, holding); piece >= 0; piece = pieces_.lastPiece(piece, bit, holding))
+        for (qsizetype i = pieces_.end(piece) - 1, start = pieces_.start(piece); i >= start; --i)
+            if (wanted(i))
+                return i;
+    return -1;
+}
+
+qsizetype PiecewiseLineLayout::firstStrongFrom(qsizetype from, const Edit& edit) const
+{
+    const QStringView text = line();
+    const qsizetype shift = edit.lengthChange();
+    qsizetype piece = pieces_.pieceAtColumn(from - shift);
+    for (qsizetype i = from, end = pieces_.end(piece) + shift; i < end; ++i)
+        if (isStrong(bidiKindAt(text, i)))
+            return i;
+    for (piece = pieces_.firstPiece(piece + 1, holdsStrong, true); piece >= 0;
+         piece = pieces_.firstPiece(piece + 1, holdsStrong, true))
+        for (qsizetype i = pieces_.start(piece) + shift, end = pieces_.end(piece) + shift; i < end; ++i)
+            if (isStrong(bidiKindAt(text, i)))
+                return i;
+    return text.size();
+}
+
+BidiKind PiecewiseLineLayout::markTakesAt(qsizetype at) const
+{
+    const QStringView text = line();
+    const qsizetype letter =
+        lastBefore(at, onlyMarks, false, [&](qsizetype i) { return bidiKindAt(text, i) != BidiKind::mark; });
+    return letter < 0 ? BidiKind::leftToRight : bidiKindAt(text, letter);
+}
+
+// ---- showing -------------------------------------------------------------
+
+QStringView PiecewiseLineLayout::pieceText(qsizetype piece) const
+{
+    const qsizetype start = pieces_.start(piece);
+    return line().sliced(start, pieces_.end(piece) - start);
+}
+
+bool PiecewiseLineLayout::blank(qsizetype piece) const
+{
+    const QChar first = line()[pieces_.start(piece)];
     return isSpace(first) || first == u'\t';
 }
 
-qreal PiecewiseLineLayout::offsetX(std::size_t piece, qsizetype offset) const
+qreal PiecewiseLineLayout::offsetX(qsizetype piece, qsizetype offset) const
 {
-    const auto slot = static_cast<std::size_t>(slotOf_[piece]);
-    const qreal width = x_[slot + 1] - x_[slot];
     if (blank(piece)) {
+        const qreal width = pieceWidth(piece);
         const qreal share = width * static_cast<qreal>(offset) / static_cast<qreal>(pieceText(piece).size());
         return rightToLeft(piece) ? width - share : share;
     }
@@ -98,69 +288,82 @@ qreal PiecewiseLineLayout::offsetX(std::size_t piece, qsizetype offset) const
     return layout->lineAt(0).cursorToX(static_cast<int>(offset));
 }
 
-std::size_t PiecewiseLineLayout::pieceAt(qsizetype column) const
-{
-    const auto after = std::upper_bound(starts_.begin(), starts_.end() - 1, column);
-    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - starts_.begin() - 1, 0));
-}
-
-std::size_t PiecewiseLineLayout::slotAt(qreal x) const
-{
-    const auto after = std::upper_bound(x_.begin(), x_.end() - 1, x);
-    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - x_.begin() - 1, 0));
-}
-
 qreal PiecewiseLineLayout::xOf(qsizetype column) const
 {
-    if (levels_.empty())
+    if (pieces_.count() == 0)
         return 0;
-    const std::size_t piece = pieceAt(column);
-    const qsizetype offset = std::clamp<qsizetype>(column - starts_[piece], 0, pieceText(piece).size());
-    return x_[static_cast<std::size_t>(slotOf_[piece])] + offsetX(piece, offset);
+    const qsizetype piece = pieces_.pieceAtColumn(column);
+    const qsizetype offset = std::clamp<qsizetype>(column - pieces_.start(piece), 0, pieceText(piece).size());
+    return order_.leftOf(piece) + offsetX(piece, offset);
 }
 
 qsizetype PiecewiseLineLayout::columnAt(qreal x) const
 {
-    if (levels_.empty())
+    if (pieces_.count() == 0)
         return 0;
-    const std::size_t slot = slotAt(x);
-    const auto piece = static_cast<std::size_t>(order_[slot]);
-    const qreal local = x - x_[slot];
-    const qsizetype length = pieceText(piece).size();
+    const qsizetype piece = order_.pieceAt(x);
+    const qreal local = x - order_.leftOf(piece);
+    const qsizetype start = pieces_.start(piece);
+    const qsizetype length = pieces_.end(piece) - start;
     if (blank(piece)) {
-        const qreal width = x_[slot + 1] - x_[slot];
+        const qreal width = pieceWidth(piece);
         auto offset = width > 0 ? static_cast<qsizetype>(std::lround(local / width * static_cast<qreal>(length))) : 0;
         offset = std::clamp<qsizetype>(offset, 0, length);
-        return starts_[piece] + (rightToLeft(piece) ? length - offset : offset);
+        return start + (rightToLeft(piece) ? length - offset : offset);
     }
     const auto layout = shaper_.shape(pieceText(piece), rightToLeft(piece));
-    return starts_[piece] + layout->lineAt(0).xToCursor(local);
+    return start + layout->lineAt(0).xToCursor(local);
 }
 
+// From the piece over `left` rightwards. Pieces of no width (marks alone)
+// are drawn a few at a place, and the rest there passed over at once, so
+// that a run of millions of marks costs no more to draw than a word.
 void PiecewiseLineLayout::draw(QPainter& painter, QPointF origin, qreal left, qreal right, qsizetype selectionStart,
                                qsizetype selectionEnd, const QTextCharFormat& selected) const
 {
-    for (std::size_t slot = slotAt(left); slot < order_.size() && x_[slot] < right; ++slot) {
-        const auto piece = static_cast<std::size_t>(order_[slot]);
-        const qsizetype start = starts_[piece];
-        const qsizetype end = starts_[piece + 1];
-        const qsizetype from = std::max(selectionStart, start);
-        const qsizetype to = std::min(selectionEnd, end);
-        const QPointF at(origin.x() + x_[slot], origin.y());
-        if (blank(piece)) {
-            if (from < to) {
-                const qreal a = offsetX(piece, from - start);
-                const qreal b = offsetX(piece, to - start);
-                painter.fillRect(QRectF(at.x() + std::min(a, b), at.y(), std::abs(b - a), shaper_.rowHeight()),
-                                 selected.background());
-            }
+    constexpr int mostDrawnAtOnePlace = 16;
+    if (pieces_.count() == 0)
+        return;
+    qsizetype piece = order_.pieceAt(left);
+    double x = order_.leftOf(piece);
+    int drawnHere = 0;
+    while (piece >= 0 && x < right) {
+        const double width = pieceWidth(piece);
+        drawPiece(painter, QPointF(origin.x() + x, origin.y()), piece, selectionStart, selectionEnd, selected);
+        x += width;
+        drawnHere = width > 0 ? 0 : drawnHere + 1;
+        if (drawnHere < mostDrawnAtOnePlace) {
+            piece = order_.rightOf(piece);
             continue;
         }
-        QList<QTextLayout::FormatRange> selections;
-        if (from < to)
-            selections.append({static_cast<int>(from - start), static_cast<int>(to - from), selected});
-        shaper_.shape(pieceText(piece), rightToLeft(piece))->draw(&painter, at, selections);
+        piece = order_.pieceAt(x);
+        const double next = order_.leftOf(piece);
+        if (next < x || pieceWidth(piece) <= 0)
+            return;
+        x = next;
+        drawnHere = 0;
     }
+}
+
+void PiecewiseLineLayout::drawPiece(QPainter& painter, QPointF at, qsizetype piece, qsizetype selectionStart,
+                                    qsizetype selectionEnd, const QTextCharFormat& selected) const
+{
+    const qsizetype start = pieces_.start(piece);
+    const qsizetype from = std::max(selectionStart, start);
+    const qsizetype to = std::min(selectionEnd, pieces_.end(piece));
+    if (blank(piece)) {
+        if (from < to) {
+            const qreal a = offsetX(piece, from - start);
+            const qreal b = offsetX(piece, to - start);
+            painter.fillRect(QRectF(at.x() + std::min(a, b), at.y(), std::abs(b - a), shaper_.rowHeight()),
+                             selected.background());
+        }
+        return;
+    }
+    QList<QTextLayout::FormatRange> selections;
+    if (from < to)
+        selections.append({static_cast<int>(from - start), static_cast<int>(to - from), selected});
+    shaper_.shape(pieceText(piece), rightToLeft(piece))->draw(&painter, at, selections);
 }
 
 }  // namespace nuvrek::ui

@@ -1,0 +1,376 @@
+// Keeping a long line's pieces in blocks: building them, replacing a few, and finding a piece by column, x or level.
+#include "ui/pane/LinePieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nuvrek::ui {
+namespace {
+
+// Blocks hold about this many pieces; a block left smaller than the least
+// after an edit joins its neighbour.
+constexpr std::size_t piecesPerBlock = 512;
+constexpr std::size_t fewestPiecesPerBlock = 128;
+
+}  // namespace
+
+double nextTabStop(double x, double tabStop)
+{
+    return (std::floor(x / tabStop) + 1) * tabStop;
+}
+
+double LinePieces::afterTab(double x) const
+{
+    return nextTabStop(x, tabStop_);
+}
+
+LinePieces::Block LinePieces::blockOf(const std::vector<CutPiece>& pieces, std::size_t from, std::size_t to,
+                                      qsizetype end) const
+{
+    Block block;
+    const qsizetype start = pieces[from].start;
+    block.length = end - start;
+    const std::size_t count = to - from;
+    block.starts.reserve(count);
+    block.levels.reserve(count);
+    block.holds.reserve(count);
+    block.advances.reserve(count);
+    block.xs.reserve(count + 1);
+    block.minLevel = pieces[from].level;
+    block.allHolds = pieces[from].holds;
+    double x = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const CutPiece& piece = pieces[i];
+        block.starts.push_back(static_cast<std::int32_t>(piece.start - start));
+        block.levels.push_back(piece.level);
+        block.holds.push_back(piece.holds);
+        block.advances.push_back(piece.advance);
+        block.xs.push_back(x);
+        block.minLevel = std::min(block.minLevel, piece.level);
+        block.anyHolds = static_cast<std::uint8_t>(block.anyHolds | piece.holds);
+        block.allHolds = static_cast<std::uint8_t>(block.allHolds & piece.holds);
+        if (piece.advance >= 0) {
+            x += piece.advance;
+        } else if (block.firstTab < 0) {
+            // x goes on from the tab's end, wherever the block starts.
+            block.firstTab = static_cast<std::int32_t>(i - from);
+            x = 0;
+        } else {
+            x = afterTab(x);
+        }
+    }
+    block.xs.push_back(x);
+    return block;
+}
+
+void LinePieces::appendBlocks(std::vector<Block>& blocks, const std::vector<CutPiece>& pieces, qsizetype end) const
+{
+    const std::size_t count = pieces.size();
+    const std::size_t blocksNeeded = std::max<std::size_t>(1, (count + piecesPerBlock / 2) / piecesPerBlock);
+    for (std::size_t b = 0; b < blocksNeeded; ++b) {
+        const std::size_t from = count * b / blocksNeeded;
+        const std::size_t to = count * (b + 1) / blocksNeeded;
+        blocks.push_back(blockOf(pieces, from, to, to < count ? pieces[to].start : end));
+    }
+}
+
+void LinePieces::assign(const std::vector<CutPiece>& pieces, qsizetype length)
+{
+    std::vector<Block> blocks;
+    if (!pieces.empty())
+        appendBlocks(blocks, pieces, length);
+    blocks_ = std::move(blocks);
+    length_ = length;
+    renumberFrom(0);
+}
+
+void LinePieces::appendPieces(std::vector<CutPiece>& pieces, std::size_t block, std::size_t from, qsizetype shift) const
+{
+    const Block& b = blocks_[block];
+    const qsizetype start = firstColumn_[block] + shift;
+    for (std::size_t i = from; i < b.starts.size(); ++i)
+        pieces.push_back({start + b.starts[i], b.advances[i], b.levels[i], b.holds[i]});
+}
+
+void LinePieces::replace(qsizetype first, qsizetype end, const std::vector<CutPiece>& pieces, qsizetype lengthChange)
+{
+    if (first >= end) {
+        // Nothing replaced: the pieces go in at `first`, the line built anew.
+        std::vector<CutPiece> all;
+        for (std::size_t b = 0; b < blockCount(); ++b)
+            appendPieces(all, b, 0, 0);
+        const auto at = static_cast<std::size_t>(std::clamp<qsizetype>(first, 0, static_cast<qsizetype>(all.size())));
+        for (std::size_t i = at; i < all.size(); ++i)
+            all[i].start += lengthChange;
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(at), pieces.begin(), pieces.end());
+        assign(all, length_ + lengthChange);
+        return;
+    }
+    std::size_t firstBlock = place(first).block;
+    std::size_t lastBlock = place(end - 1).block;
+    std::vector<CutPiece> gathered;
+    const auto gather = [&] {
+        gathered.clear();
+        const Place from = place(first);
+        const Place to = place(end - 1);
+        for (std::size_t b = firstBlock; b < from.block; ++b)
+            appendPieces(gathered, b, 0, 0);
+        const Block& head = blocks_[from.block];
+        for (std::size_t i = 0; i < from.local; ++i)
+            gathered.push_back(
+                {firstColumn_[from.block] + head.starts[i], head.advances[i], head.levels[i], head.holds[i]});
+        gathered.insert(gathered.end(), pieces.begin(), pieces.end());
+        appendPieces(gathered, to.block, to.local + 1, lengthChange);
+        for (std::size_t b = to.block + 1; b <= lastBlock; ++b)
+            appendPieces(gathered, b, 0, lengthChange);
+    };
+    gather();
+    // Too few pieces left for a block of their own: with a neighbour's.
+    if (gathered.size() < fewestPiecesPerBlock && blockCount() > 1) {
+        if (firstBlock > 0)
+            --firstBlock;
+        else
+            ++lastBlock;
+        gather();
+    }
+    const qsizetype gatheredEnd =
+        lastBlock + 1 < blockCount() ? firstColumn_[lastBlock + 1] + lengthChange : length_ + lengthChange;
+    std::vector<Block> blocks;
+    if (!gathered.empty())
+        appendBlocks(blocks, gathered, gatheredEnd);
+    const auto at = blocks_.begin() + static_cast<std::ptrdiff_t>(firstBlock);
+    blocks_.erase(at, blocks_.begin() + static_cast<std::ptrdiff_t>(lastBlock + 1));
+    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(firstBlock), std::make_move_iterator(blocks.begin()),
+                   std::make_move_iterator(blocks.end()));
+    length_ += lengthChange;
+    renumberFrom(firstBlock);
+}
+
+void LinePieces::renumberFrom(std::size_t block)
+{
+    const std::size_t count = blockCount();
+    firstPiece_.resize(count + 1);
+    firstColumn_.resize(count + 1);
+    x_.resize(count + 1);
+    if (block == 0) {
+        firstPiece_[0] = 0;
+        firstColumn_[0] = 0;
+        x_[0] = 0;
+    }
+    for (std::size_t b = block; b < count; ++b) {
+        firstPiece_[b + 1] = firstPiece_[b] + static_cast<qsizetype>(blocks_[b].starts.size());
+        firstColumn_[b + 1] = firstColumn_[b] + blocks_[b].length;
+        x_[b + 1] = xIn(b, blocks_[b].starts.size());
+    }
+    anyHolds_ = 0;
+    for (const Block& b : blocks_)
+        anyHolds_ = static_cast<std::uint8_t>(anyHolds_ | b.anyHolds);
+}
+
+LinePieces::Place LinePieces::place(qsizetype piece) const
+{
+    const auto after = std::upper_bound(firstPiece_.begin(), firstPiece_.end() - 1, piece);
+    const auto block = static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - firstPiece_.begin() - 1, 0));
+    return {block, static_cast<std::size_t>(piece - firstPiece_[block])};
+}
+
+double LinePieces::xIn(std::size_t block, std::size_t local) const
+{
+    const Block& b = blocks_[block];
+    if (b.firstTab < 0 || local <= static_cast<std::size_t>(b.firstTab))
+        return x_[block] + b.xs[local];
+    return afterTab(x_[block] + b.xs[static_cast<std::size_t>(b.firstTab)]) + b.xs[local];
+}
+
+qsizetype LinePieces::start(qsizetype piece) const
+{
+    if (piece >= count())
+        return length_;
+    const Place at = place(piece);
+    return firstColumn_[at.block] + blocks_[at.block].starts[at.local];
+}
+
+std::uint8_t LinePieces::level(qsizetype piece) const
+{
+    const Place at = place(piece);
+    return blocks_[at.block].levels[at.local];
+}
+
+std::uint8_t LinePieces::holds(qsizetype piece) const
+{
+    const Place at = place(piece);
+    return blocks_[at.block].holds[at.local];
+}
+
+double LinePieces::x(qsizetype piece) const
+{
+    if (piece >= count())
+        return width();
+    const Place at = place(piece);
+    return xIn(at.block, at.local);
+}
+
+qsizetype LinePieces::pieceAtColumn(qsizetype column) const
+{
+    if (blocks_.empty())
+        return 0;
+    const auto after = std::upper_bound(firstColumn_.begin(), firstColumn_.end() - 1, column);
+    const auto block = static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - firstColumn_.begin() - 1, 0));
+    const std::vector<std::int32_t>& starts = blocks_[block].starts;
+    const qsizetype local = column - firstColumn_[block];
+    const auto within = std::upper_bound(starts.begin(), starts.end(), local) - starts.begin() - 1;
+    return firstPiece_[block] + std::max<qsizetype>(within, 0);
+}
+
+qsizetype LinePieces::pieceAtX(double x) const
+{
+    if (blocks_.empty())
+        return 0;
+    const auto after = std::upper_bound(x_.begin(), x_.end() - 1, x);
+    const auto block = static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - x_.begin() - 1, 0));
+    // The last piece of the block whose x is x or less.
+    std::size_t low = 0;
+    std::size_t high = blocks_[block].starts.size();
+    while (high - low > 1) {
+        const std::size_t middle = (low + high) / 2;
+        if (xIn(block, middle) <= x)
+            low = middle;
+        else
+            high = middle;
+    }
+    return firstPiece_[block] + static_cast<qsizetype>(low);
+}
+
+qsizetype LinePieces::pieceEndingAtOrPast(double x) const
+{
+    if (blocks_.empty())
+        return 0;
+    const auto ending = std::lower_bound(x_.begin() + 1, x_.end(), x);
+    const auto block = std::min<std::size_t>(static_cast<std::size_t>(ending - (x_.begin() + 1)), blockCount() - 1);
+    // The first piece of the block whose end is x or past it.
+    std::size_t low = 0;
+    std::size_t high = blocks_[block].starts.size() - 1;
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (xIn(block, middle + 1) >= x)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return firstPiece_[block] + static_cast<qsizetype>(low);
+}
+
+qsizetype LinePieces::runFirst(qsizetype piece, int level) const
+{
+    Place at = place(piece);
+    while (true) {
+        const std::vector<std::uint8_t>& levels = blocks_[at.block].levels;
+        while (at.local > 0 && levels[at.local - 1] >= level)
+            --at.local;
+        if (at.local > 0 || at.block == 0)
+            return firstPiece_[at.block] + static_cast<qsizetype>(at.local);
+        // The run goes on in the block before; whole blocks inside it are passed over.
+        --at.block;
+        while (at.block > 0 && blocks_[at.block].minLevel >= level)
+            --at.block;
+        at.local = blocks_[at.block].levels.size();
+    }
+}
+
+qsizetype LinePieces::runEnd(qsizetype piece, int level) const
+{
+    Place at = place(piece);
+    ++at.local;
+    while (true) {
+        const std::vector<std::uint8_t>& levels = blocks_[at.block].levels;
+        while (at.local < levels.size() && levels[at.local] >= level)
+            ++at.local;
+        if (at.local < levels.size() || at.block + 1 == blockCount())
+            return firstPiece_[at.block] + static_cast<qsizetype>(at.local);
+        ++at.block;
+        while (at.block + 1 < blockCount() && blocks_[at.block].minLevel >= level)
+            ++at.block;
+        at.local = 0;
+    }
+}
+
+qsizetype LinePieces::firstLevelChange(qsizetype from, qsizetype to, const std::uint8_t* levels) const
+{
+    if (from >= to)
+        return to;
+    Place at = place(pieceAtColumn(from));
+    for (qsizetype column = from; column < to; ++at.block, at.local = 0) {
+        const Block& block = blocks_[at.block];
+        for (; at.local < block.starts.size() && column < to; ++at.local) {
+            const qsizetype end = std::min(to, firstColumn_[at.block] + localEnd(block, at.local));
+            for (const std::uint8_t level = block.levels[at.local]; column < end; ++column)
+                if (levels[column - from] != level)
+                    return column;
+        }
+    }
+    return to;
+}
+
+qsizetype LinePieces::lastLevelChange(qsizetype from, qsizetype to, const std::uint8_t* levels) const
+{
+    if (from >= to)
+        return from - 1;
+    Place at = place(pieceAtColumn(to - 1));
+    for (qsizetype column = to - 1;; --at.block) {
+        const Block& block = blocks_[at.block];
+        for (std::size_t i = at.local + 1; i-- > 0 && column >= from;) {
+            const qsizetype start = std::max(from, firstColumn_[at.block] + block.starts[i]);
+            for (const std::uint8_t level = block.levels[i]; column >= start; --column)
+                if (levels[column - from] != level)
+                    return column;
+        }
+        if (column < from || at.block == 0)
+            return from - 1;
+        at.local = blocks_[at.block - 1].starts.size() - 1;
+    }
+}
+
+qsizetype LinePieces::lastPiece(qsizetype before, std::uint8_t bit, bool holding) const
+{
+    if (before <= 0 || blocks_.empty())
+        return -1;
+    const auto wanted = [&](std::uint8_t holds) { return ((holds & bit) != 0) == holding; };
+    // A block none of whose pieces is wanted.
+    const auto passed = [&](const Block& b) { return holding ? (b.anyHolds & bit) == 0 : (b.allHolds & bit) != 0; };
+    Place at = place(before - 1);
+    while (true) {
+        const std::vector<std::uint8_t>& holds = blocks_[at.block].holds;
+        for (std::size_t i = at.local + 1; i-- > 0;)
+            if (wanted(holds[i]))
+                return firstPiece_[at.block] + static_cast<qsizetype>(i);
+        if (at.block == 0)
+            return -1;
+        --at.block;
+        while (at.block > 0 && passed(blocks_[at.block]))
+            --at.block;
+        at.local = blocks_[at.block].holds.size() - 1;
+    }
+}
+
+qsizetype LinePieces::firstPiece(qsizetype from, std::uint8_t bit, bool holding) const
+{
+    if (from >= count())
+        return -1;
+    const auto wanted = [&](std::uint8_t holds) { return ((holds & bit) != 0) == holding; };
+    const auto passed = [&](const Block& b) { return holding ? (b.anyHolds & bit) == 0 : (b.allHolds & bit) != 0; };
+    Place at = place(from);
+    while (true) {
+        const std::vector<std::uint8_t>& holds = blocks_[at.block].holds;
+        for (std::size_t i = at.local; i < holds.size(); ++i)
+            if (wanted(holds[i]))
+                return firstPiece_[at.block] + static_cast<qsizetype>(i);
+        if (at.block + 1 == blockCount())
+            return -1;
+        ++at.block;
+        while (at.block + 1 < blockCount() && passed(blocks_[at.block]))
+            ++at.block;
+        at.local = 0;
+    }
+}
+
+}  // namespace nuvrek::ui

@@ -1,0 +1,132 @@
+// LinePieces: the pieces of a long line kept in blocks, so that an edit replaces a few and the rest stay.
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <vector>
+
+namespace nuvrek::ui {
+
+// What the characters of a piece are, for the bidirectional levels around an
+// edit (bits of CutPiece::holds).
+enum PieceHolds : std::uint8_t {
+    holdsStrong = 1,       // a strong letter
+    onlyMarks = 2,         // marks and nothing else
+    holdsFarReaching = 4,  // a character whose effect on levels may reach anywhere in the line
+    holdsRightToLeft = 8,  // a character that may run right to left
+};
+
+// Where a tab starting at `x` ends: the next tab stop past it.
+double nextTabStop(double x, double tabStop);
+
+// A piece as cut from a line: where it starts in the line, its level, what
+// it holds and its advance, negative for a tab (which reaches the next tab
+// stop).
+struct CutPiece {
+    qsizetype start = 0;
+    double advance = 0;
+    std::uint8_t level = 0;
+    std::uint8_t holds = 0;
+};
+
+// The pieces of a line in logical order, in blocks of a few hundred. Each
+// block keeps its pieces' starts and x from its own start, so that an edit
+// replaces the pieces it touches and the blocks they are in, and moves the
+// rest by renumbering the blocks alone: O(pieces replaced + a block + blocks).
+//
+// x is the left edge of a piece with all pieces laid left to right in
+// logical order (where they show in a left-to-right run), tabs reaching the
+// next tab stop; the order a line shows its pieces in is PieceOrder's.
+class LinePieces {
+public:
+    explicit LinePieces(double tabStop) : tabStop_(tabStop) {}
+
+    // The pieces of a line of `length` characters, in order, the first at 0.
+    void assign(const std::vector<CutPiece>& pieces, qsizetype length);
+    // Pieces first .. end - 1 become `pieces`, whose starts are in the line as
+    // it is now, `lengthChange` characters longer than before. (With none to
+    // replace, the pieces go in before `first`, at the cost of the line.)
+    void replace(qsizetype first, qsizetype end, const std::vector<CutPiece>& pieces, qsizetype lengthChange);
+
+    qsizetype count() const { return firstPiece_.back(); }
+    qsizetype length() const { return length_; }
+    // `piece` may be count(): the line's end.
+    qsizetype start(qsizetype piece) const;
+    qsizetype end(qsizetype piece) const { return start(piece + 1); }
+    std::uint8_t level(qsizetype piece) const;
+    std::uint8_t holds(qsizetype piece) const;
+    // Whether some piece holds every bit of `holds`.
+    bool anyHolds(std::uint8_t holds) const { return (anyHolds_ & holds) != 0; }
+    double x(qsizetype piece) const;
+    double width() const { return x_.back(); }
+
+    // The piece holding `column`; the last one for the line's end.
+    qsizetype pieceAtColumn(qsizetype column) const;
+    // The last piece whose x is `x` or less (the first when none is): the
+    // piece over x, past the pieces of no width there.
+    qsizetype pieceAtX(double x) const;
+    // The first piece whose end is at `x` or past it (the last when none is):
+    // the piece over x when pieces are read from the right.
+    qsizetype pieceEndingAtOrPast(double x) const;
+    // The first piece, and the end, of the run of pieces at `level` or above
+    // holding `piece`.
+    qsizetype runFirst(qsizetype piece, int level) const;
+    qsizetype runEnd(qsizetype piece, int level) const;
+    // The first column of from .. to - 1 whose piece is not at `levels`[column
+    // - from]; `to` when there is none. And the last, from - 1 when none.
+    qsizetype firstLevelChange(qsizetype from, qsizetype to, const std::uint8_t* levels) const;
+    qsizetype lastLevelChange(qsizetype from, qsizetype to, const std::uint8_t* levels) const;
+    // The last piece before `before`, or the first at or after `from`, that
+    // holds `bit` (or, when `holding` is false, does not hold it); -1 when
+    // there is none.
+    qsizetype lastPiece(qsizetype before, std::uint8_t bit, bool holding) const;
+    qsizetype firstPiece(qsizetype from, std::uint8_t bit, bool holding) const;
+
+private:
+    struct Block {
+        qsizetype length = 0;
+        std::vector<std::int32_t> starts;  // from the block's start
+        std::vector<std::uint8_t> levels;
+        std::vector<std::uint8_t> holds;
+        std::vector<double> advances;
+        // x before each piece and at the end: from the block's start up to its
+        // first tab, from that tab's end (a tab stop) after it.
+        std::vector<double> xs;
+        std::int32_t firstTab = -1;
+        std::uint8_t minLevel = 0;
+        std::uint8_t anyHolds = 0;
+        std::uint8_t allHolds = 0;
+    };
+    struct Place {
+        std::size_t block;
+        std::size_t local;
+    };
+
+    // Blocks of `pieces[from, to)`, which run up to column `end`.
+    void appendBlocks(std::vector<Block>& blocks, const std::vector<CutPiece>& pieces, qsizetype end) const;
+    Block blockOf(const std::vector<CutPiece>& pieces, std::size_t from, std::size_t to, qsizetype end) const;
+    void appendPieces(std::vector<CutPiece>& pieces, std::size_t block, std::size_t from, qsizetype shift) const;
+    // The first pieces, columns and x of the blocks from `block` on.
+    void renumberFrom(std::size_t block);
+    Place place(qsizetype piece) const;
+    // The end of a piece from its block's start.
+    qsizetype localEnd(const Block& block, std::size_t local) const
+    {
+        return local + 1 < block.starts.size() ? block.starts[local + 1] : block.length;
+    }
+    std::size_t blockCount() const { return blocks_.size(); }
+    double xIn(std::size_t block, std::size_t local) const;
+    double afterTab(double x) const;
+
+    double tabStop_;
+    qsizetype length_ = 0;
+    std::vector<Block> blocks_;
+    // For each block and past the last: its first piece, its first column, its x.
+    std::vector<qsizetype> firstPiece_{0};
+    std::vector<qsizetype> firstColumn_{0};
+    std::vector<double> x_{0.0};
+    std::uint8_t anyHolds_ = 0;
+};
+
+}  // namespace nuvrek::ui
