@@ -1,44 +1,62 @@
-// What the CSV and TSV writers share: a cell's text, and the header row and lines of a table.
+// What the writers share: a cell's text, a record of fields, and a table read a row at a time.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/study/StudyTable.h"
 
 namespace nuvrek::tables {
 
-// Appends a cell as a delimited file writes it: a number in decimal, a text
-// as its bytes, nothing for an empty cell.
-void appendCell(std::string& out, const Cell& cell);
+// Appends a number in decimal.
+void appendNumber(std::string& out, std::int64_t number);
 
-// A header row of the column names, then one line per row: fields joined by
-// `separator`, every line ended by `lineEnd`, each field's text written by
-// `appendField(out, text)`.
-template <typename AppendField>
-std::string writeDelimited(const StudyTable& table, char separator, std::string_view lineEnd, AppendField&& appendField)
+// Appends a cell as a delimited file writes it: a number in decimal, a text
+// by `appendText(out, text)`, nothing for an empty cell.
+template <typename AppendText>
+void appendCell(std::string& out, const Cell& cell, AppendText&& appendText)
 {
-    std::string out;
-    const auto columns = table.columns();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
+    switch (cell.kind) {
+        case Cell::Kind::number:
+            appendNumber(out, cell.number);
+            break;
+        case Cell::Kind::text:
+            appendText(out, cell.text);
+            break;
+        case Cell::Kind::none:
+            break;
+    }
+}
+
+// Appends one record: the fields joined by `separator`, then `lineEnd`, each
+// field written by `appendField(out, field)`.
+template <typename Field, typename AppendField>
+void appendRecord(std::string& out, std::span<const Field> fields, char separator, std::string_view lineEnd,
+                  AppendField&& appendField)
+{
+    for (std::size_t c = 0; c < fields.size(); ++c) {
         if (c > 0)
             out += separator;
-        appendField(out, columns[c]);
+        appendField(out, fields[c]);
     }
     out += lineEnd;
-    std::string field;
+}
+
+// Calls `onRow(cells)` for each row of `table` in turn, its cells in column
+// order; one row's cells are held at a time.
+template <typename OnRow>
+void forEachRowOf(const StudyTable& table, OnRow&& onRow)
+{
+    std::vector<Cell> cells(table.columns().size());
     const std::size_t rows = table.rowCount();
     for (std::size_t r = 0; r < rows; ++r) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (c > 0)
-                out += separator;
-            field.clear();
-            appendCell(field, table.cell(r, c));
-            appendField(out, std::string_view(field));
-        }
-        out += lineEnd;
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            cells[c] = table.cell(r, c);
+        onRow(std::span<const Cell>(cells));
     }
-    return out;
 }
 
 }  // namespace nuvrek::tables
