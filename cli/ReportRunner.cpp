@@ -14,6 +14,7 @@
 #include "codec/Utf8Edge.h"
 #include "codec/VerseFileSummaryLines.h"
 #include "core/errors.h"
+#include "core/text/LongLines.h"
 #include "core/text/Text.h"
 
 namespace nuvrek::cli {
@@ -159,14 +160,25 @@ int runReport(const Command& command, Output& out, std::FILE* err)
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
     // The file's bytes are read once, converted when they are UTF-8, and put
     // through the loader's rules once.
-    auto versesAndSummary = [&] {
+    auto readVerses = [&] {
         return codec::readVerseFile(options.versesFile, options.utf8, options.convention.choices().reading);
     };
+    // Whichever report reads the file, a line that Word Count would cut is said.
+    auto noteLongLines = [&](std::string_view text) {
+        if (const std::string notice = longLineNotice(text); !notice.empty())
+            writeMessage(err, options.versesFile + ": " + notice);
+    };
+    auto versesAndSummary = [&] {
+        codec::LoadedVerses verses = readVerses();
+        noteLongLines(verses.text);
+        return verses;
+    };
     auto loadVerses = [&] {
-        codec::LoadedVerses verses = versesAndSummary();
+        codec::LoadedVerses verses = readVerses();
         const std::string notice = codec::verseFileNotice(options.versesFile, verses.summary, options.utf8);
         if (!notice.empty())
             writeMessage(err, notice);
+        noteLongLines(verses.text);
         return std::move(verses.text);
     };
     const ReportContext context{options, loadVerses, versesAndSummary,

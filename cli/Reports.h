@@ -15,7 +15,7 @@ namespace nuvrek::cli {
 // What a report reads besides the selection. The verse file is loaded only
 // when a report asks for it: `loadVerses` gives its text and says on stderr
 // how it was read, `versesAndSummary` gives the text and the summary of
-// reading it, silently.
+// reading it. Both say on stderr when a line is longer than a pane line.
 struct ReportContext {
     const Options& options;
     std::function<Text()> loadVerses;

@@ -136,16 +136,15 @@ void addVerse(Concordance& concordance, SubstringFinder& finder, std::int32_t li
 
 }  // namespace
 
-Concordance buildConcordance(const LineList& verses, std::string_view selection, std::size_t context)
+Concordance buildConcordance(const TextLines& verses, std::string_view selection, std::size_t context)
 {
     Concordance concordance;
     SubstringFinder finder(selection);
     if (finder.pattern().empty())
         return concordance;
-    Text scratch;
     const std::int32_t lineCount = verses.count();
     for (std::int32_t i = 0; i < lineCount; ++i) {
-        const std::string_view line = verses.lineView(i, scratch);
+        const std::string_view line = verses.fullLine(i);
         const LineReference reference = findReference(line);
         // The text ends at a NUL byte, as everywhere a verse is read.
         const std::string_view text = upToFirstNul(line.substr(reference.textStart));

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/study/StudyTable.h"
-#include "core/text/LineList.h"
 #include "core/text/Text.h"
+#include "core/text/TextLines.h"
 
 namespace nuvrek {
 
@@ -60,7 +60,7 @@ constexpr std::size_t defaultConcordanceContext = 5;
 // overlap. Words are split as Word Count splits a verse; the part of a word
 // before (or after) the occurrence belongs to the match. An empty selection
 // has no occurrence. Linear in the verses' bytes plus the rows' context.
-Concordance buildConcordance(const LineList& verses, std::string_view selection,
+Concordance buildConcordance(const TextLines& verses, std::string_view selection,
                              std::size_t context = defaultConcordanceContext);
 
 enum class ConcordanceSort { line, before, after };

@@ -33,13 +33,13 @@ VerseRow verseRow(Text line, std::int32_t index, WordTableBuilder* words, const 
 
 }  // namespace
 
-VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words, const Convention& convention)
+VerseTable buildVerseTable(const TextLines& verses, WordTableBuilder* words, const Convention& convention)
 {
     VerseTable table;
     const std::int32_t lineCount = verses.count();
     table.rows.reserve(static_cast<std::size_t>(lineCount));
     for (std::int32_t i = 0; i < lineCount; ++i)
-        table.rows.push_back(verseRow(verses.line(i), i, words, convention));
+        table.rows.push_back(verseRow(Text(verses.fullLine(i)), i, words, convention));
     return table;
 }
 

@@ -7,14 +7,15 @@
 
 #include "core/study/Convention.h"
 #include "core/study/TextFigures.h"
-#include "core/text/LineList.h"
 #include "core/text/Text.h"
+#include "core/text/TextLines.h"
 
 namespace nuvrek {
 
 // The figures of one verse line. Row i of a table is line i + 1.
 struct VerseRow {
-    // The line as LineList::line returns it.
+    // The whole line, however long: a pane line reads only its first
+    // LineList::maxLineBytes, a table reads every byte.
     Text line;
     // "chapter:verse", or empty when the line has none.
     Text reference;
@@ -36,10 +37,10 @@ struct VerseTable {
 
 class WordTableBuilder;
 
-// One row per line of `verses`, read once, in line order, its figures
-// counted under `convention`; every word of the texts is also handed to
-// `words` when one is given.
-VerseTable buildVerseTable(const LineList& verses, WordTableBuilder* words = nullptr,
+// One row per line of `verses`, read once and whole, in line order, its
+// figures counted under `convention`; every word of the texts is also handed
+// to `words` when one is given.
+VerseTable buildVerseTable(const TextLines& verses, WordTableBuilder* words = nullptr,
                            const Convention& convention = defaultConvention());
 
 // The rows a selection keeps. An empty selection keeps every row and counts

@@ -108,7 +108,7 @@ WordTable buildWordTable(const VerseTable& verses, WordForm form, const Conventi
     return std::move(builder).finish(verses.rows.size());
 }
 
-StudyTables buildStudyTables(const LineList& verses, WordForm form, const Convention& convention)
+StudyTables buildStudyTables(const TextLines& verses, WordForm form, const Convention& convention)
 {
     WordTableBuilder words(form, convention);
     StudyTables tables;

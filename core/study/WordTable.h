@@ -92,7 +92,8 @@ struct StudyTables {
     VerseTable verses;
     WordTable words;
 };
-StudyTables buildStudyTables(const LineList& verses, WordForm form, const Convention& convention = defaultConvention());
+StudyTables buildStudyTables(const TextLines& verses, WordForm form,
+                             const Convention& convention = defaultConvention());
 
 // The rows whose word contains `selection` (made plain first in plain form),
 // in table order; every row for an empty selection.

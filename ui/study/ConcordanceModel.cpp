@@ -35,7 +35,7 @@ ConcordanceSort sortOf(int column)
 
 ConcordanceModel::ConcordanceModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ConcordanceModel::fill(const LineList& verses, std::string_view selection)
+void ConcordanceModel::fill(const TextLines& verses, std::string_view selection)
 {
     beginResetModel();
     concordance_ = buildConcordance(verses, selection);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/study/Concordance.h"
-#include "core/text/LineList.h"
+#include "core/text/TextLines.h"
 
 namespace nuvrek::ui {
 
@@ -24,7 +24,7 @@ public:
 
     // Shows the occurrences of `selection` in `verses`, in the current sort;
     // an empty selection shows no rows.
-    void fill(const LineList& verses, std::string_view selection);
+    void fill(const TextLines& verses, std::string_view selection);
     // The rows in the order shown, as the writers read a table.
     const StudyTable& shown() const { return listing_; }
 
