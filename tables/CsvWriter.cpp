@@ -7,19 +7,27 @@
 namespace nuvrek::tables {
 namespace {
 
-// `apostrophe` puts one before the field's own bytes, inside the quotes.
-void appendField(std::string& out, std::string_view field, bool apostrophe = false)
+bool needsQuotes(std::string_view text)
 {
-    const bool quoted = field.find_first_of(",\"\r\n") != std::string_view::npos;
-    if (quoted)
-        out += '"';
-    if (apostrophe)
-        out += '\'';
-    for (const char c : field) {
+    return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+// The bytes of a field in UTF-8, its quotes doubled.
+void appendFieldBytes(std::string& out, std::string_view bytes)
+{
+    for (const char c : bytes) {
         if (c == '"')
             out += '"';
         appendUtf8Of(out, static_cast<unsigned char>(c));
     }
+}
+
+void appendName(std::string& out, std::string_view name)
+{
+    const bool quoted = needsQuotes(name);
+    if (quoted)
+        out += '"';
+    appendFieldBytes(out, name);
     if (quoted)
         out += '"';
 }
@@ -35,14 +43,36 @@ bool readAsFormula(std::string_view text)
 
 void appendCsvCell(std::string& out, const Cell& cell)
 {
-    appendCell(out, cell, [](std::string& to, std::string_view text) { appendField(to, text, readAsFormula(text)); });
+    switch (cell.kind) {
+        case Cell::Kind::number:
+            appendNumber(out, cell.number);
+            return;
+        case Cell::Kind::none:
+            return;
+        case Cell::Kind::text:
+            break;
+    }
+    // The cut marks need no quotes, and a text that starts with one runs as
+    // no formula.
+    const bool quoted = needsQuotes(cell.text);
+    if (quoted)
+        out += '"';
+    if (cell.cutBefore)
+        appendUtf8Of(out, static_cast<unsigned char>(cutMark));
+    else if (readAsFormula(cell.text))
+        out += '\'';
+    appendFieldBytes(out, cell.text);
+    if (cell.cutAfter)
+        appendUtf8Of(out, static_cast<unsigned char>(cutMark));
+    if (quoted)
+        out += '"';
 }
 
 }  // namespace
 
 void appendCsvHeader(std::string& out, std::span<const std::string_view> columns)
 {
-    appendRecord(out, columns, ',', "\r\n", [](std::string& to, std::string_view name) { appendField(to, name); });
+    appendRecord(out, columns, ',', "\r\n", appendName);
 }
 
 void appendCsvRecord(std::string& out, std::span<const Cell> cells)

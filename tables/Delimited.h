@@ -15,7 +15,8 @@ namespace nuvrek::tables {
 void appendNumber(std::string& out, std::int64_t number);
 
 // Appends a cell as a delimited file writes it: a number in decimal, a text
-// by `appendText(out, text)`, nothing for an empty cell.
+// as it is shown (its cut marks included) a piece at a time by
+// `appendText(out, piece)`, nothing for an empty cell.
 template <typename AppendText>
 void appendCell(std::string& out, const Cell& cell, AppendText&& appendText)
 {
@@ -24,7 +25,7 @@ void appendCell(std::string& out, const Cell& cell, AppendText&& appendText)
             appendNumber(out, cell.number);
             break;
         case Cell::Kind::text:
-            appendText(out, cell.text);
+            forEachShownPiece(cell, [&](std::string_view piece) { appendText(out, piece); });
             break;
         case Cell::Kind::none:
             break;

@@ -1,7 +1,8 @@
-// Choosing a table format by name, and the writer of each format.
+// Choosing a table format by name, and the writer of each format, for a whole table or a row at a time.
 #include "tables/TableFormat.h"
 
 #include "tables/CsvWriter.h"
+#include "tables/Delimited.h"
 #include "tables/JsonWriter.h"
 
 namespace nuvrek::tables {
@@ -19,20 +20,64 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name)
     return std::nullopt;
 }
 
+TableWriter::TableWriter(TableFormat format, TsvText tsvText, std::span<const std::string_view> columns,
+                         std::span<const ChoiceSetting> convention)
+    : format_(format), tsvText_(tsvText), columns_(columns), convention_(convention)
+{
+}
+
+void TableWriter::appendOpening(std::string& out) const
+{
+    switch (format_) {
+        case TableFormat::csv:
+            appendCsvHeader(out, columns_);
+            break;
+        case TableFormat::json:
+            appendJsonArrayOpening(out);
+            break;
+        case TableFormat::jsonObject:
+            appendJsonObjectOpening(out, convention_);
+            break;
+        case TableFormat::tsv:
+            appendTsvHeader(out, columns_, tsvText_);
+            break;
+    }
+}
+
+void TableWriter::appendRow(std::string& out, std::span<const Cell> cells)
+{
+    switch (format_) {
+        case TableFormat::csv:
+            appendCsvRecord(out, cells);
+            break;
+        case TableFormat::json:
+        case TableFormat::jsonObject:
+            appendJsonRow(out, columns_, cells, !anyRow_);
+            break;
+        case TableFormat::tsv:
+            appendTsvRecord(out, cells, tsvText_);
+            break;
+    }
+    anyRow_ = true;
+}
+
+void TableWriter::appendEnd(std::string& out) const
+{
+    if (format_ == TableFormat::json)
+        appendJsonArrayEnd(out);
+    else if (format_ == TableFormat::jsonObject)
+        appendJsonObjectEnd(out);
+}
+
 std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
                        std::span<const ChoiceSetting> convention)
 {
-    switch (format) {
-        case TableFormat::csv:
-            return writeCsv(table);
-        case TableFormat::json:
-            return writeJson(table);
-        case TableFormat::jsonObject:
-            return writeJsonObject(table, convention);
-        case TableFormat::tsv:
-            break;
-    }
-    return writeTsv(table, tsvText);
+    TableWriter writer(format, tsvText, table.columns(), convention);
+    std::string out;
+    writer.appendOpening(out);
+    forEachRowOf(table, [&](std::span<const Cell> cells) { writer.appendRow(out, cells); });
+    writer.appendEnd(out);
+    return out;
 }
 
 }  // namespace nuvrek::tables

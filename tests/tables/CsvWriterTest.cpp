@@ -28,6 +28,12 @@ TEST(WriteCsv, QuotesOnlyWhereNeededAndEndsRecordsWithCrLf)
          "t\r\na\tb\\\r\n"},
         {"Arabic in UTF-8", CellTable({"w"}, {{Cell::of(alefLam)}}), ByteOrderMark::without,
          "w\r\n" + std::string(alefLamUtf8) + "\r\n"},
+        {"a text cut short, an ellipsis where it was cut",
+         CellTable({"t"},
+                   {{Cell::cut("a,b", true, false)}, {Cell::cut("-1", false, true)}, {Cell::cut("=x", true, true)}}),
+         ByteOrderMark::without,
+         "t\r\n\"\xE2\x80\xA6"
+         "a,b\"\r\n'-1\xE2\x80\xA6\r\n\xE2\x80\xA6=x\xE2\x80\xA6\r\n"},
         {"with a byte-order mark", CellTable({"w"}, {{Cell::of(alefLam)}}), ByteOrderMark::with,
          "\xEF\xBB\xBFw\r\n" + std::string(alefLamUtf8) + "\r\n"},
     };

@@ -24,6 +24,9 @@ TEST(WriteJson, WritesOneArrayOfObjectsInColumnOrder)
         {"texts escaped", CellTable({"t"}, {{Cell::of("q\"b\\\t\x01")}}), "[\n{\"t\":\"q\\\"b\\\\\\t\\u0001\"}\n]\n"},
         {"a formula as it is, for programs", CellTable({"t"}, {{Cell::of("=1+1")}, {Cell::of("+2")}}),
          "[\n{\"t\":\"=1+1\"},\n{\"t\":\"+2\"}\n]\n"},
+        {"a text cut short, an ellipsis where it was cut", CellTable({"t"}, {{Cell::cut("ab", true, false)}}),
+         "[\n{\"t\":\"\xE2\x80\xA6"
+         "ab\"}\n]\n"},
         {"Arabic in UTF-8", CellTable({"w"}, {{Cell::of(alefLam)}}),
          "[\n{\"w\":\"" + std::string(alefLamUtf8) + "\"}\n]\n"},
         {"the largest numbers", CellTable({"n"}, {{Cell::of(INT64_MAX)}}), "[\n{\"n\":9223372036854775807}\n]\n"},

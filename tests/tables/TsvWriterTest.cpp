@@ -28,6 +28,12 @@ TEST(WriteTsv, WritesEveryFieldEscapedAndEveryLineEndedByLf)
         {"a formula as it is, for programs",
          CellTable({"t"}, {{Cell::of("=1+1")}, {Cell::of("-2+3")}, {Cell::of("@a")}}), TsvText::utf8,
          "t\n=1+1\n-2+3\n@a\n"},
+        {"a text cut short, the code page's ellipsis where it was cut",
+         CellTable({"t"}, {{Cell::cut("a\tb", true, true)}}), TsvText::windows1256,
+         "t\n\x85"
+         "a\\tb\x85\n"},
+        {"the ellipsis in UTF-8", CellTable({"t"}, {{Cell::cut("ab", false, true)}}), TsvText::utf8,
+         "t\nab\xE2\x80\xA6\n"},
         {"Arabic as code-page bytes", CellTable({"w"}, {{Cell::of(alefLam)}}), TsvText::windows1256,
          "w\n" + std::string(alefLam) + "\n"},
         {"Arabic as UTF-8", CellTable({"w"}, {{Cell::of(alefLam)}}), TsvText::utf8,
