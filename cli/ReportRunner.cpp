@@ -66,6 +66,8 @@ public:
             write(codec::windows1256ToUtf8(bytes.substr(at, slice)));
     }
 
+    bool failed() const { return error_ != 0; }
+
     // Flushes; 0 when every byte went out, else the error number.
     int finish()
     {
@@ -102,6 +104,10 @@ void writeUsageError(std::FILE* err, const UsageError& error)
     std::fputs("nuvrek-report: ", err);
     writeMessage(err, error.what());
 }
+
+// Thrown through a streamed report once stdout has failed: the rest of its
+// rows would go nowhere.
+struct StdoutFailed {};
 
 // A report to run: which, with its options checked, and its selection.
 struct Command {
@@ -193,10 +199,19 @@ int runReport(const Command& command, Output& out, std::FILE* err)
     };
     std::string table;
     try {
-        if (report->table)
+        if (report->table) {
             table = report->table(input, context);
-        else
+        } else if (report->streamed) {
+            report->streamed(input, context, [&](std::string_view bytes) {
+                out.write(bytes);
+                if (out.failed())
+                    throw StdoutFailed{};
+            });
+        } else {
             report->run(input, context, pane);
+        }
+    } catch (const StdoutFailed&) {
+        return 1;  // said once the output is finished
     } catch (const UsageError& error) {
         writeUsageError(err, error);
         return 2;
@@ -214,7 +229,7 @@ int runReport(const Command& command, Output& out, std::FILE* err)
     }
     if (report->table)
         out.write(table);  // in its own encoding already
-    else
+    else if (!report->streamed)
         out.writeText(pane.bytes(), options.utf8);
     return 0;
 }

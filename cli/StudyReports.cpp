@@ -13,15 +13,19 @@
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
 #include "tables/TableFormat.h"
+#include "tables/TableStream.h"
 
 namespace nuvrek::cli {
 namespace {
 
+tables::TsvText tsvTextOf(const Options& options)
+{
+    return options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256;
+}
+
 std::string written(const StudyTable& table, const Options& options)
 {
-    return tables::writeTable(table, options.format,
-                              options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
-                              everySetting(options.convention));
+    return tables::writeTable(table, options.format, tsvTextOf(options), everySetting(options.convention));
 }
 
 Totals totalsOf(const Options& options)
@@ -136,13 +140,33 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
     return written(SweepListing(std::move(family)), options);
 }
 
-std::string concordanceReport(std::string_view selection, const ReportContext& context)
+void concordanceReport(std::string_view selection, const ReportContext& context, const OutputSink& out)
 {
     const Options& options = context.options;
-    Concordance concordance = buildConcordance(loadVerseLines(context), selection, options.context);
-    if (options.sort != ConcordanceSort::line)  // the rows are built in line order
+    const TextLines verses = loadVerseLines(context);
+    const auto convention = everySetting(options.convention);
+    tables::TableStream table(tables::TableWriter(options.format, tsvTextOf(options), concordanceColumns(), convention),
+                              out);
+    ConcordanceCuts cuts;
+    if (options.sort == ConcordanceSort::line) {
+        // Each row is written as it is made: only the verses are held.
+        forEachConcordanceRow(verses, selection, options.context,
+                              [&](const ConcordanceRow& row, const ConcordanceRowWords&) {
+                                  table.row(row.cells());
+                                  cuts.count(row);
+                              });
+    } else {
+        // Held compactly, with the words of the one side they are sorted by.
+        const bool before = options.sort == ConcordanceSort::before;
+        Concordance concordance = buildConcordance(verses, selection, options.context, {before, !before});
         sortConcordance(concordance, options.sort);
-    return written(ConcordanceListing(concordance), options);
+        for (std::size_t i = 0; i < concordance.size(); ++i)
+            table.row(concordance.row(i).cells());
+        cuts = concordance.cuts();
+    }
+    table.finish();
+    if (const std::string notice = concordanceCutNotice(cuts); !notice.empty())
+        context.note(notice);
 }
 
 }  // namespace nuvrek::cli

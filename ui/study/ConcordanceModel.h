@@ -46,6 +46,7 @@ private:
     // Puts the rows in the current sort; gives where each row went.
     std::vector<int> putInOrder();
 
+    TextLines verses_;
     Concordance concordance_;
     ConcordanceListing listing_{concordance_};
     QFont arabicFont_;
