@@ -1,21 +1,27 @@
-// Benchmarks of the Study window: opening it, sorting, a filter keystroke, the charts, the concordance.
+// Benchmarks of the Study window: opening it, sorting, a filter keystroke, the charts, the concordance, a change of convention.
 #include <benchmark/benchmark.h>
 
 #include <QChartView>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "Corpus.h"
 #include "StudyWidgets.h"
 #include "WindowBench.h"
+#include "codec/Utf8Edge.h"
+#include "codec/VerseFileReader.h"
+#include "codec/VerseFileSummaryLines.h"
 #include "core/text/TextLines.h"
 #include "ui/Field.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
+#include "ui/study/ConventionMenu.h"
 #include "ui/study/LetterChartTab.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
@@ -222,5 +228,92 @@ void BM_MultipleOfKeystrokeAtOnce(benchmark::State& state)
     state.counters["verses"] = static_cast<double>(lines.count());
 }
 BENCHMARK(BM_MultipleOfKeystrokeAtOnce)->Unit(benchmark::kMillisecond);
+
+// A choice of the convention, teh marbuta as heh and back in turn, with
+// "contains" and "multiple of" set and tab `tab` shown: both tables built
+// again under it, filtered, both tables' chance questions asked and the
+// answers that come at once in the status line, the tab shown drawn again
+// (a chart counted and laid out), the rows and the status line repainted.
+void BM_ChangeConvention(benchmark::State& state, StudyWindow::Tab tab)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
+    const auto study = shownStudyWindowOn(lines);
+    const StudyWidgets parts(*study);
+    parts.contains->setBytes("\xE1");  // lam
+    parts.multipleOf->setBytes("7");
+    study->showTab(tab);
+    QWidget* shown = parts.tabs->currentWidget();
+    QCoreApplication::processEvents();
+    QMenu& tehMarbuta = *parts.conventionMenu->tehMarbutaMenu;
+    QAction* heh = tehMarbuta.findChild<QAction*>(QStringLiteral("heh"));
+    QAction* teh = tehMarbuta.findChild<QAction*>(QStringLiteral("teh"));
+    bool toHeh = true;
+    for (auto _ : state) {
+        (toHeh ? heh : teh)->trigger();
+        // A chart lays itself out on posted events.
+        QCoreApplication::processEvents();
+        shown->repaint();
+        parts.status->repaint();
+        toHeh = !toHeh;
+    }
+    state.counters["verses"] = static_cast<double>(lines.count());
+}
+BENCHMARK_CAPTURE(BM_ChangeConvention, verses, StudyWindow::Tab::verses)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChangeConvention, words, StudyWindow::Tab::words)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChangeConvention, letters, StudyWindow::Tab::letters)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChangeConvention, spread, StudyWindow::Tab::spread)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChangeConvention, concordance, StudyWindow::Tab::concordance)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChangeConvention, tests, StudyWindow::Tab::tests)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A choice of reading on a UTF-8 verse file of the real text's size, the
+// look-alike letters read as Arabic ones and kept in turn, the superscript
+// alef read as alef all along: each time the file read again from the disk
+// and converted, both tables built again and filtered, the chance questions
+// asked, the rows and the status line repainted.
+void BM_ChangeReading(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("arabic.txt")).toStdString();
+    std::ofstream(path, std::ios::binary) << nuvrek::codec::windows1256ToUtf8(nuvrek::bench::generateCorpus());
+    nuvrek::codec::LoadedVerses first = nuvrek::codec::readVerseFile(path);
+    nuvrek::TextLines lines;
+    lines.takeText(std::move(first.text));
+    nuvrek::ui::StudyLinks links;
+    links.verses = [&lines]() -> const nuvrek::LineList& { return lines; };
+    links.showVerse = [](std::int32_t) {};
+    links.readVerseFile = [&path](const nuvrek::ReadingRules& rules) {
+        nuvrek::codec::LoadedVerses read = nuvrek::codec::readVerseFile(path, false, rules);
+        return nuvrek::ui::VersesRead{std::move(read.text), nuvrek::codec::startUpSummaryLines(path, read.summary),
+                                      "0"};
+    };
+    const auto study = std::make_unique<StudyWindow>(std::move(links), nuvrek::bench::failOnError());
+    study->showVerseFile({path, nuvrek::codec::startUpSummaryLines(path, first.summary), true, "0"});
+    study->refresh();
+    study->show();
+    nuvrek::bench::waitUntilShown(*study);
+    const StudyWidgets parts(*study);
+    parts.contains->setBytes("\xE1");  // lam
+    parts.multipleOf->setBytes("7");
+    parts.conventionMenu->superscriptAlefMenu->findChild<QAction*>(QStringLiteral("alef"))->trigger();
+    QMenu& lookAlikes = *parts.conventionMenu->lookAlikesMenu;
+    QAction* arabic = lookAlikes.findChild<QAction*>(QStringLiteral("arabic"));
+    QAction* keep = lookAlikes.findChild<QAction*>(QStringLiteral("keep"));
+    bool toArabic = true;
+    for (auto _ : state) {
+        (toArabic ? arabic : keep)->trigger();
+        parts.verseView->viewport()->repaint();
+        parts.status->repaint();
+        toArabic = !toArabic;
+    }
+    state.counters["verses"] = static_cast<double>(parts.verseModel->rowCount());
+}
+BENCHMARK(BM_ChangeReading)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,15 +20,26 @@ std::string usageText()
         "Usage: nuvrek-report REPORT [--verses FILE] [--divisor TEXT] [--utf8]\n"
         "       nuvrek-report verse-table|word-table [--verses FILE] [--value N]\n"
         "                     [--multiple-of D] [--shuffles S] [--by chapter] [--plain]\n"
-        "                     [--totals] [--format tsv|csv|json] [--utf8]\n"
+        "                     [--by units FILE] [--totals] [--format F] [--utf8]\n"
+        "       nuvrek-report letter-table [--verses FILE] [--by chapter|units FILE]\n"
+        "                     [--value N] [--multiple-of D] [--totals] [--format F]\n"
+        "                     [--utf8]\n"
+        "       nuvrek-report compare --verses A --against B [--by verse|chapter] [--all]\n"
+        "                     [--format tsv|csv|json] [--utf8]\n"
         "       nuvrek-report divisor-sweep --table verse|word|chapter [--verses FILE]\n"
         "                     [--value N] [--plain] [--divisors 2-100] [--shuffles S]\n"
         "                     [--format tsv|csv|json] [--utf8]\n"
-        "       (the tables, divisor-sweep and verse-file also take [--convention FILE]\n"
-        "        [--values V] [--hamza H] [--teh-marbuta T] [--alef-maksura A]\n"
-        "        [--shadda S] [--superscript-alef S] [--look-alikes L])\n"
+        "       (the tables, compare, divisor-sweep and verse-file also take\n"
+        "        [--convention FILE] [--values V] [--hamza H] [--teh-marbuta T]\n"
+        "        [--alef-maksura A] [--shadda S] [--superscript-alef S]\n"
+        "        [--look-alikes L])\n"
         "       nuvrek-report concordance [--verses FILE] [--context N]\n"
         "                     [--sort line|before|after] [--format tsv|csv|json] [--utf8]\n"
+        "       nuvrek-report sweep --table verse|word|chapter [--vary C,C,...]\n"
+        "                     [--verses FILE] [--value N] [--multiple-of D] [--plain]\n"
+        "                     [--format tsv|csv|json] [--utf8] (and the choices' options)\n"
+        "       nuvrek-report record REPORT [its options] [--output FILE]\n"
+        "       nuvrek-report verify RECORD [--verses FILE]\n"
         "\n"
         "Runs one report of the window on the bytes of stdin (the selection; for\n"
         "divide and pelvun the number pane's text) and writes the pane's whole text\n"
@@ -62,6 +73,9 @@ std::string usageText()
         "  --value N        keep the rows whose value is N\n"
         "  --multiple-of D  keep the rows whose value is a multiple of D (D >= 1)\n"
         "  --by chapter     verse-table: one row per chapter of the references\n"
+        "  --by units FILE  verse-table, letter-table: one row per unit of FILE, a UTF-8\n"
+        "                   CSV of unit,first rows (a unit's name and the reference of\n"
+        "                   its first verse, in text order)\n"
         "  --plain          word-table: words without vowel marks and tatweel\n"
         "  --totals         add a last row \"total\" with the sums\n"
         "  --format F       tsv (default; Windows-1256, UTF-8 under --utf8), csv,\n"
@@ -97,6 +111,18 @@ std::string usageText()
         "                    the options above override it; verse-file lists every\n"
         "                    choice\n"
         "\n"
+        "letter-table writes one row per verse (line, reference), chapter or unit, a\n"
+        "column per counted letter named by the letter (only those the convention\n"
+        "keeps apart), then letters and counted; a selection and --value and\n"
+        "--multiple-of keep rows as for verse-table.\n"
+        "\n"
+        "compare pairs the verses of --verses A and --against B, by reference when\n"
+        "both have references, else by line (by chapter under --by chapter), and\n"
+        "writes each pair that differs in a figure (--all: every pair) and each\n"
+        "verse of one file only: words, letters, counted and value in A, in B and B\n"
+        "- A, then both texts. stderr names both files' fingerprints, how many pairs\n"
+        "differ, and each character whose count differs, with its count in each.\n"
+        "\n"
         "divisor-sweep makes that first test for every divisor of a range, one row\n"
         "each (divisor, rows, multiples, expected, p, p_shuffled, holm, bh): the p's\n"
         "adjusted for the number of divisors tested (Holm, Benjamini-Hochberg); stderr\n"
@@ -104,12 +130,35 @@ std::string usageText()
         "  --table T        verse, word or chapter\n"
         "  --divisors A-B   the divisors from A to B (default 2-100)\n"
         "\n"
+        "sweep counts a table (--table, its selection, --value and --plain as for\n"
+        "the tables) under every combination of counting choices, one row each: the\n"
+        "choices' settings, then the totals of the rows kept (rows, words, letters,\n"
+        "counted, value) and, under --multiple-of, the multiples among them with the\n"
+        "first test's expected and p. stderr gives each figure's range and the choice\n"
+        "that alone moves it most. The options of the choices not varied set them.\n"
+        "  --vary C,C,...   the choices: values (default, maghribi, ordinal and a\n"
+        "                   --values FILE), hamza, teh-marbuta, alef-maksura, shadda,\n"
+        "                   superscript-alef, look-alikes, plain (word table); by\n"
+        "                   default all but plain, superscript-alef and\n"
+        "                   look-alikes only for a verse file read as UTF-8\n"
+        "\n"
         "concordance writes one row per occurrence of the selection in a verse's text:\n"
         "line, reference, before, match (the whole words holding it), after.\n"
         "  --context N      the words before and after the match (default 5)\n"
         "  --sort S         line (default), before (the words before the match read\n"
         "                   from the nearest outward) or after; ties in line order\n"
         "  --format F       as for the tables\n"
+        "\n"
+        "record runs a report as usual and writes its study record to stdout instead\n"
+        "of its output (which --output FILE keeps): the program, the report and its\n"
+        "options as given, the convention, the selection, the verse file's name and\n"
+        "fingerprints, the output's SHA-256, size and first lines, the sentences on\n"
+        "chance and the date, as JSON. verify asks a record's question again, of the\n"
+        "verse file it names or of --verses FILE, and prints \"same\" (exit 0) or what\n"
+        "differs (exit 1); a file that is no study record is a usage error.\n"
+        "Every study table says on stderr which text it counted: the verse file's\n"
+        "SHA-256 (what sha256sum prints) and that of the text counted, the\n"
+        "Windows-1256 bytes after the UTF-8 reading and the line rules.\n"
         "\n"
         "Example, the chapters of the sample verse file and their sums:\n"
         "  nuvrek-report verse-table --verses sample/arabic.txt --by chapter --totals \\\n"
@@ -165,6 +214,7 @@ constexpr std::array flagOptions = {
     FlagOption{"--help", &Options::help},       FlagOption{"-h", &Options::help},
     FlagOption{"--version", &Options::version}, FlagOption{"--utf8", &Options::utf8},
     FlagOption{"--totals", &Options::totals},   FlagOption{"--plain", &Options::plain},
+    FlagOption{"--all", &Options::all},
 };
 
 struct TextOption {
@@ -174,6 +224,7 @@ struct TextOption {
 constexpr std::array textOptions = {
     TextOption{"--verses", &Options::versesFile},
     TextOption{"--divisor", &Options::divisor},
+    TextOption{"--against", &Options::againstFile},
 };
 
 struct CheckedOption {
@@ -190,6 +241,7 @@ constexpr std::array checkedLaterOptions = {
     CheckedOption{"--shuffles", &CommandLine::shuffles},
     CheckedOption{"--table", &CommandLine::table},
     CheckedOption{"--divisors", &CommandLine::divisors},
+    CheckedOption{"--vary", &CommandLine::vary},
     CheckedOption{"--values", &CommandLine::values},
     CheckedOption{"--hamza", &CommandLine::hamza},
     CheckedOption{"--teh-marbuta", &CommandLine::tehMarbuta},
@@ -233,6 +285,14 @@ public:
         return arguments_[++at_];
     }
 
+    // The argument after the value, which some values take: "--by units FILE".
+    std::string following(std::string_view what)
+    {
+        if (at_ + 1 >= arguments_.size())
+            throw UsageError("option " + name_ + " " + std::string(what));
+        return arguments_[++at_];
+    }
+
     bool flag() const
     {
         if (attached_)
@@ -256,6 +316,8 @@ bool takeOption(Argument& argument, CommandLine& line)
         line.options.*text->field = argument.value();
     } else if (const CheckedOption* checked = optionNamed(checkedLaterOptions, argument.name())) {
         line.*checked->field = argument.value();
+        if (checked->field == &CommandLine::by && *line.by == "units")
+            line.unitsFile = argument.following("units needs a units file");
     } else {
         return false;
     }
@@ -284,11 +346,16 @@ tables::TableFormat checkedFormat(const std::string& name)
     return *format;
 }
 
-VerseTableRows checkedRows(const std::string& by)
+VerseTableRows checkedRows(const std::string& by, bool units)
 {
-    if (by != "chapter")
-        throw UsageError("option --by takes chapter, got " + by);
-    return VerseTableRows::perChapter;
+    if (by == "verse")
+        return VerseTableRows::perLine;
+    if (by == "chapter")
+        return VerseTableRows::perChapter;
+    if (units && by == "units")
+        return VerseTableRows::perUnit;
+    throw UsageError("option --by takes " + std::string(units ? "verse, chapter or units FILE" : "verse or chapter")
+                     + ", got " + by);
 }
 
 std::size_t checkedContext(const std::string& text)
@@ -337,6 +404,30 @@ DivisorRange checkedDivisors(const std::string& text)
         throw UsageError("option --divisors takes FIRST-LAST, 1 <= FIRST <= LAST, at most "
                          + std::to_string(mostSweptDivisors) + " divisors, got " + text);
     return {*first, *last};
+}
+
+// The choices named, a comma between, each once; `plain` for the word
+// table only.
+std::vector<SweptChoice> checkedVary(const std::string& text, SweptTable table)
+{
+    std::vector<SweptChoice> vary;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const auto choice = sweptChoiceNamed(std::string_view(text).substr(start, comma - start));
+        if (!choice)
+            throw UsageError(
+                "option --vary takes values, hamza, teh-marbuta, alef-maksura, shadda, superscript-alef, "
+                "look-alikes or plain, a comma between, got "
+                + text);
+        if (std::find(vary.begin(), vary.end(), *choice) != vary.end())
+            throw UsageError("option --vary names " + std::string(sweptChoiceName(*choice)) + " twice, got " + text);
+        if (*choice == SweptChoice::plain && table != SweptTable::words)
+            throw UsageError("option --vary takes plain with --table word only, got " + text);
+        vary.push_back(*choice);
+        if (comma == text.size())
+            return vary;
+        start = comma + 1;
+    }
 }
 
 void setValues(ConventionChoices& choices, const std::string& values)
@@ -417,21 +508,26 @@ Options checkedOptions(const CommandLine& line, const ReportOptions& reads)
         options.filter = checkedValueFilter(line);
     if (reads.format && line.format)
         options.format = checkedFormat(*line.format);
-    if (reads.by && line.by)
-        options.by = checkedRows(*line.by);
+    if (reads.by && line.by) {
+        options.by = checkedRows(*line.by, reads.byUnits);
+        if (options.by == VerseTableRows::perUnit)
+            options.unitsFile = *line.unitsFile;
+    }
     if (reads.concordance && line.context)
         options.context = checkedContext(*line.context);
     if (reads.concordance && line.sort)
         options.sort = checkedSort(*line.sort);
     if (reads.shuffles && line.shuffles)
         options.shuffles = checkedShuffles(*line.shuffles);
-    if (reads.sweep) {
+    if (reads.sweep || reads.vary) {
         if (!line.table)
-            throw UsageError("divisor-sweep needs --table verse, word or chapter");
+            throw UsageError(options.report + " needs --table verse, word or chapter");
         options.sweptTable = checkedTable(*line.table);
-        if (line.divisors)
-            options.divisors = checkedDivisors(*line.divisors);
     }
+    if (reads.sweep && line.divisors)
+        options.divisors = checkedDivisors(*line.divisors);
+    if (reads.vary && line.vary)
+        options.vary = checkedVary(*line.vary, *options.sweptTable);
     if (reads.convention)
         options.convention = checkedConvention(line);
     return options;

@@ -11,6 +11,7 @@
 
 #include "core/study/Concordance.h"
 #include "core/study/Convention.h"
+#include "core/study/ConventionSweep.h"
 #include "core/study/ValueFilter.h"
 #include "tables/TableFormat.h"
 
@@ -23,10 +24,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How verse-table lays its rows out: --by chapter gives one a chapter.
-enum class VerseTableRows { perLine, perChapter };
+// How verse-table, letter-table and compare lay their rows out: --by verse
+// (the default), --by chapter gives one a chapter, --by units FILE one a
+// unit of the units file.
+enum class VerseTableRows { perLine, perChapter, perUnit };
 
-// The table divisor-sweep tests: --table verse, word or chapter.
+// The table divisor-sweep tests and sweep counts: --table verse, word or chapter.
 enum class SweptTable { verses, words, chapters };
 
 // The divisors divisor-sweep tests, from `first` to `last`.
@@ -53,6 +56,8 @@ struct Options {
     // The study tables' options: --value and --multiple-of (at least 1).
     ValueFilter filter;
     VerseTableRows by = VerseTableRows::perLine;
+    // Under --by units: the units file.
+    std::string unitsFile;
     tables::TableFormat format = tables::TableFormat::tsv;
     bool totals = false;
     bool plain = false;
@@ -64,9 +69,14 @@ struct Options {
     // divisor-sweep's options.
     std::optional<SweptTable> sweptTable;
     DivisorRange divisors;
+    // sweep's --vary: the choices varied, in its order; empty for the default.
+    std::vector<SweptChoice> vary;
     // How the study tables count, and how a UTF-8 verse file is read for
     // them: --convention and the options of each choice.
     Convention convention;
+    // compare's options: the second verse file (--against) and --all.
+    std::string againstFile;
+    bool all = false;
 };
 
 // The options only some reports read. Each is checked only for a report
@@ -77,10 +87,12 @@ struct ReportOptions {
     bool divisor = false;      // --divisor, converted under --utf8
     bool valueFilter = false;  // --value, --multiple-of
     bool format = false;       // --format
-    bool by = false;           // --by
+    bool by = false;           // --by verse or chapter
+    bool byUnits = false;      // --by units FILE too
     bool concordance = false;  // --context, --sort
     bool shuffles = false;     // --shuffles
     bool sweep = false;        // --table, --divisors
+    bool vary = false;         // --table, --vary
     // --convention, --values, --hamza, --teh-marbuta, --alef-maksura,
     // --shadda, --superscript-alef, --look-alikes
     bool convention = false;
@@ -94,12 +106,15 @@ struct CommandLine {
     std::optional<std::string> value;
     std::optional<std::string> multipleOf;
     std::optional<std::string> by;
+    // The file after --by units.
+    std::optional<std::string> unitsFile;
     std::optional<std::string> format;
     std::optional<std::string> context;
     std::optional<std::string> sort;
     std::optional<std::string> shuffles;
     std::optional<std::string> table;
     std::optional<std::string> divisors;
+    std::optional<std::string> vary;
     std::optional<std::string> values;
     std::optional<std::string> hamza;
     std::optional<std::string> tehMarbuta;
@@ -117,8 +132,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // `line`'s options with those `reads` names checked and typed. Raises
 // UsageError for the first that is not well formed, in the order --divisor,
 // --value, --multiple-of, --format, --by, --context, --sort, --shuffles,
-// --table, --divisors, --convention, --values, --hamza, --teh-marbuta,
-// --alef-maksura, --shadda, --superscript-alef, --look-alikes.
+// --table, --divisors, --vary, --convention, --values, --hamza,
+// --teh-marbuta, --alef-maksura, --shadda, --superscript-alef, --look-alikes.
 Options checkedOptions(const CommandLine& line, const ReportOptions& reads);
 
 // UTF-8 from the command line's input turned into Windows-1256 bytes; what

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <optional>
 
 #include "cli/CommandLine.h"
 #include "cli/Reports.h"
+#include "cli/StudyRecordCommands.h"
 #include "codec/Utf8Edge.h"
 #include "codec/VerseFileSummaryLines.h"
 #include "core/errors.h"
@@ -99,6 +102,13 @@ void writeMessage(std::FILE* err, std::string_view message)
     std::fflush(err);
 }
 
+// "arabic.txt: file sha256 ..., counted sha256 ...": which text a study
+// table counted.
+std::string fingerprintLine(const std::string& fileName, const codec::VerseFingerprints& fingerprints)
+{
+    return fileName + ": file sha256 " + fingerprints.file + ", counted sha256 " + fingerprints.counted;
+}
+
 void writeUsageError(std::FILE* err, const UsageError& error)
 {
     std::fputs("nuvrek-report: ", err);
@@ -118,8 +128,8 @@ struct Command {
 
 // Reads the command line and stdin into `command`; the exit status when
 // nothing is left to run (help, version, a usage error), else nothing.
-std::optional<int> readCommand(const std::vector<std::string>& arguments, std::FILE* in, Output& out, std::FILE* err,
-                               Command& command)
+std::optional<int> readCommand(const std::vector<std::string>& arguments, const std::function<std::string()>& readInput,
+                               Output& out, std::FILE* err, Command& command)
 {
     CommandLine line;
     const ReportEntry*& report = command.report;
@@ -138,7 +148,7 @@ std::optional<int> readCommand(const std::vector<std::string>& arguments, std::F
         if (!report)
             throw UsageError("unknown report " + line.options.report);
         if (report->readsSelection)
-            input = readAll(in);
+            input = readInput();
         if (line.options.utf8)
             input = utf8ToWindows1256(input, "stdin");
     } catch (const UsageError& error) {
@@ -157,8 +167,9 @@ std::optional<int> readCommand(const std::vector<std::string>& arguments, std::F
     return std::nullopt;
 }
 
-// Runs the report and writes what it wrote; the exit status.
-int runReport(const Command& command, Output& out, std::FILE* err)
+// Runs the report and writes what it wrote; the exit status. What a study
+// record keeps beside the output goes into `facts`.
+int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& facts)
 {
     const ReportEntry* report = command.report;
     const Options& options = command.options;
@@ -166,29 +177,56 @@ int runReport(const Command& command, Output& out, std::FILE* err)
     auto toOutput = [&](const std::string& bytes) { return options.utf8 ? codec::windows1256ToUtf8(bytes) : bytes; };
     // The file's bytes are read once, converted when they are UTF-8, and put
     // through the loader's rules once.
-    auto readVerses = [&] {
-        return codec::readVerseFile(options.versesFile, options.utf8, options.convention.choices().reading);
-    };
-    // Whichever report reads the file, a line that Word Count would cut is said.
-    auto noteLongLines = [&](std::string_view text) {
-        if (const std::string notice = longLineNotice(text); !notice.empty())
-            writeMessage(err, options.versesFile + ": " + notice);
-    };
+    const ReadingRules reading = options.convention.choices().reading;
     auto versesAndSummary = [&] {
-        codec::LoadedVerses verses = readVerses();
-        noteLongLines(verses.text);
-        return verses;
+        codec::FingerprintedVerses read = codec::readFingerprintedVerseFile(options.versesFile, options.utf8, reading);
+        facts.fingerprints = read.fingerprints;
+        return read;
     };
-    auto loadVerses = [&] {
-        codec::LoadedVerses verses = readVerses();
-        const std::string notice = codec::verseFileNotice(options.versesFile, verses.summary, options.utf8);
+    // How a file was read, and whether it has a line that Word Count would cut.
+    auto tellHowRead = [&](const std::string& fileName, const codec::LoadedVerses& verses) {
+        const std::string notice = codec::verseFileNotice(fileName, verses.summary, options.utf8);
         if (!notice.empty())
             writeMessage(err, notice);
-        noteLongLines(verses.text);
+        if (const std::string longLines = longLineNotice(verses.text); !longLines.empty())
+            writeMessage(err, fileName + ": " + longLines);
+    };
+    auto loadVerses = [&] {
+        codec::LoadedVerses verses = codec::readVerseFile(options.versesFile, options.utf8, reading);
+        tellHowRead(options.versesFile, verses);
         return std::move(verses.text);
     };
-    const ReportContext context{options, loadVerses, versesAndSummary,
-                                [&](std::string_view message) { writeMessage(err, message); }};
+    auto tellCounted = [&](const codec::FingerprintedVerses& read) {
+        tellHowRead(options.versesFile, read.verses);
+        writeMessage(err, fingerprintLine(options.versesFile, read.fingerprints));
+    };
+    auto loadCountedVerses = [&] {
+        codec::FingerprintedVerses read = versesAndSummary();
+        tellCounted(read);
+        return read;
+    };
+    auto versesUnder = [&](const ReadingRules& rules) {
+        return codec::readVerseFile(options.versesFile, options.utf8, rules);
+    };
+    // The record keeps the first file's fingerprints; the second is told on stderr.
+    auto loadOtherCountedVerses = [&](const std::string& fileName) {
+        codec::FingerprintedVerses read = codec::readFingerprintedVerseFile(fileName, options.utf8, reading);
+        tellHowRead(fileName, read.verses);
+        writeMessage(err, fingerprintLine(fileName, read.fingerprints));
+        return read;
+    };
+    const ReportContext context{options,
+                                loadVerses,
+                                loadCountedVerses,
+                                versesAndSummary,
+                                [&](std::string_view message) { writeMessage(err, message); },
+                                [&](std::string_view sentence) {
+                                    writeMessage(err, sentence);
+                                    facts.chance.emplace_back(sentence);
+                                },
+                                versesUnder,
+                                tellCounted,
+                                loadOtherCountedVerses};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.
@@ -234,13 +272,46 @@ int runReport(const Command& command, Output& out, std::FILE* err)
     return 0;
 }
 
-int run(const std::vector<std::string>& arguments, std::FILE* in, Output& out, std::FILE* err)
+int run(const std::vector<std::string>& arguments, const std::function<std::string()>& readInput, Output& out,
+        std::FILE* err, RunFacts& facts, std::optional<Options>* checked = nullptr)
 {
     Command command;
-    if (const std::optional<int> status = readCommand(arguments, in, out, err, command))
+    if (const std::optional<int> status = readCommand(arguments, readInput, out, err, command))
         return *status;
-    return runReport(command, out, err);
+    if (checked)
+        *checked = command.options;
+    return runReport(command, out, err, facts);
 }
+
+// A stream held in memory, for a run whose output is kept.
+class MemoryStream {
+public:
+    MemoryStream() : file_(open_memstream(&buffer_, &size_))
+    {
+        if (file_ == nullptr)
+            throw std::bad_alloc();
+    }
+    ~MemoryStream()
+    {
+        if (file_ != nullptr)
+            std::fclose(file_);
+        std::free(buffer_);  // NOLINT(cppcoreguidelines-no-malloc): open_memstream's own buffer
+    }
+    MemoryStream(const MemoryStream&) = delete;
+    MemoryStream& operator=(const MemoryStream&) = delete;
+
+    std::FILE* file() const { return file_; }
+    std::string bytes()
+    {
+        std::fflush(file_);
+        return {buffer_, size_};
+    }
+
+private:
+    char* buffer_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* file_;
+};
 
 }  // namespace
 
@@ -250,7 +321,18 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
     int status;
     // Memory can also run out outside the report: reading stdin, converting it.
     try {
-        status = run(arguments, in, output, err);
+        const std::string_view command = arguments.empty() ? std::string_view() : arguments.front();
+        if (command == "record" || command == "verify") {
+            const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+            const CommandOutcome outcome = command == "record" ? recordCommand(rest, readAll(in)) : verifyCommand(rest);
+            output.write(outcome.out);
+            std::fwrite(outcome.err.data(), 1, outcome.err.size(), err);
+            status = outcome.status;
+        } else {
+            RunFacts facts;
+            status = run(
+                arguments, [in] { return readAll(in); }, output, err, facts);
+        }
     } catch (const std::bad_alloc&) {
         writeMessage(err, "Out of memory");
         status = 1;
@@ -264,6 +346,23 @@ int runReportCommand(const std::vector<std::string>& arguments, std::FILE* in, s
         return 1;
     }
     return status;
+}
+
+CapturedRun runCaptured(const std::vector<std::string>& arguments, const std::string& selection)
+{
+    MemoryStream out;
+    MemoryStream err;
+    CapturedRun run;
+    {
+        Output output(out.file());
+        run.status = cli::run(
+            arguments, [&] { return selection; }, output, err.file(), run.facts, &run.options);
+        if (const int error = output.finish(); error != 0)
+            throw std::runtime_error(std::string("write error: ") + std::strerror(error));
+    }
+    run.out = out.bytes();
+    run.err = err.bytes();
+    return run;
 }
 
 }  // namespace nuvrek::cli

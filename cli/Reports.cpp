@@ -59,7 +59,7 @@ const std::vector<ReportEntry>& reportTable()
          nullptr,
          verseTableReport,
          true,
-         {.valueFilter = true, .format = true, .by = true, .shuffles = true, .convention = true}},
+         {.valueFilter = true, .format = true, .by = true, .byUnits = true, .shuffles = true, .convention = true}},
         {"word-table",
          "the figures of every distinct word of the verse file, as a table",
          nullptr,
@@ -72,6 +72,24 @@ const std::vector<ReportEntry>& reportTable()
          divisorSweepReport,
          true,
          {.valueFilter = true, .format = true, .shuffles = true, .sweep = true, .convention = true}},
+        {"sweep",
+         "a table's totals under every combination of counting choices, and what moves each",
+         nullptr,
+         conventionSweepReport,
+         true,
+         {.valueFilter = true, .format = true, .vary = true, .convention = true}},
+        {"letter-table",
+         "each counted letter's count in every verse (or chapter, or unit), as a table",
+         nullptr,
+         letterTableReport,
+         true,
+         {.valueFilter = true, .format = true, .by = true, .byUnits = true, .convention = true}},
+        {"compare",
+         "the verses (or chapters) of two verse files paired, and the figures that differ",
+         nullptr,
+         compareReport,
+         false,
+         {.format = true, .by = true, .convention = true}},
         {"concordance",
          "every occurrence of the selection in the verses, with the words around it",
          nullptr,
@@ -80,10 +98,14 @@ const std::vector<ReportEntry>& reportTable()
          {.format = true, .concordance = true},
          concordanceReport},
         {"verse-file",
-         "how the verse file was read, each character mapped or left out, and the counting choices",
+         "how the verse file was read, its fingerprints, each character mapped or left out, and the counting choices",
          [](std::string_view, const ReportContext& context, TextLines& pane) {
-             for (const std::string& line : codec::verseFileReportLines(context.versesAndSummary().summary,
-                                                                        conventionLines(context.options.convention)))
+             const codec::FingerprintedVerses read = context.versesAndSummary();
+             std::vector<std::string> afterTotals{"file sha256 " + read.fingerprints.file,
+                                                  "counted sha256 " + read.fingerprints.counted};
+             for (std::string& line : conventionLines(context.options.convention))
+                 afterTotals.push_back(std::move(line));
+             for (const std::string& line : codec::verseFileReportLines(read.verses.summary, std::move(afterTotals)))
                  pane.append(line);
          },
          nullptr,

@@ -14,15 +14,30 @@ namespace nuvrek::cli {
 
 // What a report reads besides the selection. The verse file is loaded only
 // when a report asks for it: `loadVerses` gives its text and says on stderr
-// how it was read, `versesAndSummary` gives the text and the summary of
-// reading it. Both say on stderr when a line is longer than a pane line.
+// how it was read; `loadCountedVerses` also says which text it is, by its
+// fingerprints, as every study table does; `versesAndSummary` gives the text,
+// the summary of reading it and its fingerprints. Each says on stderr when a
+// line is longer than a pane line.
 struct ReportContext {
     const Options& options;
     std::function<Text()> loadVerses;
-    std::function<codec::LoadedVerses()> versesAndSummary;
+    std::function<codec::FingerprintedVerses()> loadCountedVerses;
+    std::function<codec::FingerprintedVerses()> versesAndSummary;
     // Writes one line on stderr, beside the report: what a table report adds
     // to its rows.
     std::function<void(std::string_view)> note;
+    // The same for a sentence on chance, which a study record also keeps.
+    std::function<void(std::string_view)> chance;
+    // The verse file read under `rules` instead of the options' own,
+    // silently: what a sweep of the reading choices reads once a reading.
+    std::function<codec::LoadedVerses(const ReadingRules& rules)> versesUnder;
+    // Says on stderr how the text of `versesAndSummary` was read and which
+    // text it is, as `loadCountedVerses` does, for a report that must read
+    // it before it can say what comes first.
+    std::function<void(const codec::FingerprintedVerses&)> tellCounted;
+    // A second verse file, read and told on stderr as loadCountedVerses
+    // reads and tells the first: what compare sets beside it.
+    std::function<codec::FingerprintedVerses(const std::string& fileName)> loadOtherCountedVerses;
 };
 
 // Runs one report into `pane`, which stands for the window's output pane.

@@ -1,19 +1,33 @@
-// The verse table, word table and concordance of the verse file, filtered and written as table files.
+// The study table reports of the verse file (the verse, word and letter tables, the sweeps, the concordance, the comparison), written as table files.
 #include "cli/StudyReports.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "codec/CharacterAccount.h"
+#include "codec/Utf8Edge.h"
 #include "core/study/ChapterTable.h"
+#include "core/study/Comparison.h"
+#include "core/study/ComparisonListing.h"
 #include "core/study/Concordance.h"
 #include "core/study/ConventionNames.h"
+#include "core/study/ConventionSweep.h"
+#include "core/study/ConventionSweepListing.h"
 #include "core/study/DivisorSweep.h"
 #include "core/study/FilterWithChance.h"
+#include "core/study/LetterListing.h"
+#include "core/study/LetterRows.h"
 #include "core/study/Listings.h"
+#include "core/study/SweepRanges.h"
+#include "core/study/VerseGroups.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
+#include "core/text/Thousands.h"
 #include "tables/TableFormat.h"
 #include "tables/TableStream.h"
+#include "tables/UnitsFile.h"
 
 namespace nuvrek::cli {
 namespace {
@@ -23,9 +37,15 @@ tables::TsvText tsvTextOf(const Options& options)
     return options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256;
 }
 
-std::string written(const StudyTable& table, const Options& options)
+// The verse text a table counts, and what a json-object table says of it.
+struct CountedVerses {
+    TextLines lines;
+    tables::TableSource source;
+};
+
+std::string written(const StudyTable& table, const CountedVerses& verses, const Options& options)
 {
-    return tables::writeTable(table, options.format, tsvTextOf(options), everySetting(options.convention));
+    return tables::writeTable(table, options.format, tsvTextOf(options), verses.source);
 }
 
 Totals totalsOf(const Options& options)
@@ -34,14 +54,16 @@ Totals totalsOf(const Options& options)
 }
 
 // The verse lines, with first on stderr the convention they are counted
-// under when it is not the default.
-TextLines loadVerseLines(const ReportContext& context)
+// under when it is not the default, then which text they are.
+CountedVerses loadVerseLines(const ReportContext& context)
 {
     const Convention& convention = context.options.convention;
     if (!convention.isDefault())
         context.note("convention: " + conventionChoices(convention));
-    TextLines verses;
-    verses.takeText(context.loadVerses());
+    codec::FingerprintedVerses read = context.loadCountedVerses();
+    CountedVerses verses;
+    verses.lines.takeText(std::move(read.verses.text));
+    verses.source = {everySetting(convention), context.options.versesFile, read.fingerprints};
     return verses;
 }
 
@@ -52,9 +74,31 @@ std::vector<std::int32_t> keptRows(FilteredRows filtered, const ReportContext& c
     if (filtered.chance) {
         const ChanceAnswers answers = allAnswers(*filtered.chance, context.options.shuffles);
         for (const std::string& sentence : chanceSentences(*filtered.chance, answers))
-            context.note(sentence);
+            context.chance(sentence);
     }
     return std::move(filtered.rows);
+}
+
+// The units of --by units, read before the verse file, as the options are.
+std::vector<UnitStart> unitsIfAsked(const Options& options)
+{
+    if (options.by != VerseTableRows::perUnit)
+        return {};
+    try {
+        return tables::readUnitsFile(options.unitsFile);
+    } catch (const tables::UnitsFileError& error) {
+        throw UsageError(error.what());
+    }
+}
+
+// The text divided into the units; a unit that cannot be placed is a usage
+// error naming its reference.
+RowGroups unitsOf(const VerseTable& table, const std::vector<UnitStart>& units, const Options& options)
+{
+    UnitDivision division = unitGroups(table, units);
+    if (division.fault)
+        throw UsageError(tables::unitFaultMessage(*division.fault, units, options.unitsFile));
+    return std::move(division.groups);
 }
 
 // The pieces of the verse text only when a chance is asked: they cost a
@@ -64,45 +108,110 @@ TextPieces piecesIfAsked(const VerseTable& table, const Options& options)
     return options.filter.multipleOf ? textPieces(table, options.convention) : TextPieces{};
 }
 
+ChanceTable sweptRows(SweptTable table)
+{
+    switch (table) {
+        case SweptTable::words:
+            return ChanceTable::words;
+        case SweptTable::chapters:
+            return ChanceTable::chapters;
+        case SweptTable::verses:
+            break;
+    }
+    return ChanceTable::verses;
+}
+
+// Every choice the table has, but the plain form; the reading choices only
+// where they can change a byte of the text.
+std::vector<SweptChoice> defaultVary(bool readAsUtf8)
+{
+    std::vector<SweptChoice> vary;
+    for (const SweptChoice choice : everySweptChoice())
+        if (choice != SweptChoice::plain && (readAsUtf8 || !isReadingChoice(choice)))
+            vary.push_back(choice);
+    return vary;
+}
+
+// The settings of the choices a sweep does not vary, as a convention names
+// them: the others at their defaults.
+ConventionChoices unvaried(const ConventionChoices& fixed, const std::vector<SweptChoice>& vary)
+{
+    ConventionChoices choices = fixed;
+    for (const SweptChoice choice : vary)
+        if (const std::optional<Choice> named = conventionChoice(choice))
+            setChoice(choices, *named, choiceSettings(*named).front());
+    return choices;
+}
+
+// What a json-object sweep says it was counted under: the choices it held,
+// each row naming the ones it varied.
+std::vector<ChoiceSetting> heldSettings(const Convention& convention, const std::vector<SweptChoice>& vary)
+{
+    std::vector<ChoiceSetting> held;
+    for (ChoiceSetting& setting : everySetting(convention))
+        if (std::none_of(vary.begin(), vary.end(),
+                         [&](SweptChoice choice) { return sweptChoiceName(choice) == setting.choice; }))
+            held.push_back(std::move(setting));
+    return held;
+}
+
+// A values file's name as a cell holds it, in the code page like every text
+// of a table; a name the code page cannot hold stays as it was given.
+std::string nameInCodePage(const std::string& name)
+{
+    try {
+        return codec::utf8ToWindows1256(name, "--values");
+    } catch (const codec::ConversionError&) {
+        return name;
+    }
+}
+
 }  // namespace
 
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
-    const VerseTable table = buildVerseTable(loadVerseLines(context), nullptr, options.convention);
+    const std::vector<UnitStart> units = unitsIfAsked(options);
+    const CountedVerses verses = loadVerseLines(context);
+    const VerseTable table = buildVerseTable(verses.lines, nullptr, options.convention);
     const TextPieces pieces = piecesIfAsked(table, options);
     const VerseSelection selected = selectVerses(table, selection);
-    if (options.by == VerseTableRows::perChapter) {
-        const std::vector<ChapterRow> chapters = chapterRows(table, selected);
+    if (options.by != VerseTableRows::perLine) {
+        const bool byUnits = options.by == VerseTableRows::perUnit;
+        const std::vector<ChapterRow> chapters =
+            byUnits ? groupRows(table, selected, unitsOf(table, units, options)) : chapterRows(table, selected);
         std::vector<std::int32_t> rows =
             keptRows(filterChapterRows(chapters, selected.withTokens, pieces, options.filter), context);
-        const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options));
-        return written(listing, options);
+        const ChapterListing listing(chapters, selected.withTokens, std::move(rows), totalsOf(options),
+                                     byUnits ? "unit" : "chapter");
+        return written(listing, verses, options);
     }
     std::vector<std::int32_t> rows = keptRows(filterVerseRows(table, pieces, selected.rows, options.filter), context);
     const VerseListing listing(table, selected, std::move(rows), totalsOf(options));
-    return written(listing, options);
+    return written(listing, verses, options);
 }
 
 std::string wordTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
+    const CountedVerses verses = loadVerseLines(context);
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
 
-    const StudyTables tables = buildStudyTables(loadVerseLines(context), form, options.convention);
+    const StudyTables tables = buildStudyTables(verses.lines, form, options.convention);
     const WordTable& table = tables.words;
     const TextPieces pieces = piecesIfAsked(tables.verses, options);
     std::vector<std::int32_t> rows =
         keptRows(filterWordRows(table, form, pieces, selectWords(table, selection, form), options.filter), context);
     const WordListing listing(table, std::move(rows), totalsOf(options));
-    return written(listing, options);
+    return written(listing, verses, options);
 }
 
 std::string divisorSweepReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
+    const CountedVerses verses = loadVerseLines(context);
     const WordForm form = options.plain ? WordForm::plain : WordForm::asWritten;
-    const StudyTables tables = buildStudyTables(loadVerseLines(context), form, options.convention);
+    const StudyTables tables = buildStudyTables(verses.lines, form, options.convention);
     const TextPieces pieces = textPieces(tables.verses, options.convention);
     // Every row the other filters keep is a multiple of 1: the question of
     // those rows, counted again for each divisor.
@@ -137,20 +246,60 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
         divisors.push_back(d);
     std::vector<SweptDivisor> family = sweepDivisors(*kept.chance, values, divisors, options.shuffles);
     context.note(smallestAdjustedLine(family));
-    return written(SweepListing(std::move(family)), options);
+    return written(SweepListing(std::move(family)), verses, options);
+}
+
+std::string conventionSweepReport(std::string_view selection, const ReportContext& context)
+{
+    const Options& options = context.options;
+    SweepRequest request;
+    request.table = sweptRows(*options.sweptTable);
+    request.fixed = options.convention.choices();
+    request.fixed.valueTableName = nameInCodePage(request.fixed.valueTableName);
+    request.form = options.plain ? WordForm::plain : WordForm::asWritten;
+    request.selection = std::string(selection);
+    request.filter = options.filter;
+
+    // The file read under the options' own reading first: how it was read
+    // says whether the reading choices can change a byte of it, and so what
+    // the convention line, which comes first, names.
+    const codec::FingerprintedVerses first = context.versesAndSummary();
+    const bool readAsUtf8 = first.verses.summary.encoding == codec::VerseEncoding::Utf8;
+    request.vary = options.vary.empty() ? defaultVary(readAsUtf8) : options.vary;
+    const Convention held(unvaried(options.convention.choices(), request.vary));
+    if (!held.isDefault())
+        context.note("convention: " + conventionChoices(held));
+    context.tellCounted(first);
+
+    const ReadVerses read = [&](const ReadingRules& rules) {
+        // A Windows-1256 file reads the same under every rule.
+        if (rules == request.fixed.reading || !readAsUtf8)
+            return first.verses.text;
+        return context.versesUnder(rules).text;
+    };
+    ConventionSweep sweep = sweepConventions(request, read);
+    const std::vector<std::string> ranges = figureRangeLines(sweep);
+    // The held reading's text is the one named; each row names the reading
+    // it varies.
+    const tables::TableSource source{heldSettings(options.convention, request.vary), options.versesFile,
+                                     first.fingerprints};
+    std::string table = tables::writeTable(ConventionSweepListing(std::move(sweep)), options.format,
+                                           options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256, source);
+    for (const std::string& line : ranges)
+        context.note(line);
+    return table;
 }
 
 void concordanceReport(std::string_view selection, const ReportContext& context, const OutputSink& out)
 {
     const Options& options = context.options;
-    const TextLines verses = loadVerseLines(context);
-    const auto convention = everySetting(options.convention);
-    tables::TableStream table(tables::TableWriter(options.format, tsvTextOf(options), concordanceColumns(), convention),
-                              out);
+    const CountedVerses verses = loadVerseLines(context);
+    tables::TableStream table(
+        tables::TableWriter(options.format, tsvTextOf(options), concordanceColumns(), verses.source), out);
     ConcordanceCuts cuts;
     if (options.sort == ConcordanceSort::line) {
         // Each row is written as it is made: only the verses are held.
-        forEachConcordanceRow(verses, selection, options.context,
+        forEachConcordanceRow(verses.lines, selection, options.context,
                               [&](const ConcordanceRow& row, const ConcordanceRowWords&) {
                                   table.row(row.cells());
                                   cuts.count(row);
@@ -158,7 +307,7 @@ void concordanceReport(std::string_view selection, const ReportContext& context,
     } else {
         // Held compactly, with the words of the one side they are sorted by.
         const bool before = options.sort == ConcordanceSort::before;
-        Concordance concordance = buildConcordance(verses, selection, options.context, {before, !before});
+        Concordance concordance = buildConcordance(verses.lines, selection, options.context, {before, !before});
         sortConcordance(concordance, options.sort);
         for (std::size_t i = 0; i < concordance.size(); ++i)
             table.row(concordance.row(i).cells());
@@ -167,6 +316,115 @@ void concordanceReport(std::string_view selection, const ReportContext& context,
     table.finish();
     if (const std::string notice = concordanceCutNotice(cuts); !notice.empty())
         context.note(notice);
+}
+
+namespace {
+
+// The groups of --by chapter or --by units.
+RowGroups groupsOf(const VerseTable& table, const std::vector<UnitStart>& units, const Options& options)
+{
+    return options.by == VerseTableRows::perUnit ? unitsOf(table, units, options) : chapterGroups(table);
+}
+
+// "1 verse", "6,236 verses".
+std::string counted(std::int64_t number, std::string_view one, std::string_view many)
+{
+    return withThousands(static_cast<std::uint64_t>(number)) + " " + std::string(number == 1 ? one : many);
+}
+
+// "6,236 verse pairs by reference: 3 differ in a figure, 1 more in the text
+// alone; 0 verses only in A, 2 only in B".
+std::string comparisonLine(const Comparison& comparison)
+{
+    const bool chapters = comparison.pairing == Pairing::byChapter;
+    std::string line =
+        counted(comparison.pairs, chapters ? "chapter pair" : "verse pair", chapters ? "chapter pairs" : "verse pairs");
+    if (!chapters)
+        line += comparison.pairing == Pairing::byReference ? " by reference" : " by line";
+    line += ": " + withThousands(static_cast<std::uint64_t>(comparison.differInFigures))
+            + (comparison.differInFigures == 1 ? " differs" : " differ") + " in a figure";
+    if (!chapters)
+        line +=
+            ", " + withThousands(static_cast<std::uint64_t>(comparison.differInTextAlone)) + " more in the text alone";
+    return line + "; " + counted(comparison.onlyInA, chapters ? "chapter" : "verse", chapters ? "chapters" : "verses")
+           + " only in A, " + withThousands(static_cast<std::uint64_t>(comparison.onlyInB)) + " only in B";
+}
+
+// One text of a comparison: its verse table, built under the convention,
+// and what its characters are.
+struct ComparedText {
+    VerseTable table;
+    codec::CharacterTally characters;
+};
+
+ComparedText comparedText(codec::FingerprintedVerses read, const Convention& convention)
+{
+    ComparedText text;
+    TextLines lines;
+    lines.takeText(std::move(read.verses.text));
+    text.table = buildVerseTable(lines, nullptr, convention);
+    text.characters.bytes = textByteCounts(text.table);
+    text.characters.summary = std::move(read.verses.summary);
+    return text;
+}
+
+}  // namespace
+
+std::string letterTableReport(std::string_view selection, const ReportContext& context)
+{
+    const Options& options = context.options;
+    const std::vector<UnitStart> units = unitsIfAsked(options);
+    const CountedVerses verses = loadVerseLines(context);
+    const VerseTable table = buildVerseTable(verses.lines, nullptr, options.convention);
+    const VerseSelection selected = selectVerses(table, selection);
+    std::optional<RowGroups> groups;
+    if (options.by != VerseTableRows::perLine)
+        groups = groupsOf(table, units, options);
+    const LetterRows letters = groups ? lettersByGroup(table, selected.rows, *groups, options.convention)
+                                      : lettersByVerse(table, selected.rows, options.convention);
+    std::vector<std::int32_t> rows(letters.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<std::int32_t>(i);
+    filterByValue(rows, options.filter,
+                  [&](std::int32_t i) { return letters.figures[static_cast<std::size_t>(i)].value; });
+    const LetterListing listing(table, groups ? &*groups : nullptr, letters, std::move(rows), totalsOf(options));
+    return written(listing, verses, options);
+}
+
+std::string compareReport(std::string_view, const ReportContext& context)
+{
+    const Options& options = context.options;
+    if (options.againstFile.empty())
+        throw UsageError("compare needs --against FILE, the verse file to compare with");
+    // A json-object table names one verse file; a comparison has two.
+    if (options.format == tables::TableFormat::jsonObject)
+        throw UsageError("option --format takes tsv, csv or json for compare, got json-object");
+    const Convention& convention = options.convention;
+    if (!convention.isDefault())
+        context.note("convention: " + conventionChoices(convention));
+    const ComparedText a = comparedText(context.loadCountedVerses(), convention);
+    const ComparedText b = comparedText(context.loadOtherCountedVerses(options.againstFile), convention);
+    const ComparedRows shown = options.all ? ComparedRows::all : ComparedRows::differing;
+    const auto tell = [&](const Comparison& comparison) {
+        context.note(comparisonLine(comparison));
+        const std::vector<std::string> account = codec::characterAccountLines(a.characters, b.characters);
+        if (account.empty())
+            context.note("every character is as often in A as in B");
+        for (const std::string& line : account)
+            context.note(line);
+    };
+    const tables::TsvText tsvText = options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256;
+    if (options.by == VerseTableRows::perChapter) {
+        const std::vector<ChapterRow> chaptersA = chapterRows(a.table, selectVerses(a.table, {}));
+        const std::vector<ChapterRow> chaptersB = chapterRows(b.table, selectVerses(b.table, {}));
+        const Comparison comparison = compareChapters(chaptersA, chaptersB);
+        tell(comparison);
+        return tables::writeTable(ChapterComparisonListing(comparison, chaptersA, chaptersB, shown), options.format,
+                                  tsvText);
+    }
+    const Comparison comparison = compareVerses(a.table, b.table);
+    tell(comparison);
+    return tables::writeTable(VerseComparisonListing(comparison, a.table, b.table, shown), options.format, tsvText);
 }
 
 }  // namespace nuvrek::cli

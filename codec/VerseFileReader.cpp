@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "codec/Sha256.h"
 #include "codec/Utf8Verses.h"
 #include "codec/VerseEncoding.h"
 #include "core/text/VerseFile.h"
@@ -49,6 +50,16 @@ LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8, ReadingRules 
 LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8, ReadingRules rules)
 {
     return versesFromBytes(readVerseFileBytes(fileName), declaredUtf8, rules);
+}
+
+FingerprintedVerses readFingerprintedVerseFile(const std::string& fileName, bool declaredUtf8, ReadingRules rules)
+{
+    FingerprintedVerses read;
+    std::string bytes = readVerseFileBytes(fileName);
+    read.fingerprints.file = sha256Hex(bytes);
+    read.verses = versesFromBytes(std::move(bytes), declaredUtf8, rules);
+    read.fingerprints.counted = sha256Hex(read.verses.text);
+    return read;
 }
 
 }  // namespace nuvrek::codec

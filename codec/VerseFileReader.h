@@ -26,4 +26,21 @@ LoadedVerses versesFromBytes(std::string bytes, bool declaredUtf8 = false, Readi
 // was given.
 LoadedVerses readVerseFile(const std::string& fileName, bool declaredUtf8 = false, ReadingRules rules = {});
 
+// Which text exactly: the SHA-256 of the verse file's bytes as read (what
+// sha256sum prints for it) and of the text counted (the Windows-1256 bytes
+// after the UTF-8 reading and the line rules), 64 hex digits each.
+struct VerseFingerprints {
+    std::string file;
+    std::string counted;
+};
+
+struct FingerprintedVerses {
+    LoadedVerses verses;
+    VerseFingerprints fingerprints;
+};
+
+// The verse file read as readVerseFile reads it, with its fingerprints.
+FingerprintedVerses readFingerprintedVerseFile(const std::string& fileName, bool declaredUtf8 = false,
+                                               ReadingRules rules = {});
+
 }  // namespace nuvrek::codec

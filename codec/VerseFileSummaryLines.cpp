@@ -6,10 +6,8 @@
 #include "core/text/Thousands.h"
 
 namespace nuvrek::codec {
-namespace {
 
-// "U+0671 ARABIC LETTER ALEF WASLA"; the code point alone when it has no name.
-std::string describe(char32_t point)
+std::string characterName(char32_t point)
 {
     std::string text = hexCodePoint(point);
     const std::string name = unicodeName(point);
@@ -18,16 +16,18 @@ std::string describe(char32_t point)
     return text;
 }
 
-std::string describe(const std::u32string& points)
+std::string characterName(const std::u32string& points)
 {
     std::string text;
     for (const char32_t point : points) {
         if (!text.empty())
             text += " + ";
-        text += describe(point);
+        text += characterName(point);
     }
     return text;
 }
+
+namespace {
 
 std::string describeBytes(std::string_view bytes)
 {
@@ -35,7 +35,7 @@ std::string describeBytes(std::string_view bytes)
     for (const char byte : bytes) {
         if (!text.empty())
             text += " + ";
-        text += describe(codePointOfWindows1256Byte(static_cast<unsigned char>(byte)));
+        text += characterName(codePointOfWindows1256Byte(static_cast<unsigned char>(byte)));
     }
     return text;
 }
@@ -53,29 +53,50 @@ std::string encodingName(const VerseFileSummary& summary)
     return summary.byteOrderMark ? "UTF-8, with a byte-order mark" : "UTF-8";
 }
 
-}  // namespace
-
-std::vector<std::string> changeLines(const VerseFileSummary& summary)
+// The change lines, the first `most` of them.
+std::vector<std::string> firstChangeLines(const VerseFileSummary& summary, std::size_t most)
 {
     std::vector<std::string> lines;
     for (const CharacterChange& change : summary.changes) {
+        if (lines.size() == most)
+            return lines;
         const std::string times = " x " + withThousands(change.count);
         if (change.leftOut())
-            lines.push_back("left out: " + describe(change.from) + times);
+            lines.push_back("left out: " + characterName(change.from) + times);
         else
-            lines.push_back("mapped: " + describe(change.from) + " -> " + describeBytes(change.to) + times);
+            lines.push_back("mapped: " + characterName(change.from) + " -> " + describeBytes(change.to) + times);
     }
-    if (summary.invalidBytes > 0)
+    if (summary.invalidBytes > 0 && lines.size() < most)
         lines.push_back("left out: " + counted(summary.invalidBytes, "byte", "bytes") + " that are not UTF-8");
     return lines;
 }
 
+}  // namespace
+
+std::vector<std::string> changeLines(const VerseFileSummary& summary)
+{
+    return firstChangeLines(summary, summary.changes.size() + 1);
+}
+
 std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary)
+{
+    return startUpSummaryLines(fileName, summary, summary.changes.size() + 1);
+}
+
+std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary,
+                                             std::size_t mostChanges)
 {
     std::vector<std::string> lines{std::string(fileName) + " read as " + encodingName(summary) + ": "
                                    + counted(summary.lines, "line", "lines")};
-    for (std::string& line : changeLines(summary))
+    std::vector<std::string> changes = firstChangeLines(summary, mostChanges);
+    // The invalid bytes are one line after the characters.
+    const std::size_t every = summary.changes.size() + (summary.invalidBytes > 0 ? 1 : 0);
+    const std::size_t left = every - changes.size();
+    for (std::string& line : changes)
         lines.push_back(std::move(line));
+    if (left > 0)
+        lines.push_back(withThousands(left) + " more " + (left == 1 ? "character" : "characters")
+                        + ", see nuvrek-report verse-file");
     return lines;
 }
 
@@ -97,7 +118,7 @@ std::vector<std::string> verseFileReportLines(const VerseFileSummary& summary, s
     for (std::string& line : changeLines(summary))
         lines.push_back(std::move(line));
     for (const CharacterChange& kept : summary.keptLookAlikes)
-        lines.push_back("kept: " + describe(kept.from) + " x " + withThousands(kept.count));
+        lines.push_back("kept: " + characterName(kept.from) + " x " + withThousands(kept.count));
     return lines;
 }
 

@@ -2,6 +2,7 @@
 // verse-file report's, and the command line's notice on stderr.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@
 #include "codec/VerseFileSummary.h"
 
 namespace nuvrek::codec {
+
+// "U+0671 ARABIC LETTER ALEF WASLA": a character as the summary names it;
+// the code point alone when Unicode gives it no name.
+std::string characterName(char32_t point);
+// A letter and the mark read with it: "U+0627 ARABIC LETTER ALEF + U+0653 ARABIC MADDAH ABOVE".
+std::string characterName(const std::u32string& points);
 
 // One line per mapped or left-out character: "mapped: U+0671 ARABIC LETTER
 // ALEF WASLA -> U+0627 ARABIC LETTER ALEF x 13,000", "left out: U+0670 ARABIC
@@ -18,6 +25,12 @@ std::vector<std::string> changeLines(const VerseFileSummary& summary);
 // The summary as the window shows it after start-up: "arabic.txt read as
 // UTF-8: 6,236 lines", then the change lines.
 std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary);
+
+// The same with at most `mostChanges` change lines, so that no file makes
+// showing its summary slow: past them one line, "1,099,000 more characters,
+// see nuvrek-report verse-file". Only the lines shown are built.
+std::vector<std::string> startUpSummaryLines(std::string_view fileName, const VerseFileSummary& summary,
+                                             std::size_t mostChanges);
 
 // The whole summary, as the command line's verse-file report prints it:
 // encoding, lines, bytes, totals, then `afterTotals`, then the change lines,

@@ -1,6 +1,8 @@
 // Choosing a table format by name, and the writer of each format, for a whole table or a row at a time.
 #include "tables/TableFormat.h"
 
+#include <utility>
+
 #include "tables/CsvWriter.h"
 #include "tables/Delimited.h"
 #include "tables/JsonWriter.h"
@@ -21,9 +23,11 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name)
 }
 
 TableWriter::TableWriter(TableFormat format, TsvText tsvText, std::span<const std::string_view> columns,
-                         std::span<const ChoiceSetting> convention)
-    : format_(format), tsvText_(tsvText), columns_(columns), convention_(convention)
+                         TableSource source)
+    : format_(format), tsvText_(tsvText), columns_(columns), source_(std::move(source))
 {
+    if (format_ == TableFormat::json || format_ == TableFormat::jsonObject)
+        keys_ = jsonKeys(columns_);
 }
 
 void TableWriter::appendOpening(std::string& out) const
@@ -36,7 +40,7 @@ void TableWriter::appendOpening(std::string& out) const
             appendJsonArrayOpening(out);
             break;
         case TableFormat::jsonObject:
-            appendJsonObjectOpening(out, convention_);
+            appendJsonObjectOpening(out, source_);
             break;
         case TableFormat::tsv:
             appendTsvHeader(out, columns_, tsvText_);
@@ -52,7 +56,7 @@ void TableWriter::appendRow(std::string& out, std::span<const Cell> cells)
             break;
         case TableFormat::json:
         case TableFormat::jsonObject:
-            appendJsonRow(out, columns_, cells, !anyRow_);
+            appendJsonRow(out, keys_, cells, !anyRow_);
             break;
         case TableFormat::tsv:
             appendTsvRecord(out, cells, tsvText_);
@@ -69,10 +73,9 @@ void TableWriter::appendEnd(std::string& out) const
         appendJsonObjectEnd(out);
 }
 
-std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
-                       std::span<const ChoiceSetting> convention)
+std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source)
 {
-    TableWriter writer(format, tsvText, table.columns(), convention);
+    TableWriter writer(format, tsvText, table.columns(), source);
     std::string out;
     writer.appendOpening(out);
     forEachRowOf(table, [&](std::span<const Cell> cells) { writer.appendRow(out, cells); });

@@ -5,7 +5,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "codec/VerseFileReader.h"
 #include "core/study/ConventionNames.h"
 #include "core/study/StudyTable.h"
 #include "tables/TsvWriter.h"
@@ -21,16 +23,24 @@ enum class TableFormat { tsv, csv, json, jsonObject };
 // other name.
 std::optional<TableFormat> tableFormatNamed(std::string_view name);
 
+// What a json-object file says of its rows: every choice of the convention
+// they were counted under, and the verse file they come from.
+struct TableSource {
+    std::vector<ChoiceSetting> convention;
+    std::string verseFile;
+    std::optional<codec::VerseFingerprints> fingerprints;
+};
+
 // The text of a table in one format, made a row at a time: its opening (the
 // header row, or the opening of the JSON), each row, and its end, appended
 // in that order they are the bytes of writeTable.
 class TableWriter {
 public:
     // `tsvText` says how a TSV file writes its texts (CSV and JSON are UTF-8
-    // always); a json-object file names `convention`. The spans must outlive
-    // the writer.
+    // always); a json-object file says what `source` says. The columns must
+    // outlive the writer.
     TableWriter(TableFormat format, TsvText tsvText, std::span<const std::string_view> columns,
-                std::span<const ChoiceSetting> convention = {});
+                TableSource source = {});
 
     void appendOpening(std::string& out) const;
     // `cells` in column order.
@@ -41,14 +51,14 @@ private:
     TableFormat format_;
     TsvText tsvText_;
     std::span<const std::string_view> columns_;
-    std::span<const ChoiceSetting> convention_;
+    TableSource source_;
+    // The JSON keys: the column names in UTF-8, made once.
+    std::vector<std::string> keys_;
     bool anyRow_ = false;
 };
 
 // The table in `format`; `tsvText` says how a TSV file writes its texts (CSV
-// and JSON are UTF-8 always). A json-object file names `convention`, every
-// choice of the convention the rows were counted under.
-std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText,
-                       std::span<const ChoiceSetting> convention = {});
+// and JSON are UTF-8 always).
+std::string writeTable(const StudyTable& table, TableFormat format, TsvText tsvText, const TableSource& source = {});
 
 }  // namespace nuvrek::tables

@@ -6,6 +6,8 @@
 #include "ui/PopupMenu.h"
 #include "ui/study/ChartExport.h"
 #include "ui/study/ExportFile.h"
+#include "ui/study/StudyRecordDialog.h"
+#include "ui/study/ValuesFileDialog.h"
 
 namespace nuvrek::ui {
 
@@ -18,6 +20,8 @@ struct Seams {
     PopupShower showPopup = showPopupMenu;
     ExportFileChooser chooseExportFile = chooseExportFileWithDialog;
     PictureFileChooser choosePictureFile = choosePictureFileWithDialog;
+    ValuesFileChooser chooseValuesFile = chooseValuesFileWithDialog;
+    StudyRecordChooser chooseStudyRecordFile = chooseStudyRecordFileWithDialog;
 };
 
 }  // namespace nuvrek::ui

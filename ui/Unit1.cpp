@@ -214,9 +214,12 @@ void TForm1::FormCreate(QObject*)
     Memo1->lines().setText(versesForPane());
     // Reading a UTF-8 file maps or leaves out characters, which changes
     // counts: the report pane says which before the user counts anything.
+    // A thousand lines is past any real file's; a file holding every code
+    // point has a million, summed up in one last line.
     if (verseFileSummary_.encoding == codec::VerseEncoding::Utf8)
         writeInOneBatch(Memo2->lines(), [&](LineList& report) {
-            for (const std::string& line : codec::startUpSummaryLines(verseFile_, verseFileSummary_))
+            for (const std::string& line :
+                 codec::startUpSummaryLines(verseFile_, verseFileSummary_, startUpChangesShown))
                 report.append(line);
         });
 
@@ -232,9 +235,11 @@ void TForm1::FormCreate(QObject*)
 Text TForm1::versesForPane()
 {
     verseFileSummary_ = {};
-    codec::LoadedVerses verses = codec::readVerseFile(verseFile_);
-    verseFileSummary_ = std::move(verses.summary);
-    return std::move(verses.text);
+    verseFileSha256_.clear();
+    codec::FingerprintedVerses read = codec::readFingerprintedVerseFile(verseFile_);
+    verseFileSummary_ = std::move(read.verses.summary);
+    verseFileSha256_ = std::move(read.fingerprints.file);
+    return std::move(read.verses.text);
 }
 
 void TForm1::FormResize(QObject*)
@@ -294,16 +299,17 @@ void TForm1::Font1Click(QObject*)
     setFontNameAndSize(*Memo2, fontName_, fontSize_);
     if (studyWindow_) {
         studyWindow_->setArabicFont(fontName_, fontSize_);
-        studyWindow_->showVerseFile(studyVerseFileLines());
+        studyWindow_->showVerseFile(studyVerseFile());
     }
 }
 
-std::vector<std::string> TForm1::studyVerseFileLines() const
+VerseFileRead TForm1::studyVerseFile() const
 {
-    // A Windows-1256 file is read as it is: nothing to say.
-    if (verseFileSummary_.encoding != codec::VerseEncoding::Utf8)
-        return {};
-    return codec::startUpSummaryLines(verseFile_, verseFileSummary_);
+    // A file that could not be read has no fingerprint and nothing to say.
+    if (verseFileSha256_.empty())
+        return {verseFile_, {}, false, {}};
+    return {verseFile_, codec::startUpSummaryLines(verseFile_, verseFileSummary_, verseFileChangesShown),
+            verseFileSummary_.encoding == codec::VerseEncoding::Utf8, verseFileSha256_};
 }
 
 void TForm1::VerseTable1Click(QObject*)
@@ -332,11 +338,19 @@ void TForm1::openStudyWindow(StudyTab tab)
         StudyLinks links;
         links.verses = [this]() -> const LineList& { return Memo1->lines(); };
         links.showVerse = [this](std::int32_t index) { showVerseLine(index); };
+        // The pane and its summary stay as the file was first read: the
+        // Study window's reading is its own.
+        links.readVerseFile = [this](const ReadingRules& rules) {
+            codec::FingerprintedVerses read = codec::readFingerprintedVerseFile(verseFile_, false, rules);
+            return VersesRead{std::move(read.verses.text),
+                              codec::startUpSummaryLines(verseFile_, read.verses.summary, verseFileChangesShown),
+                              std::move(read.fingerprints.file)};
+        };
         studyWindow_ = std::make_unique<StudyWindow>(std::move(links), seams_);
     }
     StudyWindow& study = *studyWindow_;
     study.setArabicFont(fontName_, fontSize_);
-    study.showVerseFile(studyVerseFileLines());
+    study.showVerseFile(studyVerseFile());
     study.refreshContaining(Memo1->lines().selectedText());
     study.showTab(tab);
     study.show();

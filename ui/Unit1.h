@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,11 +35,14 @@ class OwnerDrawComboBox;
 class Pane;
 class PopupMenu;
 class StudyWindow;
+struct VerseFileRead;
 class TForm3;
 class TOKRightDlg;
 
 // The verse file, looked up in the working directory.
 inline constexpr const char* verseFileName = "arabic.txt";
+// The most change lines the start-up summary puts in the report pane.
+inline constexpr std::size_t startUpChangesShown = 1000;
 
 // The main window. Its controls carry their designed names; the handlers hold
 // no algorithm and each runs inside the guard, so that an error raised in one
@@ -181,8 +185,8 @@ private:
     std::optional<Text> popupSelection() const;
 
     void openStudyWindow(StudyTab tab);
-    // The verse file's summary for the Study window: empty unless it was read as UTF-8.
-    std::vector<std::string> studyVerseFileLines() const;
+    // The verse file as read, for the Study window's "Verse file" line.
+    VerseFileRead studyVerseFile() const;
 
     // The verse file's text, converted when it is UTF-8; keeps the summary.
     Text versesForPane();
@@ -194,6 +198,8 @@ private:
     QString fontName_ = QStringLiteral("Arial");
     int fontSize_ = 16;
     codec::VerseFileSummary verseFileSummary_;
+    // The SHA-256 of the verse file's bytes; empty when it could not be read.
+    std::string verseFileSha256_;
     std::unique_ptr<StudyWindow> studyWindow_;
 };
 

@@ -2,20 +2,10 @@
 #include "core/numbers/IntegerConversion.h"
 
 #include "core/errors.h"
+#include "core/text/HexDigits.h"
 
 namespace nuvrek {
 namespace {
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Hexadecimal digits to a 32-bit pattern; leading zeros cost nothing, so only
 // the value decides whether it fits.

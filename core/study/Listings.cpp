@@ -89,9 +89,14 @@ Cell VerseListing::cell(std::size_t row, std::size_t column) const
 }
 
 ChapterListing::ChapterListing(const std::vector<ChapterRow>& chapters, bool withTokens, std::vector<std::int32_t> rows,
-                               Totals totals)
-    : chapters_(chapters), withTokens_(withTokens), rows_(std::move(rows)), totals_(totals == Totals::with)
+                               Totals totals, std::string_view heading)
+    : chapters_(chapters)
+    , withTokens_(withTokens)
+    , rows_(std::move(rows))
+    , totals_(totals == Totals::with)
+    , columns_(chapterColumnsWithTokens)
 {
+    columns_[0] = heading;
     for (const std::int32_t i : rows_) {
         const ChapterRow& chapter = chapters_[static_cast<std::size_t>(i)];
         sums_[0] += chapter.verses;
@@ -104,7 +109,7 @@ ChapterListing::ChapterListing(const std::vector<ChapterRow>& chapters, bool wit
 
 std::span<const std::string_view> ChapterListing::columns() const
 {
-    const std::span<const std::string_view> all = chapterColumnsWithTokens;
+    const std::span<const std::string_view> all = columns_;
     return withTokens_ ? all : all.first(all.size() - 1);
 }
 

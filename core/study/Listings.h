@@ -39,11 +39,12 @@ private:
 };
 
 // Some chapter rows: columns chapter, verses, words, letters, counted, value
-// and tokens when `withTokens`.
+// and tokens when `withTokens`. Rows of other groups of verses (units) name
+// their first column by `heading`.
 class ChapterListing final : public StudyTable {
 public:
     ChapterListing(const std::vector<ChapterRow>& chapters, bool withTokens, std::vector<std::int32_t> rows,
-                   Totals totals);
+                   Totals totals, std::string_view heading = "chapter");
 
     std::span<const std::string_view> columns() const override;
     std::size_t rowCount() const override;
@@ -55,6 +56,7 @@ private:
     std::vector<std::int32_t> rows_;
     bool totals_;
     std::array<std::int64_t, 6> sums_{};
+    std::array<std::string_view, 7> columns_{};
 };
 
 // Some rows of a word table: columns word, count, verses, letters, counted,

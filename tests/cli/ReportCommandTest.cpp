@@ -1,6 +1,7 @@
 // Tests of nuvrek-report as a command: usage errors, help, UTF-8, stdout failures and one-line messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -52,10 +53,12 @@ TEST(ReportCommand, HelpListsTheStudyTablesAndTheirOptions)
 {
     const std::string help = report({"--help"}).out;
     for (const char* line :
-         {"\n  verse-table ", "\n  word-table ", "\n  --value N ", "\n  --multiple-of D ", "\n  --by chapter ",
-          "\n  --plain ", "\n  --totals ", "\n  --format F ", "\n  --shuffles S ", "\n  divisor-sweep ",
-          "\n  --table T ", "\n  --divisors A-B ", "\n  --values V ", "\n  --hamza H ", "\n  --teh-marbuta T ",
-          "\n  --alef-maksura A ", "\n  --shadda S "}) {
+         {"\n  verse-table ",  "\n  word-table ",     "\n  --value N ",       "\n  --multiple-of D ",
+          "\n  --by chapter ", "\n  --plain ",        "\n  --totals ",        "\n  --format F ",
+          "\n  --shuffles S ", "\n  divisor-sweep ",  "\n  --table T ",       "\n  --divisors A-B ",
+          "\n  --values V ",   "\n  --hamza H ",      "\n  --teh-marbuta T ", "\n  --alef-maksura A ",
+          "\n  --shadda S ",   "\n  sweep ",          "\n  --vary C,C,... ",  "\n  letter-table ",
+          "\n  compare ",      "\n  --by units FILE "}) {
         SCOPED_TRACE(line);
         EXPECT_NE(help.find(line), std::string::npos);
     }
@@ -165,7 +168,9 @@ TEST(ReportCommand, AConcordanceWrittenAsItIsMadeStopsAtTheFirstFailedWrite)
         const auto result = runProcess(NUVREK_REPORT, {"concordance", "--verses", file, "--sort", sort}, "\xC7",
                                        withStdoutFile("/dev/full"));
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "nuvrek-report: write error: No space left on device\n");
+        // Which text it is, then the write error, and nothing of the rows.
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2);
+        EXPECT_TRUE(result.err.ends_with("\nnuvrek-report: write error: No space left on device\n")) << result.err;
     }
     std::remove(file.c_str());
 }
@@ -256,6 +261,7 @@ TEST(ReportCommand, AValuesFileOfTheDefaultValuesChangesNoFigure)
         {"verse-table", "--multiple-of", "3", "--shuffles", "50"},
         {"word-table", "--multiple-of", "2", "--totals", "--shuffles", "50"},
         {"divisor-sweep", "--table", "verse", "--divisors", "2-30", "--shuffles", "50"},
+        {"sweep", "--table", "chapter", "--vary", "hamza,shadda", "--multiple-of", "3"},
     };
     for (std::vector<std::string> arguments : commands) {
         SCOPED_TRACE(arguments.front() + " " + arguments[1]);
@@ -268,6 +274,38 @@ TEST(ReportCommand, AValuesFileOfTheDefaultValuesChangesNoFigure)
         EXPECT_EQ(written.out, standard.out);
         EXPECT_EQ(written.err, "convention: values " + values + "\n" + standard.err);
     }
+}
+
+TEST(ReportCommand, ASweepVariesTheReadingOfAFileReadAsUtf8Only)
+{
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    const auto lineCount = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    const std::string figures = "rows\twords\tletters\tcounted\tvalue";
+
+    const std::string utf8 = "--verses=" + std::string(NUVREK_GOLDEN_DIR) + "/verse_table_utf8/arabic.txt";
+    const auto swept = report({"sweep", "--table", "verse", utf8});
+    ASSERT_EQ(swept.status, 0) << swept.err;
+    EXPECT_EQ(firstLine(swept.out),
+              "values\thamza\tteh-marbuta\talef-maksura\tshadda\tsuperscript-alef\tlook-alikes\t" + figures);
+    EXPECT_EQ(lineCount(swept.out), 1 + 3 * 64);
+
+    const std::string windows1256 =
+        "--verses=" + std::string(NUVREK_GOLDEN_DIR) + "/verse_table_values_file_default/arabic.txt";
+    const auto plain = report({"sweep", "--table", "verse", windows1256});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(firstLine(plain.out), "values\thamza\tteh-marbuta\talef-maksura\tshadda\t" + figures);
+    EXPECT_EQ(lineCount(plain.out), 1 + 3 * 16);
+    // Named, the reading choices are swept there too, and change nothing.
+    const auto named = report({"sweep", "--table", "verse", "--vary", "superscript-alef,look-alikes", windows1256});
+    ASSERT_EQ(named.status, 0) << named.err;
+    std::vector<std::string> rows;
+    for (std::size_t at = named.out.find('\n') + 1; at < named.out.size(); at = named.out.find('\n', at) + 1) {
+        const std::size_t figuresAt = named.out.find('\t', named.out.find('\t', at) + 1) + 1;
+        rows.push_back(named.out.substr(figuresAt, named.out.find('\n', at) - figuresAt));
+    }
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), rows[0]), 4);
+    EXPECT_EQ(named.err.find("moved most"), std::string::npos) << named.err;
 }
 
 TEST(ReportCommand, AJsonObjectTableGivesItsConventionBackToTheNextRun)

@@ -48,6 +48,50 @@ TEST(VerseFileSummary, StartUpLinesNameTheFileAndEveryChange)
     EXPECT_EQ(nuvrek::codec::startUpSummaryLines("arabic.txt", publishedText()), expected);
 }
 
+TEST(VerseFileSummary, CappedStartUpLinesSumUpWhatIsLeftInOneLine)
+{
+    VerseFileSummary summary = publishedText();
+    summary.invalidBytes = 3;
+    const std::string first = "arabic.txt read as UTF-8, with a byte-order mark: 6,236 lines";
+    const std::string invalid = "left out: 3 bytes that are not UTF-8";
+    struct Case {
+        std::size_t most;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {0, {first, "6 more characters, see nuvrek-report verse-file"}},
+        {2,
+         {first, publishedChangeLines[0], publishedChangeLines[1], "4 more characters, see nuvrek-report verse-file"}},
+        {5,
+         {first, publishedChangeLines[0], publishedChangeLines[1], publishedChangeLines[2], publishedChangeLines[3],
+          publishedChangeLines[4], "1 more character, see nuvrek-report verse-file"}},
+        // Within the bound the lines are the whole summary's.
+        {6,
+         {first, publishedChangeLines[0], publishedChangeLines[1], publishedChangeLines[2], publishedChangeLines[3],
+          publishedChangeLines[4], invalid}},
+        {1000,
+         {first, publishedChangeLines[0], publishedChangeLines[1], publishedChangeLines[2], publishedChangeLines[3],
+          publishedChangeLines[4], invalid}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nuvrek::codec::startUpSummaryLines("arabic.txt", summary, c.most), c.expected) << c.most;
+}
+
+TEST(VerseFileSummary, AFileOfEveryCodePointMakesNoMoreLinesThanTheBound)
+{
+    // As many changes as in a file holding every code point beyond the
+    // basic plane: only the lines shown are built.
+    VerseFileSummary summary;
+    summary.encoding = VerseEncoding::Utf8;
+    summary.lines = 1;
+    for (char32_t point = 0x10000; point < 0x10000 + 1'100'000; ++point)
+        summary.changes.push_back({std::u32string(1, point), "", 1});
+    const Lines lines = nuvrek::codec::startUpSummaryLines("arabic.txt", summary, 1000);
+    ASSERT_EQ(lines.size(), 1002u);
+    EXPECT_EQ(lines[1], "left out: U+10000 LINEAR B SYLLABLE B008 A x 1");
+    EXPECT_EQ(lines.back(), "1,099,000 more characters, see nuvrek-report verse-file");
+}
+
 TEST(VerseFileSummary, ReportLinesGiveTheTotalsThenEveryChange)
 {
     VerseFileSummary summary = publishedText();

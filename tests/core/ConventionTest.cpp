@@ -11,6 +11,7 @@
 #include "core/study/Convention.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/TextFigures.h"
+#include "core/study/VerseLetters.h"
 #include "core/text/TextLines.h"
 
 using namespace arabic;
@@ -259,4 +260,32 @@ TEST(Convention, ThePoolHoldsWhatTheRowsAreMadeOf)
               (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 1}, {1, 1}, {2, 2}, {5, 1}, {6, 1}, {10, 2}}));
     EXPECT_EQ(poolOf(false),
               (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 1}, {2, 1}, {5, 1}, {6, 1}, {10, 2}}));
+}
+
+TEST(Convention, TheLetterChartsCountsAreTheConventionsOfTheRowsAsked)
+{
+    // Row 1 holds every letter a choice moves; row 2, left out, would add to them.
+    const nuvrek::TextLines lines("1:1 " + alefHamzaAbove + wawHamza + " " + beh + shadda + tehMarbuta + alefMaksura
+                                  + "\n1:2 " + alefHamzaAbove + tehMarbuta + "\n");
+    const std::vector<std::int32_t> firstRow{0};
+    const nuvrek::VerseTable table = nuvrek::buildVerseTable(lines);
+    const auto entry = [](const std::string& letter) {
+        return static_cast<std::size_t>(nuvrek::countedLetterIndex(static_cast<unsigned char>(letter[0])));
+    };
+    const nuvrek::LetterCounts asReported = nuvrek::letterCountsOf(table, firstRow);
+    EXPECT_EQ(nuvrek::letterCountsOf(table, firstRow, nuvrek::defaultConvention()), asReported);
+
+    ConventionChoices choices;
+    choices.hamza = nuvrek::HamzaRule::seat;
+    choices.tehMarbuta = nuvrek::TehMarbutaRule::heh;
+    choices.alefMaksura = nuvrek::AlefMaksuraRule::yeh;
+    choices.shadda = nuvrek::ShaddaRule::doubled;
+    nuvrek::LetterCounts expected{};
+    for (const std::string& letter : {alef, waw, beh, beh, heh, yeh})
+        ++expected[entry(letter)];
+    EXPECT_EQ(nuvrek::letterCountsOf(table, firstRow, Convention(choices)), expected);
+    // The values move no count.
+    EXPECT_EQ(nuvrek::letterCountsOf(table, firstRow,
+                                     with([](ConventionChoices& c) { c.values = nuvrek::ValueSystem::ordinal; })),
+              asReported);
 }

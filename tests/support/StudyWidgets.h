@@ -14,6 +14,7 @@
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/study/ConcordanceTab.h"
+#include "ui/study/ConventionMenu.h"
 #include "ui/study/LetterChartTab.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
@@ -57,6 +58,9 @@ struct StudyWidgets {
         , testsModel(studyChild<nuvrek::ui::StudyModel>(window, "testsModel"))
         , clearTestsButton(studyChild<QPushButton>(window, "clearTestsButton"))
         , exportTestsButton(studyChild<QPushButton>(window, "exportTestsButton"))
+        , conventionButton(studyChild<QPushButton>(window, "conventionButton"))
+        , conventionMenu(studyChild<nuvrek::ui::ConventionMenu>(window, "conventionMenu"))
+        , conventionLine(studyChild<QLabel>(window, "conventionLine"))
     {
     }
 
@@ -84,4 +88,7 @@ struct StudyWidgets {
     nuvrek::ui::StudyModel* testsModel;
     QPushButton* clearTestsButton;
     QPushButton* exportTestsButton;
+    QPushButton* conventionButton;
+    nuvrek::ui::ConventionMenu* conventionMenu;
+    QLabel* conventionLine;
 };

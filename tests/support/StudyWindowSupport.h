@@ -98,6 +98,11 @@ protected:
         folder.writeVerseFile(verses);
         nuvrek::ui::Seams seams = record.seams();
         seams.chooseExportFile = [this](QWidget*) { return exportTo; };
+        seams.chooseStudyRecordFile = [this](QWidget*, nuvrek::ui::RecordFileUse) { return recordFile; };
+        seams.chooseValuesFile = [this](QWidget*) {
+            ++valuesFileAsked;
+            return valuesFile;
+        };
         form = std::make_unique<nuvrek::ui::TForm1>(seams);
         EXPECT_TRUE(record.errors.empty());
         return *form;
@@ -118,5 +123,10 @@ protected:
     uitest::WorkingFolder folder;
     uitest::RecordingSeams record;
     std::optional<nuvrek::ui::ExportTarget> exportTo;
+    // What the save and open dialogs of a study record answer.
+    std::optional<QString> recordFile;
+    // What the values file's dialog answers, and how often it was opened.
+    std::optional<QString> valuesFile;
+    int valuesFileAsked = 0;
     std::unique_ptr<nuvrek::ui::TForm1> form;
 };

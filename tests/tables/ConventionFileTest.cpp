@@ -59,7 +59,8 @@ TEST(ConventionFile, ReadsBackTheConventionOfAJsonObjectTable)
     choices.alefMaksura = nuvrek::AlefMaksuraRule::yeh;
     choices.reading.superscriptAlef = nuvrek::SuperscriptAlefRule::alef;
     const CellTable table({"w"}, {{nuvrek::Cell::of(alefLam)}});
-    const std::string written = nuvrek::tables::writeJsonObject(table, nuvrek::everySetting(Convention(choices)));
+    const std::string written =
+        nuvrek::tables::writeJsonObject(table, {nuvrek::everySetting(Convention(choices)), "", std::nullopt});
     EXPECT_EQ(named(parseConventionFile(written, "table.json")), named(choices));
 }
 

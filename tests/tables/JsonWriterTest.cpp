@@ -29,6 +29,8 @@ TEST(WriteJson, WritesOneArrayOfObjectsInColumnOrder)
          "ab\"}\n]\n"},
         {"Arabic in UTF-8", CellTable({"w"}, {{Cell::of(alefLam)}}),
          "[\n{\"w\":\"" + std::string(alefLamUtf8) + "\"}\n]\n"},
+        {"a column named by a letter, in UTF-8", CellTable({alefLam}, {{Cell::of(1)}}),
+         "[\n{\"" + std::string(alefLamUtf8) + "\":1}\n]\n"},
         {"the largest numbers", CellTable({"n"}, {{Cell::of(INT64_MAX)}}), "[\n{\"n\":9223372036854775807}\n]\n"},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,7 @@ TEST(TableStream, HandsOverTheBytesOfTheWholeTableABufferAtATime)
                         Cell::cut(alefLam, i % 3 == 0, i % 5 == 0)});
     const CellTable table({"n", "t", "e", "c"}, rows);
     const CellTable noRows({"n"}, {});
-    const nuvrek::ChoiceSetting convention[] = {{"values", "default"}};
+    const nuvrek::tables::TableSource source{{{"values", "default"}}, "arabic.txt", std::nullopt};
     for (const TableFormat format : {TableFormat::tsv, TableFormat::csv, TableFormat::json, TableFormat::jsonObject}) {
         for (const CellTable* shown : {&table, &noRows}) {
             SCOPED_TRACE(static_cast<int>(format));
@@ -27,7 +27,7 @@ TEST(TableStream, HandsOverTheBytesOfTheWholeTableABufferAtATime)
             std::size_t handOvers = 0;
             std::size_t largest = 0;
             nuvrek::tables::TableStream stream(
-                nuvrek::tables::TableWriter(format, TsvText::utf8, shown->columns(), convention),
+                nuvrek::tables::TableWriter(format, TsvText::utf8, shown->columns(), source),
                 [&](std::string_view bytes) {
                     streamed += bytes;
                     ++handOvers;
@@ -35,7 +35,7 @@ TEST(TableStream, HandsOverTheBytesOfTheWholeTableABufferAtATime)
                 });
             nuvrek::tables::forEachRowOf(*shown, [&](std::span<const Cell> cells) { stream.row(cells); });
             stream.finish();
-            EXPECT_EQ(streamed, nuvrek::tables::writeTable(*shown, format, TsvText::utf8, convention));
+            EXPECT_EQ(streamed, nuvrek::tables::writeTable(*shown, format, TsvText::utf8, source));
             if (shown == &table) {
                 EXPECT_GT(handOvers, 3u);
                 EXPECT_LT(largest, nuvrek::tables::TableStream::bufferBytes + 20000);

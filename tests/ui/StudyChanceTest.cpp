@@ -35,6 +35,15 @@ constexpr int shufflesTimeoutMs = 120000;
 
 // The status line after its first line, each line ended as stderr ends it,
 // without the line that gives the test's place in the list.
+// The command line's stderr after its first line, which names the text it
+// counted by its fingerprints: its sentences on chance.
+std::string sentencesOnStderr(const ProcessResult& result)
+{
+    if (result.err.find(": file sha256 ") > result.err.find('\n'))
+        return "(no line naming the text first)\n" + result.err;
+    return result.err.substr(result.err.find('\n') + 1);
+}
+
 std::string statusAfterItsFirstLine(const QLabel& status)
 {
     QStringList lines = status.text().split(QLatin1Char('\n'));
@@ -127,8 +136,7 @@ TEST_F(StudyChance, TheStatusLineSaysWhatTheCommandLineSaysOnStderr)
         ASSERT_TRUE(waitForShuffles(*parts.status)) << parts.status->text().toStdString();
         const ProcessResult result = runProcess(NUVREK_REPORT, c.arguments, c.contains, here);
         ASSERT_EQ(result.status, 0) << result.err;
-        ASSERT_NE(result.err, "");
-        EXPECT_EQ(statusAfterItsFirstLine(*parts.status), result.err);
+        EXPECT_EQ(statusAfterItsFirstLine(*parts.status), sentencesOnStderr(result));
     }
 }
 
@@ -185,7 +193,8 @@ TEST_F(StudyChance, AChosenSpreadBarNarrowsTheRowsTheSentenceCounts)
     ASSERT_EQ(result.status, 0) << result.err;
     // The counts alone: the chances differ, the window's drawing on the
     // whole text's letters.
-    const std::string counts = result.err.substr(0, result.err.find(';') + 1);
+    const std::string sentences = sentencesOnStderr(result);
+    const std::string counts = sentences.substr(0, sentences.find(';') + 1);
     study.showTab(StudyWindow::Tab::verses);
     EXPECT_TRUE(statusAfterItsFirstLine(*parts.status).starts_with(counts)) << parts.status->text().toStdString();
 }
@@ -211,7 +220,7 @@ TEST_F(StudyChance, ADivisorChangedWhileShufflesRunShowsOnlyTheLastDivisorsLines
             << shown[2].toStdString();
         shown.removeAt(2);
         shown.removeFirst();
-        EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString() + "\n", atOnce.err);
+        EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString() + "\n", sentencesOnStderr(atOnce));
     }
     parts.multipleOf->setBytes("4");
     QTest::qWait(50);
@@ -230,8 +239,9 @@ TEST_F(StudyChance, ADivisorChangedWhileShufflesRunShowsOnlyTheLastDivisorsLines
     const ProcessResult result =
         runProcess(NUVREK_REPORT, {"verse-table", "--multiple-of", "5"}, "", QDir::currentPath().toStdString());
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(statusAfterItsFirstLine(*parts.status), result.err);
-    const std::string firstSentence = result.err.substr(0, result.err.find('\n') + 1);
+    const std::string sentences = sentencesOnStderr(result);
+    EXPECT_EQ(statusAfterItsFirstLine(*parts.status), sentences);
+    const std::string firstSentence = sentences.substr(0, sentences.find('\n') + 1);
     for (const std::string& lines : seen)
         EXPECT_TRUE(lines.starts_with(firstSentence)) << lines;
 }

@@ -100,37 +100,50 @@ TEST_F(StudyAndMainWindow, TheFontCommandReachesAnOpenStudyWindowAtOnce)
     EXPECT_TRUE(record.errors.empty());
 }
 
-TEST_F(StudyAndMainWindow, TheVerseFileLineSummarisesAUtf8FileAndFollowsTheFontCommand)
+TEST_F(StudyAndMainWindow, TheVerseFileLineSummarisesTheFileWithItsFingerprintAndFollowsTheFontCommand)
 {
     start(utf8(U"1:1 \u0628\u0633\u0645 \u0671\u0644\u0644\u0647\n1:2 \u0630\u0670\u0644\u0643\n"));
     StudyWindow& study = open(form->VerseTable1);
     const StudyWidgets parts(study);
     EXPECT_FALSE(parts.verseFile->isHidden());
-    EXPECT_EQ(parts.verseFile->text(),
-              QStringLiteral("Verse file: arabic.txt read as UTF-8: 2 lines (2 more lines on hover)"));
-    EXPECT_EQ(parts.verseFile->toolTip(),
-              QStringLiteral("arabic.txt read as UTF-8: 2 lines\n"
-                             "mapped: U+0671 ARABIC LETTER ALEF WASLA -> U+0627 ARABIC LETTER ALEF x 1\n"
-                             "left out: U+0670 ARABIC LETTER SUPERSCRIPT ALEF x 1"));
+    // sha256sum of the file, its first twelve digits on the line.
+    EXPECT_EQ(
+        parts.verseFile->text(),
+        QStringLiteral("Verse file: arabic.txt read as UTF-8: 2 lines, sha256 5ea84dfefaf8 (2 more lines on hover)"));
+    EXPECT_TRUE(parts.verseFile->toolTip().startsWith(
+        QStringLiteral("arabic.txt read as UTF-8: 2 lines\n"
+                       "mapped: U+0671 ARABIC LETTER ALEF WASLA -> U+0627 ARABIC LETTER ALEF x 1\n"
+                       "left out: U+0670 ARABIC LETTER SUPERSCRIPT ALEF x 1\n"
+                       "file sha256 5ea84dfefaf80591e3c6300b8cf5d9485bc2b7c76781b0f7bfa8e88cb8c09ee8\n"
+                       "counted sha256 ")))
+        << parts.verseFile->toolTip().toStdString();
 
     // The Font command reads the file again: a file changed on disk is
-    // summarised anew, and a Windows-1256 one has nothing to say.
+    // summarised anew, a Windows-1256 one as what it is.
     folder.writeVerseFile(utf8(U"\uFEFF\u0628\n"));
     form->Font1->trigger();
-    EXPECT_EQ(parts.verseFile->text(),
-              QStringLiteral("Verse file: arabic.txt read as UTF-8, with a byte-order mark: 1 line"));
-    EXPECT_EQ(parts.verseFile->toolTip(), QStringLiteral("arabic.txt read as UTF-8, with a byte-order mark: 1 line"));
+    EXPECT_EQ(
+        parts.verseFile->text(),
+        QStringLiteral("Verse file: arabic.txt read as UTF-8, with a byte-order mark: 1 line, sha256 c1f55fd69a0a"));
+    EXPECT_TRUE(parts.verseFile->toolTip().startsWith(
+        QStringLiteral("arabic.txt read as UTF-8, with a byte-order mark: 1 line\nfile sha256 c1f55fd69a0a")));
     folder.writeVerseFile(twoVerses);
     form->Font1->trigger();
-    EXPECT_TRUE(parts.verseFile->isHidden());
+    EXPECT_EQ(parts.verseFile->text(),
+              QStringLiteral("Verse file: arabic.txt read as Windows-1256: 2 lines, sha256 b699cbee9910"));
     EXPECT_TRUE(record.errors.empty());
 }
 
-TEST_F(StudyAndMainWindow, AWindows1256FileHasNoVerseFileLine)
+TEST_F(StudyAndMainWindow, AWindows1256FileHasAVerseFileLineWithItsFingerprint)
 {
     start(twoVerses);
     StudyWindow& study = open(form->WordTable1);
     const StudyWidgets parts(study);
-    EXPECT_TRUE(parts.verseFile->isHidden());
-    EXPECT_EQ(parts.verseFile->text(), QString());
+    EXPECT_FALSE(parts.verseFile->isHidden());
+    EXPECT_EQ(parts.verseFile->text(),
+              QStringLiteral("Verse file: arabic.txt read as Windows-1256: 2 lines, sha256 b699cbee9910"));
+    // Read as it is, the file is the text counted until the pane is edited.
+    const QString file = QStringLiteral("b699cbee991034b2b5f544f72c79e555c33a051b35b27bbbf28848cfec0421d3");
+    EXPECT_EQ(parts.verseFile->toolTip(), QStringLiteral("arabic.txt read as Windows-1256: 2 lines\nfile sha256 ")
+                                              + file + QStringLiteral("\ncounted sha256 ") + file);
 }

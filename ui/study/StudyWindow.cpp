@@ -1,8 +1,14 @@
-// The Study window: its tabs and filter bar, the tables refreshed and filtered, the charts and exports, the chance tests.
+// The Study window: its tabs and filter bar, the tables refreshed and filtered, the charts and exports, the chance tests, the convention.
 #include "ui/study/StudyWindow.h"
 
+#include <QAction>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,15 +21,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "codec/Sha256.h"
 #include "core/chance/Dealing.h"
+#include "core/study/ConventionSweep.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
 #include "core/study/VerseLetters.h"
 #include "core/text/WholeNumber.h"
+#include "tables/StudyRecord.h"
+#include "tables/TableFormat.h"
+#include "tables/ValuesFile.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/LetterPicker.h"
@@ -32,6 +44,8 @@
 #include "ui/study/ChanceStatus.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
+#include "ui/study/ConventionMenu.h"
+#include "ui/study/ConventionsTab.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/LetterChartTab.h"
 #include "ui/study/RightToLeftCells.h"
@@ -81,6 +95,32 @@ struct Holding {
     std::optional<Listing> listing;
 };
 
+// Writes the whole file or nothing: a file that cannot be written is told
+// by its name.
+void writeFileBytes(const QString& path, const std::string& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
+        || !file.commit())
+        throw std::runtime_error("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+// A record is a few kilobytes; anything far larger is not one, and is not
+// read whole.
+constexpr qint64 largestRecord = 16 << 20;
+
+std::string readRecordText(const QString& path, const std::string& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw tables::StudyRecordError("cannot read study record " + name + ": " + file.errorString().toStdString());
+    const QByteArray bytes = file.read(largestRecord + 1);
+    if (bytes.size() > largestRecord)
+        throw tables::StudyRecordError(name + ": not a study record: larger than 16 mebibytes");
+    return bytes.toStdString();
+}
+
 }  // namespace
 
 StudyWindow::StudyWindow(StudyLinks links, Seams seams)
@@ -96,18 +136,22 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
     setWindowTitle(QStringLiteral("Study"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    // Built in the order the Tab key goes through them.
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buildFilterBar());
+    layout->addLayout(buildConventionRow());
     buildTabs();
     layout->addWidget(verseFile_);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buildBottomRow());
+    layout->addWidget(recordLine_);
     resize(900, 600);
 
     connectFilterBar();
     connectTabs();
     connectButtonsAndKeys();
     showChosenBar();
+    showConvention();
     nameWidgets();
 }
 
@@ -157,8 +201,32 @@ void StudyWindow::buildTabs()
     tabs_->addTab(concordanceView_, QStringLiteral("Concordance"));
     testsTab_ = new TestsTab(this);
     tabs_->addTab(testsTab_, QStringLiteral("Tests"));
+    conventionsTab_ = new ConventionsTab(this);
+    tabs_->addTab(conventionsTab_, QStringLiteral("Conventions"));
     verseFile_ = new QLabel(this);
+    // A reading of its own makes the line long: in a narrow window it wraps
+    // rather than hold the window wide.
+    verseFile_->setWordWrap(true);
+    verseFile_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    copyFingerprints_ = new QAction(QStringLiteral("Copy fingerprints"), verseFile_);
+    verseFile_->addAction(copyFingerprints_);
     verseFile_->hide();
+}
+
+QHBoxLayout* StudyWindow::buildConventionRow()
+{
+    conventionMenu_ = new ConventionMenu(this);
+    conventionButton_ = new QPushButton(QStringLiteral("&Convention \u25BE"), this);
+    conventionButton_->setAccessibleName(QStringLiteral("Convention"));
+    // Until the main window says the verse file was read as UTF-8.
+    conventionMenu_->offerReadingChoices(false);
+    conventionLine_ = new QLabel(this);
+    // A values file's name may be long: in a narrow window the line wraps.
+    conventionLine_->setWordWrap(true);
+    auto* row = new QHBoxLayout;
+    row->addWidget(conventionButton_);
+    row->addWidget(conventionLine_, 1);
+    return row;
 }
 
 QHBoxLayout* StudyWindow::buildBottomRow()
@@ -169,10 +237,25 @@ QHBoxLayout* StudyWindow::buildBottomRow()
     status_->setWordWrap(true);
     refreshButton_ = new QPushButton(QStringLiteral("Refresh"), this);
     exportButton_ = new QPushButton(QStringLiteral("Export..."), this);
+    saveRecordButton_ = new QPushButton(QStringLiteral("Save study record..."), this);
+    saveRecordButton_->setAccessibleName(QStringLiteral("Save study record"));
+    saveRecordButton_->setToolTip(
+        QStringLiteral("The Verses or Words tab as shown and its text's fingerprints, "
+                       "as a record nuvrek-report verify checks (Ctrl+S)"));
+    openRecordButton_ = new QPushButton(QStringLiteral("Open study record..."), this);
+    openRecordButton_->setAccessibleName(QStringLiteral("Open study record"));
+    openRecordButton_->setToolTip(
+        QStringLiteral("A record's view again on this text, and whether the text and "
+                       "the rows are the same (Ctrl+O)"));
+    recordLine_ = new QLabel(this);
+    recordLine_->setWordWrap(true);
+    recordLine_->hide();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
     bottom->addWidget(refreshButton_);
     bottom->addWidget(exportButton_);
+    bottom->addWidget(saveRecordButton_);
+    bottom->addWidget(openRecordButton_);
     return bottom;
 }
 
@@ -201,12 +284,20 @@ void StudyWindow::connectFilterBar()
         runGuardedHere([this, plain] {
             wordForm_ = plain ? WordForm::plain : WordForm::asWritten;
             wordModel_->setTable(nullptr);
-            wordTable_ = buildWordTable(verseTable_, wordForm_);
+            wordTable_ = buildWordTable(verseTable_, wordForm_, convention_);
             applyFilter();
             settle();
         });
     });
     connect(allLinesButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { showAllLines(); }); });
+    // Shown without a modal loop of its own, under the button, by the
+    // mouse or the keyboard alike.
+    connect(conventionButton_, &QPushButton::clicked, this,
+            [this] { conventionMenu_->popup(conventionButton_->mapToGlobal(QPoint(0, conventionButton_->height()))); });
+    conventionMenu_->chosen = [this](ConventionChoices choices) {
+        runGuardedHere([this, &choices] { chooseConvention(std::move(choices)); });
+    };
+    conventionMenu_->valuesFromFile = [this] { runGuardedHere([this] { chooseValuesFile(); }); };
 }
 
 void StudyWindow::connectTabs()
@@ -217,7 +308,8 @@ void StudyWindow::connectTabs()
             // status line speaks of the last one shown.
             if (tabs_->currentWidget() == wordView_)
                 statusTable_ = ChanceTable::words;
-            else if (tabs_->currentWidget() != testsTab_ && tabs_->currentWidget() != concordanceView_)
+            else if (tabs_->currentWidget() != testsTab_ && tabs_->currentWidget() != concordanceView_
+                     && tabs_->currentWidget() != conventionsTab_)
                 statusTable_ = ChanceTable::verses;
             drawShownChart();
             fillShownConcordance();
@@ -255,7 +347,16 @@ void StudyWindow::connectTabs()
 void StudyWindow::connectButtonsAndKeys()
 {
     connect(refreshButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { refresh(); }); });
+    connect(copyFingerprints_, &QAction::triggered, this, [this] {
+        runGuardedHere([this] { QGuiApplication::clipboard()->setText(QString::fromStdString(fingerprintLines())); });
+    });
     connect(exportButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { exportShown(); }); });
+    connect(saveRecordButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { saveRecord(); }); });
+    connect(openRecordButton_, &QPushButton::clicked, this, [this] { runGuardedHere([this] { openRecord(); }); });
+    auto* saveRecordKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(saveRecordKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { saveRecord(); }); });
+    auto* openRecordKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(openRecordKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { openRecord(); }); });
     auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refreshKey, &QShortcut::activated, this, [this] { runGuardedHere([this] { refresh(); }); });
     auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
@@ -284,10 +385,18 @@ void StudyWindow::nameWidgets()
         {allLinesButton_, "allLinesButton"},
         {concordanceView_, "concordanceView"},
         {testsTab_, "testsTab"},
+        {conventionsTab_, "conventionsTab"},
         {verseFile_, "verseFile"},
+        {copyFingerprints_, "copyFingerprints"},
         {status_, "status"},
         {refreshButton_, "refreshButton"},
         {exportButton_, "exportButton"},
+        {saveRecordButton_, "saveRecordButton"},
+        {openRecordButton_, "openRecordButton"},
+        {recordLine_, "recordLine"},
+        {conventionButton_, "conventionButton"},
+        {conventionMenu_, "conventionMenu"},
+        {conventionLine_, "conventionLine"},
     };
     for (const auto& [object, name] : named)
         object->setObjectName(QLatin1StringView(name));
@@ -352,6 +461,18 @@ void StudyWindow::runGuardedHere(const std::function<void()>& work)
 
 void StudyWindow::refresh()
 {
+    takeVerses(readVerses(convention_.choices().reading));
+}
+
+VersesRead StudyWindow::readVerses(const ReadingRules& rules) const
+{
+    if (!rules.isDefault() && links_.readVerseFile)
+        return links_.readVerseFile(rules);
+    return {links_.verses().text(), {}, verseFileRead_.fileSha256};
+}
+
+void StudyWindow::takeVerses(VersesRead read)
+{
     verseModel_->setTable(nullptr);
     wordModel_->setTable(nullptr);
     verseTable_ = {};
@@ -360,17 +481,87 @@ void StudyWindow::refresh()
     chosenBar_.reset();
     layoutStale_ = true;
     showChosenBar();
-    // One reading of the pane for every tab, the concordance's included.
-    verses_.takeText(links_.verses().text());
+    // One reading of the text for every tab, the concordance's included;
+    // its fingerprint is of the text as counted, the pane's edits included.
+    countedSha256_ = codec::sha256Hex(read.text);
+    fileSha256_ = std::move(read.fileSha256);
+    verses_.takeText(std::move(read.text));
+    rereadLines_ = std::move(read.summaryLines);
+    showVerseFileLine();
     concordanceSelection_.reset();
-    StudyTables tables = buildStudyTables(verses_, wordForm_);
-    verseTable_ = std::move(tables.verses);
-    wordTable_ = std::move(tables.words);
-    pieces_ = textPieces(verseTable_);
+    buildTables();
     ++reading_;
     applyFilter();
     // Another text asks another question: settled by the user's hand.
     settle();
+}
+
+void StudyWindow::buildTables()
+{
+    StudyTables tables = buildStudyTables(verses_, wordForm_, convention_);
+    verseTable_ = std::move(tables.verses);
+    wordTable_ = std::move(tables.words);
+    pieces_ = textPieces(verseTable_, convention_);
+}
+
+void StudyWindow::chooseConvention(ConventionChoices choices)
+{
+    Convention chosen(std::move(choices));
+    std::string name = conventionChoices(chosen);
+    // The same choices again ask nothing new.
+    if (name == conventionName_ && chosen.letterValues() == convention_.letterValues())
+        return;
+    if (chosen.choices().reading != convention_.choices().reading) {
+        // Another reading is another text, read before anything changes:
+        // a verse file that cannot be read leaves the convention as it was.
+        VersesRead read = readVerses(chosen.choices().reading);
+        convention_ = std::move(chosen);
+        conventionName_ = std::move(name);
+        showConvention();
+        takeVerses(std::move(read));
+        return;
+    }
+    // The same text counted again: its lines, chapters, selection and
+    // concordance stay as they are.
+    convention_ = std::move(chosen);
+    conventionName_ = std::move(name);
+    showConvention();
+    verseModel_->setTable(nullptr);
+    wordModel_->setTable(nullptr);
+    buildTables();
+    applyFilter();
+    // Each convention asks its own question of the same filters, and is
+    // one more test of the family: settled by the user's hand.
+    settle();
+}
+
+void StudyWindow::chooseValuesFile()
+{
+    const std::optional<QString> path = seams_.chooseValuesFile(this);
+    if (!path)
+        return;
+    ConventionChoices choices = convention_.choices();
+    // A fault names the file and its line and goes to the error box before
+    // anything changes.
+    choices.valueTable = tables::readValuesFile(path->toStdString());
+    choices.values = ValueSystem::table;
+    // Its name alone in the lines and the tests; the whole path on hover.
+    choices.valueTableName = QFileInfo(*path).fileName().toStdString();
+    valuesFilePath_ = *path;
+    chooseConvention(std::move(choices));
+}
+
+void StudyWindow::showConvention()
+{
+    conventionLine_->setText(
+        QStringLiteral("Convention: ")
+        + (conventionName_.empty() ? QStringLiteral("default") : QString::fromStdString(conventionName_)));
+    conventionLine_->setToolTip(convention_.choices().values == ValueSystem::table
+                                    ? QStringLiteral("values read from ") + valuesFilePath_
+                                    : QString());
+    // Heard as the button is reached.
+    conventionButton_->setAccessibleDescription(conventionLine_->text());
+    conventionMenu_->showChoices(convention_.choices());
 }
 
 void StudyWindow::refreshContaining(std::string_view bytes)
@@ -384,6 +575,8 @@ void StudyWindow::refreshContaining(std::string_view bytes)
 
 void StudyWindow::applyFilter()
 {
+    // Another filter is another view than the record's.
+    recordLine_->hide();
     ValueFilter filter;
     filter.value = wholeNumberIn(*valueIs_);
     if (const auto divisor = wholeNumberIn(*multipleOf_); divisor && *divisor >= 1)
@@ -405,8 +598,8 @@ void StudyWindow::applyFilter()
         });
     FilteredRows verseRows = filterVerseRows(verseTable_, pieces_, std::move(shownRows_), filter);
     shownRows_ = std::move(verseRows.rows);
-    TestFilters filters{ChanceTable::verses, selection, filter.value, filter.multipleOf.value_or(1), false,
-                        chosenBar_,          reading_};
+    TestFilters filters{ChanceTable::verses, selection, filter.value,    filter.multipleOf.value_or(1), false,
+                        chosenBar_,          reading_,  conventionName_, convention_.letterValues()};
     keepQuestion(verseQuestion_, std::move(verseRows.chance), filters);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
@@ -423,6 +616,7 @@ void StudyWindow::applyFilter()
     fitColumns(*wordView_, *wordModel_);
     lettersStale_ = true;
     spreadStale_ = true;
+    conventionsStale_ = true;
     drawShownChart();
     fillShownConcordance();
     startShuffles();
@@ -564,13 +758,39 @@ void StudyWindow::fillShownConcordance()
     concordanceView_->fitColumns();
 }
 
+void StudyWindow::sweepShownTable()
+{
+    SweepRequest request;
+    request.table = statusTable_;
+    for (const SweptChoice choice : everySweptChoice())
+        if (choice != SweptChoice::plain && (readingsOffered_ || !isReadingChoice(choice)))
+            request.vary.push_back(choice);
+    request.fixed = convention_.choices();
+    request.form = wordForm_;
+    request.selection = contains_->bytes();
+    request.filter.value = wholeNumberIn(*valueIs_);
+    if (const auto divisor = wholeNumberIn(*multipleOf_); divisor && *divisor >= 1)
+        request.filter.multipleOf = divisor;
+    // The reading in force is the text the other tabs count; another one is
+    // the verse file read again.
+    const ReadingRules current = convention_.choices().reading;
+    conventionsTab_->showSweep(sweepConventions(request, [&](const ReadingRules& rules) {
+        return rules == current ? verses_.bytes() : readVerses(rules).text;
+    }));
+}
+
 void StudyWindow::drawShownChart()
 {
     // Nothing to draw before the first tables are built.
     if (!selection_)
         return;
+    if (tabs_->currentWidget() == conventionsTab_ && (conventionsStale_ || sweptTable_ != statusTable_)) {
+        sweepShownTable();
+        sweptTable_ = statusTable_;
+        conventionsStale_ = false;
+    }
     if (tabs_->currentWidget() == letterTab_ && lettersStale_) {
-        letterTab_->showCounts(letterCountsOf(verseTable_, shownRows_));
+        letterTab_->showCounts(letterCountsOf(verseTable_, shownRows_, convention_));
         lettersStale_ = false;
     }
     if (tabs_->currentWidget() == spreadTab_ && spreadStale_) {
@@ -625,6 +845,8 @@ const StudyTable& StudyWindow::currentShown() const
         return concordanceView_->model()->shown();
     if (tabs_->currentWidget() == testsTab_)
         return testsTab_->testsModel->shown();
+    if (tabs_->currentWidget() == conventionsTab_)
+        return conventionsTab_->sweepModel->shown();
     return currentModel()->shown();
 }
 
@@ -640,6 +862,14 @@ void StudyWindow::showStatus()
         if (const QString chance = chanceStatus(); !chance.isEmpty())
             line += QLatin1Char('\n') + chance;
         status_->setText(line);
+        return;
+    }
+    if (tabs_->currentWidget() == conventionsTab_) {
+        status_->setText(
+            QStringLiteral("%1 combinations of the counting choices, each counting the %2 the filter "
+                           "bar keeps")
+                .arg(conventionsTab_->sweepModel->rowCount())
+                .arg(sweptTable_ == ChanceTable::words ? QStringLiteral("words") : QStringLiteral("verses")));
         return;
     }
     if (tabs_->currentWidget() == concordanceView_) {
@@ -688,6 +918,9 @@ void StudyWindow::showTab(Tab tab)
         case Tab::tests:
             tabs_->setCurrentWidget(testsTab_);
             return;
+        case Tab::conventions:
+            tabs_->setCurrentWidget(conventionsTab_);
+            return;
     }
 }
 
@@ -709,9 +942,27 @@ void StudyWindow::setArabicFont(const QString& name, int size)
     concordanceView_->fitColumns();
 }
 
-void StudyWindow::showVerseFile(const std::vector<std::string>& summaryLines)
+void StudyWindow::showVerseFile(VerseFileRead file)
 {
-    if (summaryLines.empty()) {
+    // Only a file read as UTF-8 has choices in its reading.
+    verseFileRead_ = std::move(file);
+    fileSha256_ = verseFileRead_.fileSha256;
+    const bool offered = verseFileRead_.readAsUtf8 && links_.readVerseFile;
+    conventionMenu_->offerReadingChoices(offered);
+    readingsOffered_ = offered;
+    conventionsStale_ = true;
+    if (!offered && !convention_.choices().reading.isDefault()) {
+        ConventionChoices choices = convention_.choices();
+        choices.reading = {};
+        chooseConvention(std::move(choices));
+        return;
+    }
+    showVerseFileLine();
+}
+
+void StudyWindow::showVerseFileLine()
+{
+    if (verseFileRead_.summaryLines.empty() || fileSha256_.empty()) {
         verseFile_->clear();
         verseFile_->setToolTip({});
         verseFile_->hide();
@@ -719,16 +970,35 @@ void StudyWindow::showVerseFile(const std::vector<std::string>& summaryLines)
     }
     // The file's name comes from the file system, in UTF-8 like the rest.
     QStringList lines;
-    for (const std::string& line : summaryLines)
+    for (const std::string& line : rereadLines_.empty() ? verseFileRead_.summaryLines : rereadLines_)
         lines.push_back(QString::fromStdString(line));
     QString text = QStringLiteral("Verse file: ") + lines.front();
+    if (!rereadLines_.empty()) {
+        ConventionChoices reading;
+        reading.reading = convention_.choices().reading;
+        text += QStringLiteral(", read again with ") + QString::fromStdString(conventionChoices(Convention(reading)));
+    }
+    // Twelve digits tell two files apart at a glance, as a short commit
+    // name does; the whole digest is on hover and to copy.
+    text += QStringLiteral(", sha256 ") + QString::fromStdString(fileSha256_.substr(0, 12));
     // The characters mapped and left out change counts: say that they are
     // there to read.
     if (lines.size() > 1)
         text += QStringLiteral(" (%1 more lines on hover)").arg(lines.size() - 1);
+    lines.push_back(QString::fromStdString(fingerprintLines()));
+    if (!rereadLines_.empty())
+        lines.push_back(
+            QStringLiteral("Every tab is this reading of the file; the verse pane keeps the file as it "
+                           "first read it, with its edits."));
     verseFile_->setText(text);
     verseFile_->setToolTip(lines.join(QLatin1Char('\n')));
     verseFile_->show();
+}
+
+std::string StudyWindow::fingerprintLines() const
+{
+    // As the verse-file report prints them.
+    return "file sha256 " + fileSha256_ + "\ncounted sha256 " + countedSha256_;
 }
 
 void StudyWindow::exportShown()
@@ -747,12 +1017,96 @@ void StudyWindow::exportShown()
 
 void StudyWindow::writeExport(const StudyTable& table, const ExportTarget& target)
 {
-    const std::string bytes = exportBytes(table, target.format);
-    QSaveFile file(target.path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
-        || !file.commit())
-        throw std::runtime_error("Cannot write " + target.path.toStdString() + ": " + file.errorString().toStdString());
+    writeFileBytes(target.path, exportBytes(table, target.format));
+}
+
+WindowView StudyWindow::shownView() const
+{
+    const bool words = tabs_->currentWidget() == wordView_;
+    if (!words && tabs_->currentWidget() != verseView_)
+        throw std::runtime_error("A study record is of the Verses or the Words tab: show one of them first.");
+    // The command line has no spread bar to narrow the verses to.
+    if (!words && chosenBar_)
+        throw std::runtime_error("A study record holds no spread bar: choose All lines first.");
+    WindowView view;
+    view.tab = words ? StudyTab::words : StudyTab::verses;
+    view.contains = contains_->bytes();
+    view.value = valueIs_->bytes();
+    view.multipleOf = multipleOf_->bytes();
+    view.plainWords = wordForm_ == WordForm::plain;
+    const QHeaderView& header = *(words ? wordView_ : verseView_)->horizontalHeader();
+    const StudyModel& model = words ? *wordModel_ : *verseModel_;
+    if (const int column = header.sortIndicatorSection(); column >= 0 && column < model.columnCount()) {
+        view.sortColumn = std::string(model.shown().columns()[static_cast<std::size_t>(column)]);
+        view.descending = header.sortIndicatorOrder() == Qt::DescendingOrder;
+    }
+    return view;
+}
+
+WindowRecordSource StudyWindow::recordSource(StudyTab tab) const
+{
+    // The table's own order, whatever the view's sort: the rows as the
+    // command line prints them.
+    const StudyModel& model = tab == StudyTab::words ? *wordModel_ : *verseModel_;
+    std::string rows;
+    if (const StudyTable* table = model.shown().table())
+        rows = tables::writeTable(*table, tables::TableFormat::tsv, tables::TsvText::windows1256);
+    return {verseFileRead_.name, fileSha256_, countedSha256_, std::move(rows)};
+}
+
+void StudyWindow::saveRecord()
+{
+    const WindowView view = shownView();
+    if (fileSha256_.empty())
+        throw std::runtime_error("A study record names its verse file: the verse file could not be read.");
+    const std::optional<QString> path = seams_.chooseStudyRecordFile(this, RecordFileUse::save);
+    if (!path)
+        return;
+    const tables::StudyRecord record =
+        windowRecord(view, convention_, valuesFilePath_.toStdString(), recordSource(view.tab),
+                     QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+    writeFileBytes(*path, tables::writeStudyRecord(record));
+}
+
+void StudyWindow::openRecord()
+{
+    const std::optional<QString> path = seams_.chooseStudyRecordFile(this, RecordFileUse::open);
+    if (!path)
+        return;
+    const std::string name = QFileInfo(*path).fileName().toStdString();
+    const tables::StudyRecord record = tables::parseStudyRecord(readRecordText(*path, name), name);
+    // Read whole before anything changes: a record at fault leaves the view as it was.
+    RecordedView read = recordedView(record, name);
+    const WindowView& view = read.view;
+    const std::pair<Field*, const std::string*> fields[] = {
+        {contains_, &view.contains}, {valueIs_, &view.value}, {multipleOf_, &view.multipleOf}};
+    for (const auto& [field, bytes] : fields) {
+        field->blockSignals(true);
+        field->setBytes(*bytes);
+        field->blockSignals(false);
+    }
+    plainWords_->blockSignals(true);
+    plainWords_->setChecked(view.plainWords);
+    plainWords_->blockSignals(false);
+    wordForm_ = view.plainWords ? WordForm::plain : WordForm::asWritten;
+    if (!read.valuesFile.empty())
+        valuesFilePath_ = QString::fromStdString(read.valuesFile);
+    chooseConvention(std::move(read.convention));
+    // On the text as it stands now, the pane's edits included.
+    refresh();
+    showTab(view.tab);
+    QTableView& table = view.tab == StudyTab::words ? *wordView_ : *verseView_;
+    const auto columns = (view.tab == StudyTab::words ? wordModel_ : verseModel_)->shown().columns();
+    const auto sorted = std::find(columns.begin(), columns.end(), view.sortColumn);
+    if (view.sortColumn.empty() || sorted == columns.end())
+        table.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    else
+        table.sortByColumn(static_cast<int>(sorted - columns.begin()),
+                           view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    settle();
+    recordLine_->setText(QStringLiteral("Study record ") + QString::fromStdString(name) + QStringLiteral(": ")
+                         + QString::fromStdString(recordVerdict(record, recordSource(view.tab))));
+    recordLine_->show();
 }
 
 }  // namespace nuvrek::ui

@@ -1,11 +1,13 @@
 // The Study window: the verse and word tables of the verse pane and the
 // concordance of a selection, to filter, sort, export, and follow back to a
 // verse, the charts of its letters and of where a text occurs, and the
-// chance tests made under "multiple of".
+// chance tests made under "multiple of", all counted under the convention
+// chosen.
 #pragma once
 
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,16 +16,21 @@
 #include <string_view>
 #include <vector>
 
+#include "core/study/Convention.h"
 #include "core/study/Spread.h"
 #include "core/study/TableChance.h"
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/LineList.h"
+#include "core/text/ReadingRules.h"
+#include "core/text/Text.h"
 #include "core/text/TextLines.h"
 #include "ui/Seams.h"
 #include "ui/study/StudyTab.h"
 #include "ui/study/TestList.h"
+#include "ui/study/WindowRecord.h"
 
+class QAction;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
@@ -35,6 +42,8 @@ class QTimer;
 namespace nuvrek::ui {
 
 class ConcordanceTab;
+class ConventionMenu;
+class ConventionsTab;
 struct ExportTarget;
 class Field;
 class LetterChartTab;
@@ -45,12 +54,42 @@ class SpreadTab;
 class StudyModel;
 class TestsTab;
 
+// The most change lines the "Verse file" line's tooltip shows: a file
+// holding every code point has a million, which no tooltip can show fast.
+inline constexpr std::size_t verseFileChangesShown = 40;
+
+// The verse file read again, under reading choices of the Study window's own.
+struct VersesRead {
+    Text text;
+    // How it was read, as the "Verse file" line gives it, with at most
+    // verseFileChangesShown change lines.
+    std::vector<std::string> summaryLines;
+    // The SHA-256 of the file's bytes as read this time.
+    std::string fileSha256;
+};
+
+// The verse file as the main window read it, for the "Verse file" line.
+struct VerseFileRead {
+    // As it was given, relative to the working folder: what a study record names.
+    std::string name;
+    // How it was read, with at most verseFileChangesShown change lines;
+    // empty when it could not be read.
+    std::vector<std::string> summaryLines;
+    bool readAsUtf8 = false;
+    // The SHA-256 of its bytes as read.
+    std::string fileSha256;
+};
+
 // What the Study window asks of the main window.
 struct StudyLinks {
     // The verse pane's lines as they stand.
     std::function<const LineList&()> verses;
     // Brings line `index` (0 for the first) of the verse pane forward.
     std::function<void(std::int32_t index)> showVerse;
+    // The verse file the pane was loaded from, read again under `rules`;
+    // the rules replace or drop characters, never a line break, so its
+    // lines are the pane's lines. None: the reading choices are not offered.
+    std::function<VersesRead(const ReadingRules& rules)> readVerseFile;
 };
 
 // Its widgets are its own: the main window reaches it through the methods
@@ -71,8 +110,16 @@ public:
     void showTab(Tab tab);
     // The font of the Arabic columns, of "contains" and of the letter picker.
     void setArabicFont(const QString& name, int size);
-    // The summary of the verse file as read; nothing for a Windows-1256 file.
-    void showVerseFile(const std::vector<std::string>& summaryLines);
+    // How the verse file was read and its fingerprint; nothing for a file
+    // that could not be read. The reading choices are offered for a UTF-8
+    // file only: under any other, a reading chosen before goes back to the
+    // default.
+    void showVerseFile(VerseFileRead file);
+    // Builds every tab again under `choices`: another reading of the verse
+    // file reads it again, as Refresh does; a counting choice counts the
+    // same text again. The convention stays as it was when that fails.
+    void chooseConvention(ConventionChoices choices);
+    const Convention& convention() const { return convention_; }
     // A click on spread bar `bar`: the verses narrowed to its chapter or
     // lines, or widened to all again when it was the one chosen.
     void chooseSpreadBar(std::int32_t bar);
@@ -87,6 +134,7 @@ private:
     QHBoxLayout* buildFilterBar();
     void buildTabs();
     QHBoxLayout* buildBottomRow();
+    QHBoxLayout* buildConventionRow();
     void connectFilterBar();
     void connectTabs();
     void connectButtonsAndKeys();
@@ -98,15 +146,43 @@ private:
     // a file the user chooses.
     void exportShown();
     void writeExport(const StudyTable& table, const ExportTarget& target);
+    // "Save study record...": the record of the Verses or the Words tab as
+    // shown; "Open study record...": that view again on the current text,
+    // and whether the text and the rows are the same as when it was saved.
+    void saveRecord();
+    void openRecord();
+    // The view of the Verses or the Words tab, and the text and rows it shows.
+    WindowView shownView() const;
+    WindowRecordSource recordSource(StudyTab tab) const;
     void showAllLines();
     StudyModel* currentModel() const;
     const StudyTable& currentShown() const;
     QTableView* makeView(StudyModel* model);
     void showVerseOf(std::optional<std::int32_t> lineIndex);
+    // The text every tab is built from: the verse pane as it stands, or,
+    // under a reading other than the default, the verse file read again
+    // under it. Nothing is changed before it is read.
+    VersesRead readVerses(const ReadingRules& rules) const;
+    // Takes `read` as the text of every tab and builds the tables again.
+    void takeVerses(VersesRead read);
+    // Builds both tables and the chance's pieces from the text held, under
+    // the convention in force.
+    void buildTables();
+    // "from a file...": a values file read, its values then in force; its
+    // faults named by their line, the convention left as it was.
+    void chooseValuesFile();
+    // The convention in force, in its line and in the menu.
+    void showConvention();
+    void showVerseFileLine();
+    // "file sha256 ...", "counted sha256 ...": the two lines copied.
+    std::string fingerprintLines() const;
     void showStatus();
     // Draws the chart of the current tab if the filter changed since it was
     // last drawn: a hidden chart waits until its tab is shown.
     void drawShownChart();
+    // The sweep of the Conventions tab, for the table the status line
+    // speaks of and the filter bar as it stands.
+    void sweepShownTable();
     void showChosenBar();
     // Builds the concordance for "contains" if its tab is shown and it was
     // built for another selection.
@@ -154,17 +230,47 @@ private:
     QPushButton* allLinesButton_ = nullptr;
     ConcordanceTab* concordanceView_ = nullptr;
     TestsTab* testsTab_ = nullptr;
-    // How a UTF-8 verse file was read: its first summary line, the whole
-    // summary as its tooltip; hidden for a Windows-1256 file.
+    // The shown table's totals under every combination of the counting
+    // choices, swept when the tab is shown after a change.
+    ConventionsTab* conventionsTab_ = nullptr;
+    bool conventionsStale_ = true;
+    ChanceTable sweptTable_ = ChanceTable::verses;
+    // Whether the verse file was read as UTF-8, so that its reading choices
+    // are swept too.
+    bool readingsOffered_ = false;
+    // How the verse file was read and the first digits of its SHA-256; the
+    // summary and both whole fingerprints as its tooltip and to copy.
     QLabel* verseFile_ = nullptr;
+    QAction* copyFingerprints_ = nullptr;
     // Rows shown and the totals of the numeric columns; under "multiple of",
     // how the multiples compare with chance.
     QLabel* status_ = nullptr;
     QPushButton* refreshButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
+    QPushButton* saveRecordButton_ = nullptr;
+    QPushButton* openRecordButton_ = nullptr;
+    // What the study record opened last found, until the filters change.
+    QLabel* recordLine_ = nullptr;
+    // Opens the convention's menu; the line beside it names the choices in force.
+    QPushButton* conventionButton_ = nullptr;
+    ConventionMenu* conventionMenu_ = nullptr;
+    QLabel* conventionLine_ = nullptr;
 
     StudyLinks links_;
     Seams seams_;
+    // What every tab counts under, and its choices named ("" for the default).
+    Convention convention_;
+    std::string conventionName_;
+    // The verse file as the main window read it, and its summary as the
+    // window read it again under a reading of its own (empty under the
+    // default reading, which reads the verse pane).
+    VerseFileRead verseFileRead_;
+    std::vector<std::string> rereadLines_;
+    // The SHA-256 of the file as last read, and of the text every tab counts.
+    std::string fileSha256_;
+    std::string countedSha256_;
+    // Where the values file last used was read from.
+    QString valuesFilePath_;
     VerseTable verseTable_;
     WordTable wordTable_;
     WordForm wordForm_ = WordForm::asWritten;

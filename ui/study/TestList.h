@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "core/study/Convention.h"
 #include "core/study/TableChance.h"
 #include "core/text/Text.h"
 #include "ui/study/AskedQuestion.h"
@@ -14,7 +16,7 @@
 namespace nuvrek::ui {
 
 // What the user settled on when a test was made: the same filters on the
-// same reading of the text ask the same question.
+// same reading of the text under the same convention ask the same question.
 struct TestFilters {
     ChanceTable table = ChanceTable::verses;
     // As typed: "contains" in Windows-1256 bytes.
@@ -27,6 +29,10 @@ struct TestFilters {
     std::optional<std::int32_t> bar;
     // Which reading of the verse pane the tables were built from.
     std::uint64_t reading = 0;
+    // The convention's choices named, empty for the default, and its
+    // values: two values files of one name are two conventions.
+    std::string convention;
+    LetterValues values = defaultConvention().letterValues();
 
     bool operator==(const TestFilters&) const = default;
 };

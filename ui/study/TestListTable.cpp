@@ -5,13 +5,14 @@
 
 #include "core/chance/Dealing.h"
 #include "core/chance/ProbabilityText.h"
+#include "ui/CodePage.h"
 
 namespace nuvrek::ui {
 namespace {
 
-constexpr std::array<std::string_view, TestListTable::columnCount> columnNames = {
-    "n",        "table", "contains", "value", "divisor",           "multiples",       "rows",
-    "expected", "p",     "Holm",     "BH",    "p letter shuffles", "p word shuffles", "p drawn"};
+constexpr std::array<std::string_view, TestListTable::columnCount + 1> columnNames = {
+    "n",    "table", "contains",          "value",           "divisor", "multiples", "rows", "expected", "p",
+    "Holm", "BH",    "p letter shuffles", "p word shuffles", "p drawn", "convention"};
 
 std::string_view tableName(ChanceTable table)
 {
@@ -70,12 +71,16 @@ TestListTable::TestListTable(const TestList& list)
         row.texts[pLetterShuffles] = pText(logShuffleP(answers.letterShuffles, answers.shuffles));
         row.texts[pWordShuffles] = pText(logShuffleP(answers.wordShuffles, answers.shuffles));
         row.texts[pDrawn] = pText(answers.logDrawn);
+        // Named in UTF-8, a values file's name included; a cell holds the
+        // code page's bytes.
+        row.texts[convention] = encodeText(QString::fromStdString(test.filters.convention), Charset::arabic);
+        withConvention_ = withConvention_ || !test.filters.convention.empty();
     }
 }
 
 std::span<const std::string_view> TestListTable::columns() const
 {
-    return columnNames;
+    return std::span(columnNames).first(withConvention_ ? columnCount + 1 : columnCount);
 }
 
 Cell TestListTable::cell(std::size_t row, std::size_t column) const

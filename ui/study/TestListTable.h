@@ -16,7 +16,9 @@
 namespace nuvrek::ui {
 
 // A still picture of the list, taken when it is built: a shuffle that
-// finishes later is shown by building it again.
+// finishes later is shown by building it again. A last column names each
+// test's convention while any test of the list was made under another than
+// the default: the list of a user who never chose one reads as it always did.
 class TestListTable final : public StudyTable {
 public:
     enum Column {
@@ -34,7 +36,9 @@ public:
         pLetterShuffles,
         pWordShuffles,
         pDrawn,
-        columnCount
+        // The columns of every list.
+        columnCount,
+        convention = columnCount,
     };
 
     explicit TestListTable(const TestList& list);
@@ -45,10 +49,11 @@ public:
 
 private:
     struct Row {
-        std::array<std::optional<std::int64_t>, columnCount> numbers;
-        std::array<std::string, columnCount> texts;
+        std::array<std::optional<std::int64_t>, columnCount + 1> numbers;
+        std::array<std::string, columnCount + 1> texts;
     };
     std::vector<Row> rows_;
+    bool withConvention_ = false;
 };
 
 // A p given by its natural logarithm as the tests list writes it, as the
