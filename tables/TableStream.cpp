@@ -5,7 +5,7 @@
 
 namespace nuvrek::tables {
 
-TableStream::TableStream(TableWriter writer, Sink sink) : writer_(writer), sink_(std::move(sink))
+TableStream::TableStream(TableWriter writer, Sink sink) : writer_(std::move(writer)), sink_(std::move(sink))
 {
     buffer_.reserve(bufferBytes + bufferBytes / 4);
     writer_.appendOpening(buffer_);

@@ -177,6 +177,8 @@ TEST_F(StudyConcordance, AContextCutShortShowsAnEllipsisAndTheTooltipWhatIsShown
     ConcordanceModel model;
     model.fill(nuvrek::TextLines("1:1 " + longWord + " " + arabic::allah + " " + arabic::beh + "\r\n"), arabic::allah);
     ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.cuts().contexts, 1);
+    EXPECT_EQ(model.cuts().matches, 0);
     const auto decoded = [](const std::string& bytes) {
         return nuvrek::ui::decodeBytes(bytes, nuvrek::ui::Charset::arabic);
     };

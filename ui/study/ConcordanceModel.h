@@ -27,6 +27,8 @@ public:
     void fill(const TextLines& verses, std::string_view selection);
     // The rows in the order shown, as the writers read a table.
     const StudyTable& shown() const { return listing_; }
+    // How many matches and contexts are cut short, for a line that says so.
+    const ConcordanceCuts& cuts() const { return concordance_.cuts(); }
 
     void setArabicFont(const QFont& font);
     // The line, before and after columns sort; the others do not. A sort by
