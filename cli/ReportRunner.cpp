@@ -19,6 +19,7 @@
 #include "codec/VerseEncoding.h"
 #include "codec/VerseFileSummaryLines.h"
 #include "core/errors.h"
+#include "core/text/LongLines.h"
 #include "core/text/Text.h"
 
 namespace nuvrek::cli {
@@ -85,6 +86,8 @@ public:
             write(codec::windows1256ToUtf8(bytes.substr(at, slice)));
     }
 
+    bool failed() const { return error_ != 0; }
+
     // Flushes; 0 when every byte went out, else the error number.
     int finish()
     {
@@ -129,6 +132,10 @@ void writeUsageError(std::FILE* err, const UsageError& error)
     writeMessage(err, error.what());
     writeMessage(err, helpHint);
 }
+
+// Thrown through a streamed report once stdout has failed: the rest of its
+// rows would go nowhere.
+struct StdoutFailed {};
 
 // A report to run: which, with its options checked, and its selection.
 struct Command {
@@ -200,18 +207,21 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
         facts.fingerprints = read.fingerprints;
         return read;
     };
-    auto tellHowRead = [&](const std::string& fileName, const codec::VerseFileSummary& summary) {
-        const std::string notice = codec::verseFileNotice(fileName, summary, options.utf8);
+    // How a file was read, and whether it has a line that Word Count would cut.
+    auto tellHowRead = [&](const std::string& fileName, const codec::LoadedVerses& verses) {
+        const std::string notice = codec::verseFileNotice(fileName, verses.summary, options.utf8);
         if (!notice.empty())
             writeMessage(err, notice);
+        if (const std::string longLines = longLineNotice(verses.text); !longLines.empty())
+            writeMessage(err, fileName + ": " + longLines);
     };
     auto loadVerses = [&] {
         codec::LoadedVerses verses = codec::readVerseFile(options.versesFile, options.utf8, reading);
-        tellHowRead(options.versesFile, verses.summary);
+        tellHowRead(options.versesFile, verses);
         return std::move(verses.text);
     };
     auto tellCounted = [&](const codec::FingerprintedVerses& read) {
-        tellHowRead(options.versesFile, read.verses.summary);
+        tellHowRead(options.versesFile, read.verses);
         writeMessage(err, fingerprintLine(options.versesFile, read.fingerprints));
     };
     auto loadCountedVerses = [&] {
@@ -225,7 +235,7 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
     // The record keeps the first file's fingerprints; the second is told on stderr.
     auto loadOtherCountedVerses = [&](const std::string& fileName) {
         codec::FingerprintedVerses read = codec::readFingerprintedVerseFile(fileName, options.utf8, reading);
-        tellHowRead(fileName, read.verses.summary);
+        tellHowRead(fileName, read.verses);
         writeMessage(err, fingerprintLine(fileName, read.fingerprints));
         return read;
     };
@@ -241,7 +251,11 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
                                 versesUnder,
                                 tellCounted,
                                 loadOtherCountedVerses,
-                                [&](std::string_view bytes) { out.write(bytes); }};
+                                [&](std::string_view bytes) {
+                                    out.write(bytes);
+                                    if (out.failed())
+                                        throw StdoutFailed{};
+                                }};
     TextLines pane;
     // Whatever stops the report, the pane goes out as it stood and the
     // message after it, on one line.
@@ -252,10 +266,19 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
     };
     std::string table;
     try {
-        if (report->table)
+        if (report->table) {
             table = report->table(input, context);
-        else
+        } else if (report->streamed) {
+            report->streamed(input, context, [&](std::string_view bytes) {
+                out.write(bytes);
+                if (out.failed())
+                    throw StdoutFailed{};
+            });
+        } else {
             report->run(input, context, pane);
+        }
+    } catch (const StdoutFailed&) {
+        return 1;  // said once the output is finished
     } catch (const UsageError& error) {
         writeUsageError(err, error);
         return 2;
@@ -273,7 +296,7 @@ int runReport(const Command& command, Output& out, std::FILE* err, RunFacts& fac
     }
     if (report->table)
         out.write(table);  // in its own encoding already
-    else
+    else if (!report->streamed)
         out.writeText(pane.bytes(), options.utf8);
     return 0;
 }

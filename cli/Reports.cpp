@@ -93,9 +93,10 @@ const std::vector<ReportEntry>& reportTable()
         {"concordance",
          "every occurrence of the selection in the verses, with the words around it",
          nullptr,
-         concordanceReport,
+         nullptr,
          true,
-         {.format = true, .concordance = true}},
+         {.format = true, .concordance = true},
+         concordanceReport},
         {"verse-file",
          "how the verse file was read, its fingerprints, each character mapped or left out, and the counting choices",
          [](std::string_view, const ReportContext& context, TextLines& pane) {

@@ -16,7 +16,8 @@ namespace nuvrek::cli {
 // when a report asks for it: `loadVerses` gives its text and says on stderr
 // how it was read; `loadCountedVerses` also says which text it is, by its
 // fingerprints, as every study table does; `versesAndSummary` gives the text,
-// the summary of reading it and its fingerprints, silently.
+// the summary of reading it and its fingerprints. Each says on stderr when a
+// line is longer than a pane line.
 struct ReportContext {
     const Options& options;
     std::function<Text()> loadVerses;
@@ -50,8 +51,15 @@ using Report = std::function<void(std::string_view input, const ReportContext& c
 // the output's encoding.
 using TableReport = std::function<std::string(std::string_view input, const ReportContext& context)>;
 
+// Takes stdout's bytes as a report makes them, already in the output's encoding.
+using OutputSink = std::function<void(std::string_view bytes)>;
+
+// Runs a table report that writes its rows as it makes them, for a table
+// that may be far larger than its input.
+using StreamedReport = std::function<void(std::string_view input, const ReportContext& context, const OutputSink& out)>;
+
 // One row of the command line's report table: `run` for a pane report,
-// `table` for a table report.
+// `table` for a table report, `streamed` for one written as it is made.
 struct ReportEntry {
     std::string_view name;
     // One line for --help.
@@ -62,6 +70,7 @@ struct ReportEntry {
     bool readsSelection = true;
     // The options it reads beyond those every report reads.
     ReportOptions options = {};
+    StreamedReport streamed = nullptr;
 };
 
 // Every report the command line knows, in the order --help lists them.

@@ -26,10 +26,16 @@
 #include "core/text/TextLines.h"
 #include "core/text/Thousands.h"
 #include "tables/TableFormat.h"
+#include "tables/TableStream.h"
 #include "tables/UnitsFile.h"
 
 namespace nuvrek::cli {
 namespace {
+
+tables::TsvText tsvTextOf(const Options& options)
+{
+    return options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256;
+}
 
 // The verse text a table counts, and what a json-object table says of it.
 struct CountedVerses {
@@ -42,8 +48,7 @@ struct CountedVerses {
 std::string written(const StudyTable& table, const tables::TableSource& source, const ReportContext& context)
 {
     const Options& options = context.options;
-    tables::writeTable(table, options.format, options.utf8 ? tables::TsvText::utf8 : tables::TsvText::windows1256,
-                       source, context.writeOut);
+    tables::writeTable(table, options.format, tsvTextOf(options), source, context.writeOut);
     return {};
 }
 
@@ -318,19 +323,36 @@ std::string conventionSweepReport(std::string_view selection, const ReportContex
     return table;
 }
 
-std::string concordanceReport(std::string_view selection, const ReportContext& context)
+void concordanceReport(std::string_view selection, const ReportContext& context, const OutputSink& out)
 {
     const Options& options = context.options;
     const CountedVerses verses = loadVerseLines(context);
-    Concordance concordance = buildConcordance(verses.lines, selection, options.context);
-    if (options.sort != ConcordanceSort::line)  // the rows are built in line order
+    tables::TableStream table(
+        tables::TableWriter(options.format, tsvTextOf(options), concordanceColumns(), verses.source), out);
+    ConcordanceCuts cuts;
+    if (options.sort == ConcordanceSort::line) {
+        // Each row is written as it is made: only the verses are held.
+        forEachConcordanceRow(verses.lines, selection, options.context,
+                              [&](const ConcordanceRow& row, const ConcordanceRowWords&) {
+                                  table.row(row.cells());
+                                  cuts.count(row);
+                              });
+    } else {
+        // Held compactly, with the words of the one side they are sorted by.
+        const bool before = options.sort == ConcordanceSort::before;
+        Concordance concordance = buildConcordance(verses.lines, selection, options.context, {before, !before});
         sortConcordance(concordance, options.sort);
-    return written(ConcordanceListing(concordance), verses.source, context);
+        for (std::size_t i = 0; i < concordance.size(); ++i)
+            table.row(concordance.row(i).cells());
+        cuts = concordance.cuts();
+    }
+    table.finish();
+    if (const std::string notice = concordanceCutNotice(cuts); !notice.empty())
+        context.note(notice);
 }
 
 namespace {
 
-// The groups of --by chapter or --by units.
 // "1 verse", "6,236 verses".
 std::string counted(std::int64_t number, std::string_view one, std::string_view many)
 {

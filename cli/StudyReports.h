@@ -25,8 +25,10 @@ std::string divisorSweepReport(std::string_view selection, const ReportContext& 
 std::string conventionSweepReport(std::string_view selection, const ReportContext& context);
 
 // Every occurrence of the selection in the verse file's verses, one row each
-// with the words before and after it.
-std::string concordanceReport(std::string_view selection, const ReportContext& context);
+// with the words before and after it, written to `out` as the rows are made
+// (in line order) or once they are sorted; stderr says how many fields the
+// bound cut short.
+void concordanceReport(std::string_view selection, const ReportContext& context, const OutputSink& out);
 
 // The counted letters of every verse (or chapter, or unit) of the verse
 // file, a column each, narrowed by the selection and the value filters.

@@ -19,6 +19,9 @@ head -c 50000000 /dev/zero | tr '\0' '\n' > "$work/empty-lines.txt"
 "$generate" line 1048576 > "$work/line.txt"
 "$generate" digits 10000000 > "$work/digits.txt"
 printf '\xE1' > "$work/lam.txt"
+printf '\xC7' > "$work/alef-letter.txt"
+# 200 lines of 4,096 alefs, 820 KB: a row per letter, each match a word of 4,096.
+for _ in $(seq 200); do head -c 4096 /dev/zero | tr '\0' '\307'; printf '\r\n'; done > "$work/alef-lines.txt"
 
 measure() {
   local name=$1 input=$2
@@ -48,3 +51,7 @@ measure "letters: 1 MB line" "$work/line.txt" "$report" letters
 measure "word-frequency: 1 MB line" "$work/line.txt" "$report" word-frequency
 measure "divide: 10,000,000 digits" "$work/digits.txt" "$report" divide
 measure "pelvun: 10,000,000 digits, one item" "$work/digits.txt" "$report" pelvun
+measure "concordance: 100 MB verse file, lam" "$work/lam.txt" "$report" concordance --verses "$work/verses.txt"
+measure "concordance: the same, sorted by the words before" "$work/lam.txt" "$report" concordance --verses "$work/verses.txt" --sort before
+measure "concordance: 820 KB of 4,096-alef lines" "$work/alef-letter.txt" "$report" concordance --verses "$work/alef-lines.txt"
+measure "concordance: the same, sorted by the words before" "$work/alef-letter.txt" "$report" concordance --verses "$work/alef-lines.txt" --sort before

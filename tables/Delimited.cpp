@@ -1,25 +1,15 @@
-// A cell as a delimited file writes it.
+// A number as the writers write it.
 #include "tables/Delimited.h"
 
 #include <charconv>
 
 namespace nuvrek::tables {
 
-void appendCell(std::string& out, const Cell& cell)
+void appendNumber(std::string& out, std::int64_t number)
 {
-    switch (cell.kind) {
-        case Cell::Kind::number: {
-            char digits[24];
-            const auto end = std::to_chars(digits, digits + sizeof digits, cell.number).ptr;
-            out.append(digits, end);
-            break;
-        }
-        case Cell::Kind::text:
-            out += cell.text;
-            break;
-        case Cell::Kind::none:
-            break;
-    }
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
 }
 
 }  // namespace nuvrek::tables

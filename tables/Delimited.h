@@ -1,67 +1,63 @@
-// What the CSV and TSV writers share: a cell's text, and the header row and lines of a table.
+// What the writers share: a cell's text, a record of fields, and a table read a row at a time.
 #pragma once
 
-#include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/study/StudyTable.h"
 
 namespace nuvrek::tables {
 
+// Appends a number in decimal.
+void appendNumber(std::string& out, std::int64_t number);
+
 // Appends a cell as a delimited file writes it: a number in decimal, a text
-// as its bytes, nothing for an empty cell.
-void appendCell(std::string& out, const Cell& cell);
-
-// Where a writer puts a table's bytes, a slice at a time: a table of
-// gigabytes goes out as it is written and is never held whole.
-using TableOut = std::function<void(std::string_view bytes)>;
-
-// The size of the slices a writer hands to its TableOut.
-inline constexpr std::size_t tableSlice = std::size_t{1} << 20;
-
-// A header row of the column names, then one line per row: fields joined by
-// `separator`, every line ended by `lineEnd`, each field's text written by
-// `appendField(out, text)`; handed to `write` a slice at a time.
-template <typename AppendField>
-void writeDelimited(const StudyTable& table, char separator, std::string_view lineEnd, AppendField&& appendField,
-                    const TableOut& write)
+// as it is shown (its cut marks included) a piece at a time by
+// `appendText(out, piece)`, nothing for an empty cell.
+template <typename AppendText>
+void appendCell(std::string& out, const Cell& cell, AppendText&& appendText)
 {
-    std::string out;
-    const auto columns = table.columns();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (c > 0)
-            out += separator;
-        appendField(out, columns[c]);
+    switch (cell.kind) {
+        case Cell::Kind::number:
+            appendNumber(out, cell.number);
+            break;
+        case Cell::Kind::text:
+            forEachShownPiece(cell, [&](std::string_view piece) { appendText(out, piece); });
+            break;
+        case Cell::Kind::none:
+            break;
     }
-    out += lineEnd;
-    std::string field;
-    const std::size_t rows = table.rowCount();
-    for (std::size_t r = 0; r < rows; ++r) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (c > 0)
-                out += separator;
-            field.clear();
-            appendCell(field, table.cell(r, c));
-            appendField(out, std::string_view(field));
-        }
-        out += lineEnd;
-        if (out.size() >= tableSlice) {
-            write(out);
-            out.clear();
-        }
-    }
-    write(out);
 }
 
-// The same bytes in one string.
-template <typename AppendField>
-std::string writeDelimited(const StudyTable& table, char separator, std::string_view lineEnd, AppendField&& appendField)
+// Appends one record: the fields joined by `separator`, then `lineEnd`, each
+// field written by `appendField(out, field)`.
+template <typename Field, typename AppendField>
+void appendRecord(std::string& out, std::span<const Field> fields, char separator, std::string_view lineEnd,
+                  AppendField&& appendField)
 {
-    std::string whole;
-    writeDelimited(table, separator, lineEnd, appendField, [&](std::string_view bytes) { whole += bytes; });
-    return whole;
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+        if (c > 0)
+            out += separator;
+        appendField(out, fields[c]);
+    }
+    out += lineEnd;
+}
+
+// Calls `onRow(cells)` for each row of `table` in turn, its cells in column
+// order; one row's cells are held at a time.
+template <typename OnRow>
+void forEachRowOf(const StudyTable& table, OnRow&& onRow)
+{
+    std::vector<Cell> cells(table.columns().size());
+    const std::size_t rows = table.rowCount();
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            cells[c] = table.cell(r, c);
+        onRow(std::span<const Cell>(cells));
+    }
 }
 
 }  // namespace nuvrek::tables

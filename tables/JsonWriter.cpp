@@ -10,69 +10,21 @@
 
 namespace nuvrek::tables {
 
-namespace {
-
-void appendRows(const StudyTable& table, std::string& out, const TableOut& write)
+std::vector<std::string> jsonKeys(std::span<const std::string_view> columns)
 {
-    // A column may be named by a letter: keys are UTF-8 like every text.
     std::vector<std::string> keys;
-    for (const std::string_view column : table.columns())
+    keys.reserve(columns.size());
+    for (const std::string_view column : columns)
         keys.push_back(utf8Of(column));
+    return keys;
+}
+
+void appendJsonArrayOpening(std::string& out)
+{
     out += "[";
-    const std::size_t rows = table.rowCount();
-    for (std::size_t r = 0; r < rows; ++r) {
-        // Keys stay in column order.
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (std::size_t c = 0; c < keys.size(); ++c) {
-            const Cell cell = table.cell(r, c);
-            auto& value = object[keys[c]];
-            switch (cell.kind) {
-                case Cell::Kind::number:
-                    value = cell.number;
-                    break;
-                case Cell::Kind::text:
-                    value = utf8Of(cell.text);
-                    break;
-                case Cell::Kind::none:
-                    value = nullptr;
-                    break;
-            }
-        }
-        out += r == 0 ? "\n" : ",\n";
-        out += object.dump();
-        if (out.size() >= tableSlice) {
-            write(out);
-            out.clear();
-        }
-    }
-    out += "\n]";
 }
 
-}  // namespace
-
-std::string writeJson(const StudyTable& table)
-{
-    std::string whole;
-    writeJson(table, [&](std::string_view bytes) { whole += bytes; });
-    return whole;
-}
-
-std::string writeJsonObject(const StudyTable& table, const TableSource& source)
-{
-    std::string whole;
-    writeJsonObject(table, source, [&](std::string_view bytes) { whole += bytes; });
-    return whole;
-}
-
-void writeJson(const StudyTable& table, const TableOut& write)
-{
-    std::string out;
-    appendRows(table, out, write);
-    out += "\n";
-    write(out);
-}
-
-void writeJsonObject(const StudyTable& table, const TableSource& source, const TableOut& write)
+void appendJsonObjectOpening(std::string& out, const TableSource& source)
 {
     // A file's name is the command line's, not the code page's: a name
     // that is not UTF-8 is written with its faulty bytes replaced.
@@ -82,7 +34,7 @@ void writeJsonObject(const StudyTable& table, const TableSource& source, const T
     nlohmann::ordered_json choices = nlohmann::ordered_json::object();
     for (const ChoiceSetting& setting : source.convention)
         choices[std::string(setting.choice)] = setting.setting;
-    std::string out = "{\"convention\": " + dump(choices) + ",\n";
+    out += "{\"convention\": " + dump(choices) + ",\n";
     if (source.fingerprints) {
         const nlohmann::ordered_json verseFile = {{"name", source.verseFile},
                                                   {"sha256", source.fingerprints->file},
@@ -90,9 +42,76 @@ void writeJsonObject(const StudyTable& table, const TableSource& source, const T
         out += "\"verse_file\": " + dump(verseFile) + ",\n";
     }
     out += "\"rows\": ";
-    appendRows(table, out, write);
-    out += "}\n";
-    write(out);
+    appendJsonArrayOpening(out);
+}
+
+void appendJsonRow(std::string& out, std::span<const std::string> keys, std::span<const Cell> cells, bool first)
+{
+    // Keys stay in column order.
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (std::size_t c = 0; c < keys.size(); ++c) {
+        const Cell& cell = cells[c];
+        auto& value = object[keys[c]];
+        switch (cell.kind) {
+            case Cell::Kind::number:
+                value = cell.number;
+                break;
+            case Cell::Kind::text: {
+                std::string utf8;
+                forEachShownPiece(cell, [&](std::string_view piece) {
+                    for (const char byte : piece)
+                        appendUtf8Of(utf8, static_cast<unsigned char>(byte));
+                });
+                value = std::move(utf8);
+                break;
+            }
+            case Cell::Kind::none:
+                value = nullptr;
+                break;
+        }
+    }
+    out += first ? "\n" : ",\n";
+    out += object.dump();
+}
+
+void appendJsonArrayEnd(std::string& out)
+{
+    out += "\n]\n";
+}
+
+void appendJsonObjectEnd(std::string& out)
+{
+    out += "\n]}\n";
+}
+
+namespace {
+
+template <typename AppendOpening, typename AppendEnd>
+std::string writeRows(const StudyTable& table, AppendOpening&& appendOpening, AppendEnd&& appendEnd)
+{
+    const std::vector<std::string> keys = jsonKeys(table.columns());
+    std::string out;
+    appendOpening(out);
+    bool first = true;
+    forEachRowOf(table, [&](std::span<const Cell> cells) {
+        appendJsonRow(out, keys, cells, first);
+        first = false;
+    });
+    appendEnd(out);
+    return out;
+}
+
+}  // namespace
+
+std::string writeJson(const StudyTable& table)
+{
+    return writeRows(table, appendJsonArrayOpening, appendJsonArrayEnd);
+}
+
+std::string writeJsonObject(const StudyTable& table, const TableSource& source)
+{
+    return writeRows(
+        table, [&](std::string& out) { appendJsonObjectOpening(out, source); }, appendJsonObjectEnd);
 }
 
 }  // namespace nuvrek::tables

@@ -1,10 +1,10 @@
 // A study table as a JSON array of objects, one a line, alone or in an object that says how it was counted.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/study/StudyTable.h"
 #include "tables/TableFormat.h"
@@ -21,9 +21,18 @@ std::string writeJson(const StudyTable& table);
 // object a line. A convention file can read the object back.
 std::string writeJsonObject(const StudyTable& table, const TableSource& source);
 
-// Both, handed to `write` a slice at a time.
-void writeJson(const StudyTable& table, const std::function<void(std::string_view)>& write);
-void writeJsonObject(const StudyTable& table, const TableSource& source,
-                     const std::function<void(std::string_view)>& write);
+// The same files a piece at a time: the opening of the array, or of the
+// object up to its array; each row, keyed by `keys` (jsonKeys of the
+// columns), `first` for the first one; the end of the array, or of the array
+// and the object.
+void appendJsonArrayOpening(std::string& out);
+void appendJsonObjectOpening(std::string& out, const TableSource& source);
+void appendJsonRow(std::string& out, std::span<const std::string> keys, std::span<const Cell> cells, bool first);
+void appendJsonArrayEnd(std::string& out);
+void appendJsonObjectEnd(std::string& out);
+
+// The keys of the rows' objects: the column names in UTF-8, as a column may
+// be named by a letter.
+std::vector<std::string> jsonKeys(std::span<const std::string_view> columns);
 
 }  // namespace nuvrek::tables

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codec/VerseFileReader.h"
 #include "core/study/ConventionNames.h"
@@ -29,6 +30,32 @@ struct TableSource {
     std::vector<ChoiceSetting> convention;
     std::string verseFile;
     std::optional<codec::VerseFingerprints> fingerprints;
+};
+
+// The text of a table in one format, made a row at a time: its opening (the
+// header row, or the opening of the JSON), each row, and its end, appended
+// in that order they are the bytes of writeTable.
+class TableWriter {
+public:
+    // `tsvText` says how a TSV file writes its texts (CSV and JSON are UTF-8
+    // always); a json-object file says what `source` says. The columns must
+    // outlive the writer.
+    TableWriter(TableFormat format, TsvText tsvText, std::span<const std::string_view> columns,
+                TableSource source = {});
+
+    void appendOpening(std::string& out) const;
+    // `cells` in column order.
+    void appendRow(std::string& out, std::span<const Cell> cells);
+    void appendEnd(std::string& out) const;
+
+private:
+    TableFormat format_;
+    TsvText tsvText_;
+    std::span<const std::string_view> columns_;
+    TableSource source_;
+    // The JSON keys: the column names in UTF-8, made once.
+    std::vector<std::string> keys_;
+    bool anyRow_ = false;
 };
 
 // The table in `format`; `tsvText` says how a TSV file writes its texts (CSV

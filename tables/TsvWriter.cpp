@@ -62,21 +62,35 @@ void appendEscaped(std::string& out, std::string_view field)
         appendEscapedCharacter<toUtf8>(out, c);
 }
 
+void appendEscapedIn(std::string& out, std::string_view field, TsvText text)
+{
+    if (text == TsvText::utf8)
+        appendEscaped<true>(out, field);
+    else
+        appendEscaped<false>(out, field);
+}
+
 }  // namespace
+
+void appendTsvHeader(std::string& out, std::span<const std::string_view> columns, TsvText text)
+{
+    appendRecord(out, columns, '\t', "\n",
+                 [&](std::string& to, std::string_view name) { appendEscapedIn(to, name, text); });
+}
+
+void appendTsvRecord(std::string& out, std::span<const Cell> cells, TsvText text)
+{
+    appendRecord(out, cells, '\t', "\n", [&](std::string& to, const Cell& cell) {
+        appendCell(to, cell, [&](std::string& into, std::string_view field) { appendEscapedIn(into, field, text); });
+    });
+}
 
 std::string writeTsv(const StudyTable& table, TsvText text)
 {
-    std::string whole;
-    writeTsv(table, text, [&](std::string_view bytes) { whole += bytes; });
-    return whole;
-}
-
-void writeTsv(const StudyTable& table, TsvText text, const TableOut& write)
-{
-    if (text == TsvText::utf8)
-        writeDelimited(table, '\t', "\n", appendEscaped<true>, write);
-    else
-        writeDelimited(table, '\t', "\n", appendEscaped<false>, write);
+    std::string out;
+    appendTsvHeader(out, table.columns(), text);
+    forEachRowOf(table, [&](std::span<const Cell> cells) { appendTsvRecord(out, cells, text); });
+    return out;
 }
 
 }  // namespace nuvrek::tables

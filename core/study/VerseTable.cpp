@@ -2,7 +2,9 @@
 #include "core/study/VerseTable.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "core/errors.h"
 #include "core/study/Reference.h"
 #include "core/study/WordTable.h"
 #include "core/words/SplitWords.h"
@@ -22,7 +24,7 @@ const VerseRows::JoinedReference& joinedAt(const std::vector<VerseRows::JoinedRe
 VerseRow VerseRows::operator[](std::size_t i) const
 {
     VerseRow row;
-    row.line = lines_.fullLine(static_cast<std::int32_t>(i)).substr(0, LineList::maxLineBytes);
+    row.line = lines_.fullLine(static_cast<std::int32_t>(i));
     const LineReference reference = findReference(row.line);
     if (reference.present()) {
         row.chapterSize = static_cast<std::uint32_t>(reference.chapter.size());
@@ -46,7 +48,7 @@ VerseTable buildVerseTable(TextLines&& verses, WordTableBuilder* words, const Co
     rows.convention_ = convention;
     const std::int32_t lineCount = rows.lines_.count();
     for (std::int32_t i = 0; i < lineCount; ++i) {
-        const std::string_view line = rows.lines_.fullLine(i).substr(0, LineList::maxLineBytes);
+        const std::string_view line = rows.lines_.fullLine(i);
         const LineReference reference = findReference(line);
         if (reference.present() && line[reference.chapter.size()] != ':') {
             Text joined;
@@ -97,10 +99,13 @@ VerseSelection selectVerses(const VerseTable& table, std::string_view selection)
         if (!finder.foundIn(row.line))
             continue;
         selected.rows.push_back(i);
-        std::uint16_t tokens = 0;
+        std::uint32_t tokens = 0;
         forEachWord(spaceSeparators(), row.text(), [&](std::string_view word) {
-            if (finder.foundIn(word))
-                ++tokens;
+            if (!finder.foundIn(word))
+                return;
+            if (tokens == std::numeric_limits<std::uint32_t>::max())
+                throw ETextTooLarge::moreWordsThan(tokens);
+            ++tokens;
         });
         selected.tokens[static_cast<std::size_t>(i)] = tokens;
     }

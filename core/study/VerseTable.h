@@ -8,7 +8,6 @@
 
 #include "core/study/Convention.h"
 #include "core/study/TextFigures.h"
-#include "core/text/LineList.h"
 #include "core/text/Text.h"
 #include "core/text/TextLines.h"
 
@@ -20,7 +19,8 @@ class WordTableBuilder;
 // The figures of one verse line, as the table gives them. Row i of a table
 // is line i + 1. The views point into the table and live as long as it.
 struct VerseRow {
-    // The line as LineList::line returns it.
+    // The whole line, however long: a pane line reads only its first
+    // LineList::maxLineBytes, a table reads every byte.
     std::string_view line;
     // "chapter:verse", or empty when the line has none.
     std::string_view reference;
@@ -113,9 +113,9 @@ struct VerseSelection {
     // Whether the selection was not empty, so that tables show a tokens column.
     bool withTokens = false;
     // Indexed by table row like VerseTable::rows, 0 for a row not kept;
-    // empty without a selection. A line's text is cut at 4096 bytes, so it
-    // holds fewer words than 16 bits count.
-    std::vector<std::uint16_t> tokens;
+    // empty without a selection. A line of more such words than 32 bits
+    // count is refused as too large.
+    std::vector<std::uint32_t> tokens;
 };
 
 VerseSelection selectVerses(const VerseTable& table, std::string_view selection);

@@ -159,7 +159,7 @@ WordTable buildWordTable(std::string_view crLfText, WordForm form, const Convent
     std::size_t lines = 0;
     for (std::size_t at = 0; at < crLfText.size(); ++lines) {
         const LineBreak lineBreak = nextLineBreak(crLfText, at);
-        const std::string_view line = crLfText.substr(at, lineBreak.end - at).substr(0, LineList::maxLineBytes);
+        const std::string_view line = crLfText.substr(at, lineBreak.end - at);
         const auto verse = static_cast<std::int32_t>(lines);
         if (lines == static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw ETextTooLarge::moreLinesThan(lines);

@@ -45,6 +45,21 @@ std::vector<std::string_view> splitWordViews(const SeparatorSet& separators, std
 template <typename OnWord>
 void forEachWord(const SeparatorSet& separators, std::string_view text, OnWord&& onWord);
 
+// The words of `text` (read up to its first NUL byte) one at a time, as
+// forEachWord hands them out, for a reader that stops between words.
+class WordCursor {
+public:
+    WordCursor(const SeparatorSet& separators, std::string_view text);
+
+    // The next word, as a view into the text; false at the end of the text.
+    bool next(std::string_view& word);
+
+private:
+    const SeparatorSet& separators_;
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
 }  // namespace nuvrek
 
 #include "core/words/SplitWords.inl"

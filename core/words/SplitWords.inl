@@ -1,6 +1,8 @@
 // forEachWord: the words of a text handed out one by one, quotes kept whole.
 #pragma once
 
+#include <utility>
+
 namespace nuvrek {
 
 namespace split_words_detail {
@@ -27,27 +29,54 @@ inline std::size_t wordEnd(const SeparatorSet& separators, const unsigned char* 
     }
 }
 
+// The next word of `text` from `at`: its start and end, or start == end at
+// the end of the text; `at` moves past the one separator that ended it.
+inline std::pair<std::size_t, std::size_t> nextWord(const SeparatorSet& separators, std::string_view text,
+                                                    std::size_t& at)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    while (at < size) {
+        while (at < size && separators.kindOf(bytes[at]) == SeparatorSet::Kind::separator)
+            ++at;
+        const std::size_t start = at;
+        at = wordEnd(separators, bytes, size, at);
+        const std::size_t end = at;
+        if (at < size)
+            ++at;  // the one separator that ended the word
+        if (end > start)
+            return {start, end};
+    }
+    return {size, size};
+}
+
 }  // namespace split_words_detail
 
 template <typename OnWord>
 void forEachWord(const SeparatorSet& separators, std::string_view text, OnWord&& onWord)
 {
     text = upToFirstNul(text);
-
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-
     std::size_t at = 0;
-    while (at < size) {
-        while (at < size && separators.kindOf(bytes[at]) == SeparatorSet::Kind::separator)
-            ++at;
-        const std::size_t start = at;
-        at = split_words_detail::wordEnd(separators, bytes, size, at);
-        if (at > start)
-            onWord(text.substr(start, at - start));
-        if (at < size)
-            ++at;  // the one separator that ended the word
+    for (;;) {
+        const auto [start, end] = split_words_detail::nextWord(separators, text, at);
+        if (start == end)
+            return;
+        onWord(text.substr(start, end - start));
     }
+}
+
+inline WordCursor::WordCursor(const SeparatorSet& separators, std::string_view text)
+    : separators_(separators), text_(upToFirstNul(text))
+{
+}
+
+inline bool WordCursor::next(std::string_view& word)
+{
+    const auto [start, end] = split_words_detail::nextWord(separators_, text_, at_);
+    if (start == end)
+        return false;
+    word = text_.substr(start, end - start);
+    return true;
 }
 
 }  // namespace nuvrek

@@ -170,6 +170,28 @@ TEST(ReportCommand, AWriteErrorOnStdoutIsAFailure)
     }
 }
 
+TEST(ReportCommand, AConcordanceWrittenAsItIsMadeStopsAtTheFirstFailedWrite)
+{
+    // 200 MB of rows, far past any buffer: the report ends where stdout fails,
+    // with the one line of the write error.
+    const std::string file = ::testing::TempDir() + "/alef-lines.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int line = 0; line < 50; ++line)
+            out << std::string(4096, '\xC7') << "\r\n";
+    }
+    for (const char* sort : {"line", "before"}) {
+        SCOPED_TRACE(sort);
+        const auto result = runProcess(NUVREK_REPORT, {"concordance", "--verses", file, "--sort", sort}, "\xC7",
+                                       withStdoutFile("/dev/full"));
+        EXPECT_EQ(result.status, 1);
+        // Which text it is, then the write error, and nothing of the rows.
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2);
+        EXPECT_TRUE(result.err.ends_with("\nnuvrek-report: write error: No space left on device\n")) << result.err;
+    }
+    std::remove(file.c_str());
+}
+
 TEST(ReportCommand, EveryMessageIsOneLineOfStderr)
 {
     // An item in quotes may hold a line break; the message quoting it shows

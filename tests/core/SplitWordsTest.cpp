@@ -1,4 +1,4 @@
-// Tests of SplitWords: gaps, quotes, line breaks and appending.
+// Tests of SplitWords and the word cursor: gaps, quotes, line breaks and appending.
 #include <gtest/gtest.h>
 
 #include "core/words/SplitWords.h"
@@ -43,6 +43,15 @@ TEST(SplitWords, GapsAndQuotes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(split(c.text), c.words);
+        // The cursor hands out the same words, as views into the text.
+        nuvrek::WordCursor cursor(nuvrek::spaceSeparators(), c.text);
+        WordList read;
+        for (std::string_view word; cursor.next(word);) {
+            EXPECT_GE(word.data(), c.text.data());
+            EXPECT_LE(word.data() + word.size(), c.text.data() + c.text.size());
+            read.emplace_back(word);
+        }
+        EXPECT_EQ(read, c.words);
     }
 }
 

@@ -142,14 +142,22 @@ TEST(VerseTable, FiguresAreOfTheTextWithoutItsReference)
     }
 }
 
-TEST(VerseTable, ReadsEachLineAsTheWordCountReportDoes)
+TEST(VerseTable, ReadsEachLineWholeWhereWordCountReadsAPaneLine)
 {
-    // A line longer than a pane line is read cut, like the verse search reads it.
-    const std::string longLine(nuvrek::LineList::maxLineBytes + 10, beh[0]);
-    const VerseTable table = tableOf(longLine + "\r\n" + alef);
+    // A line longer than a pane line: its last word lies past the cut.
+    const std::string longText = std::string(nuvrek::LineList::maxLineBytes, beh[0]) + " " + alef;
+    const TextLines verses("1:1 " + longText + "\r\n1:2 " + lam);
+    const VerseTable table = nuvrek::buildVerseTable(verses);
     ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(table.rows[0].text().size(), nuvrek::LineList::maxLineBytes);
-    EXPECT_EQ(table.rows[0].figures.value, 2 * static_cast<std::int64_t>(nuvrek::LineList::maxLineBytes));
+    EXPECT_EQ(table.rows[0].text(), longText);
+    EXPECT_EQ(table.rows[0].words, 2);
+    EXPECT_EQ(table.rows[0].figures, nuvrek::textFigures(longText));
+    EXPECT_EQ(table.rows[0].figures.value, 2 * static_cast<std::int64_t>(nuvrek::LineList::maxLineBytes) + 1);
+    // The selection is found past the cut, where Word Count does not look.
+    const nuvrek::VerseSelection selected = nuvrek::selectVerses(table, alef);
+    EXPECT_EQ(selected.rows, std::vector<std::int32_t>{0});
+    EXPECT_EQ(selected.tokens, (std::vector<std::uint32_t>{1, 0}));
+    EXPECT_EQ(wordCountFrequencies(alef, verses), 0);
 }
 
 TEST(SelectVerses, KeepsTheLinesHoldingTheSelectionAndCountsTheirWords)
@@ -159,7 +167,7 @@ TEST(SelectVerses, KeepsTheLinesHoldingTheSelectionAndCountsTheirWords)
         const char* name;
         std::string selection;
         std::vector<std::int32_t> rows;
-        std::vector<std::uint16_t> tokens;
+        std::vector<std::uint32_t> tokens;
     };
     const Case cases[] = {
         {"no selection keeps all, counts nothing", "", {0, 1, 2, 3}, {}},

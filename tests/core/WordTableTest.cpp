@@ -85,6 +85,15 @@ TEST(WordTable, BuiltInOnePassWithTheVerseTableIsTheSame)
     }
 }
 
+TEST(WordTable, CountsTheWordsOfALineLongerThanAPaneLine)
+{
+    const std::string first(nuvrek::LineList::maxLineBytes, 'a');
+    const auto table = tableOf("1:1 " + first + " tail", WordForm::asWritten);
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0].word, first);
+    EXPECT_EQ(table.rows[1].word, "tail");
+}
+
 TEST(WordTable, ReferencesAreNoWords)
 {
     const auto table = tableOf("1:1 ab\r\n1|2|ab 1:1", WordForm::asWritten);

@@ -22,6 +22,11 @@ TEST(WriteJson, WritesOneArrayOfObjectsInColumnOrder)
                    {{Cell::of(3), Cell::of("t"), Cell::empty()}, {Cell::of(-1), Cell::of(""), Cell::of(0)}}),
          "[\n{\"z\":3,\"a\":\"t\",\"m\":null},\n{\"z\":-1,\"a\":\"\",\"m\":0}\n]\n"},
         {"texts escaped", CellTable({"t"}, {{Cell::of("q\"b\\\t\x01")}}), "[\n{\"t\":\"q\\\"b\\\\\\t\\u0001\"}\n]\n"},
+        {"a formula as it is, for programs", CellTable({"t"}, {{Cell::of("=1+1")}, {Cell::of("+2")}}),
+         "[\n{\"t\":\"=1+1\"},\n{\"t\":\"+2\"}\n]\n"},
+        {"a text cut short, an ellipsis where it was cut", CellTable({"t"}, {{Cell::cut("ab", true, false)}}),
+         "[\n{\"t\":\"\xE2\x80\xA6"
+         "ab\"}\n]\n"},
         {"Arabic in UTF-8", CellTable({"w"}, {{Cell::of(alefLam)}}),
          "[\n{\"w\":\"" + std::string(alefLamUtf8) + "\"}\n]\n"},
         {"a column named by a letter, in UTF-8", CellTable({alefLam}, {{Cell::of(1)}}),

@@ -171,6 +171,26 @@ TEST_F(StudyConcordance, ReadsRightToLeftWithTheMatchCentredBetweenItsContext)
               decoded(arabic::bism + " " + arabic::allah + " " + rabb));
 }
 
+TEST_F(StudyConcordance, AContextCutShortShowsAnEllipsisAndTheTooltipWhatIsShown)
+{
+    const std::string longWord(1100, arabic::lam[0]);
+    ConcordanceModel model;
+    model.fill(nuvrek::TextLines("1:1 " + longWord + " " + arabic::allah + " " + arabic::beh + "\r\n"), arabic::allah);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.cuts().contexts, 1);
+    EXPECT_EQ(model.cuts().matches, 0);
+    const auto decoded = [](const std::string& bytes) {
+        return nuvrek::ui::decodeBytes(bytes, nuvrek::ui::Charset::arabic);
+    };
+    const QString ellipsis(QChar(0x2026));
+    const QString kept = decoded(longWord.substr(100));
+    EXPECT_EQ(model.index(0, ConcordanceModel::before).data().toString(), ellipsis + kept);
+    EXPECT_EQ(model.index(0, ConcordanceModel::match).data().toString(), decoded(arabic::allah));
+    // The tooltip holds the fields as shown, not the 1,100 letters.
+    EXPECT_EQ(model.index(0, ConcordanceModel::after).data(Qt::ToolTipRole).toString(),
+              ellipsis + kept + QLatin1Char(' ') + decoded(arabic::allah) + QLatin1Char(' ') + decoded(arabic::beh));
+}
+
 TEST_F(StudyConcordance, TheMatchColumnHoldsTheWidestMatchOnceTheTabIsShown)
 {
     // Filled before the window was first shown, from the verse pane's

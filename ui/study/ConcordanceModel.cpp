@@ -1,6 +1,8 @@
 // The concordance's cells, headers and sorting, read from the concordance when drawn.
 #include "ui/study/ConcordanceModel.h"
 
+#include <algorithm>
+
 #include "ui/CodePage.h"
 #include "ui/study/RightToLeftCells.h"
 #include "ui/study/StudyModel.h"
@@ -14,12 +16,26 @@ bool isArabic(int column)
 }
 
 // The verse's words from the first before the match to the last after it,
-// as they stand in its text.
-std::string_view contextOf(const ConcordanceRow& row)
+// as they stand in its text; a row cut short has its fields as shown, the
+// cut marks included, joined by a space.
+Text contextOf(const ConcordanceRow& row)
 {
-    const char* start = row.before.empty() ? row.match.data() : row.before.data();
-    const char* end = row.after.empty() ? row.match.data() + row.match.size() : row.after.data() + row.after.size();
-    return {start, static_cast<std::size_t>(end - start)};
+    if (!row.anyCut()) {
+        const char* start = row.before.empty() ? row.match.data() : row.before.data();
+        const char* end = row.after.empty() ? row.match.data() + row.match.size() : row.after.data() + row.after.size();
+        return Text(start, static_cast<std::size_t>(end - start));
+    }
+    Text context;
+    const std::array<Cell, 5> cells = row.cells();
+    for (const int column : {ConcordanceModel::before, ConcordanceModel::match, ConcordanceModel::after}) {
+        const Cell& cell = cells[static_cast<std::size_t>(column)];
+        if (cell.text.empty())
+            continue;
+        if (!context.empty())
+            context += ' ';
+        forEachShownPiece(cell, [&](std::string_view piece) { context += piece; });
+    }
+    return context;
 }
 
 ConcordanceSort sortOf(int column)
@@ -35,10 +51,13 @@ ConcordanceSort sortOf(int column)
 
 ConcordanceModel::ConcordanceModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ConcordanceModel::fill(const LineList& verses, std::string_view selection)
+void ConcordanceModel::fill(const TextLines& verses, std::string_view selection)
 {
     beginResetModel();
-    concordance_ = buildConcordance(verses, selection);
+    // The rows point into the text: a copy of the model's own, so that they
+    // stay whatever becomes of the window's.
+    verses_ = verses;
+    concordance_ = buildConcordance(verses_, selection);
     // Built in line order: only another order needs a sort.
     if (sortColumn_ >= 0 && !(sortColumn_ == line && sortOrder_ == Qt::AscendingOrder))
         putInOrder();
@@ -59,7 +78,7 @@ bool ConcordanceModel::sorts(int column)
 
 int ConcordanceModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(concordance_.rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(concordance_.size());
 }
 
 int ConcordanceModel::columnCount(const QModelIndex& parent) const
@@ -79,13 +98,17 @@ QVariant ConcordanceModel::data(const QModelIndex& index, int role) const
             const Cell cell = listing_.cell(row, static_cast<std::size_t>(column));
             if (cell.kind == Cell::Kind::number)
                 return QString::number(cell.number);
-            return decodeBytes(cell.text, Charset::arabic);
+            if (!cell.cutBefore && !cell.cutAfter)
+                return decodeBytes(cell.text, Charset::arabic);
+            Text shown;
+            forEachShownPiece(cell, [&](std::string_view piece) { shown += piece; });
+            return decodeBytes(shown, Charset::arabic);
         }
         case Qt::ToolTipRole:
             // A context cut off at its cell is read whole here, the match with it.
             if (!arabic)
                 return {};
-            return decodeBytes(contextOf(concordance_.rows[row]), Charset::arabic);
+            return decodeBytes(contextOf(concordance_.row(row)), Charset::arabic);
         case Qt::TextAlignmentRole:
             // Absolute: a right-to-left cell would otherwise mirror it. The
             // before words sit right of the match and end at its side.
@@ -124,17 +147,21 @@ QVariant ConcordanceModel::headerData(int section, Qt::Orientation orientation, 
 
 std::vector<int> ConcordanceModel::putInOrder()
 {
-    const std::vector<std::uint32_t> shownOrder =
-        concordanceOrder(concordance_, sortOf(sortColumn_),
-                         sortOrder_ == Qt::AscendingOrder ? SortDirection::ascending : SortDirection::descending);
-    std::vector<ConcordanceRow> rows;
-    rows.reserve(shownOrder.size());
-    std::vector<int> shownAt(shownOrder.size());
-    for (std::size_t i = 0; i < shownOrder.size(); ++i) {
-        rows.push_back(concordance_.rows[shownOrder[i]]);
-        shownAt[shownOrder[i]] = static_cast<int>(i);
-    }
-    concordance_.rows = std::move(rows);
+    const std::size_t rows = concordance_.size();
+    std::vector<std::uint64_t> wasShowing(rows);
+    for (std::size_t i = 0; i < rows; ++i)
+        wasShowing[i] = concordance_.rowId(i);
+    sortConcordance(concordance_, sortOf(sortColumn_),
+                    sortOrder_ == Qt::AscendingOrder ? SortDirection::ascending : SortDirection::descending);
+    // Each row's new place, found by its id.
+    std::vector<std::pair<std::uint64_t, int>> nowAt(rows);
+    for (std::size_t i = 0; i < rows; ++i)
+        nowAt[i] = {concordance_.rowId(i), static_cast<int>(i)};
+    std::sort(nowAt.begin(), nowAt.end());
+    std::vector<int> shownAt(rows);
+    for (std::size_t i = 0; i < rows; ++i)
+        shownAt[i] =
+            std::lower_bound(nowAt.begin(), nowAt.end(), std::pair<std::uint64_t, int>(wasShowing[i], 0))->second;
     return shownAt;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/study/Concordance.h"
-#include "core/text/LineList.h"
+#include "core/text/TextLines.h"
 
 namespace nuvrek::ui {
 
@@ -24,9 +24,11 @@ public:
 
     // Shows the occurrences of `selection` in `verses`, in the current sort;
     // an empty selection shows no rows.
-    void fill(const LineList& verses, std::string_view selection);
+    void fill(const TextLines& verses, std::string_view selection);
     // The rows in the order shown, as the writers read a table.
     const StudyTable& shown() const { return listing_; }
+    // How many matches and contexts are cut short, for a line that says so.
+    const ConcordanceCuts& cuts() const { return concordance_.cuts(); }
 
     void setArabicFont(const QFont& font);
     // The line, before and after columns sort; the others do not. A sort by
@@ -46,6 +48,7 @@ private:
     // Puts the rows in the current sort; gives where each row went.
     std::vector<int> putInOrder();
 
+    TextLines verses_;
     Concordance concordance_;
     ConcordanceListing listing_{concordance_};
     QFont arabicFont_;

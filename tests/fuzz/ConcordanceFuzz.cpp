@@ -1,0 +1,94 @@
+// Fuzzing the concordance: the rows made one by one are the rows held, each field within the bound and in place, and every sort orders the same rows.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "core/study/Concordance.h"
+#include "core/text/TextLines.h"
+#include "core/text/VerseFile.h"
+
+using namespace nuvrek;
+
+namespace {
+
+constexpr std::size_t bound = concordanceFieldBound;
+
+// A field lies in its verse's line, the words before ending before the
+// match and the words after starting after it.
+void checkRow(const ConcordanceRow& row, const ConcordanceRowWords& words, std::string_view line,
+              std::string_view selection)
+{
+    const char* lineEnd = line.data() + line.size();
+    FUZZ_CHECK(row.match.data() >= line.data() && row.match.data() + row.match.size() <= lineEnd);
+    FUZZ_CHECK(!row.match.empty() && row.match.size() <= bound);
+    FUZZ_CHECK(row.before.size() <= bound && row.after.size() <= bound);
+    // The occurrence, or as much of it as the bound holds, is in sight.
+    FUZZ_CHECK(row.match.find(selection.substr(0, std::min(selection.size(), bound))) != std::string_view::npos);
+    if (!row.before.empty())
+        FUZZ_CHECK(row.before.data() >= line.data() && row.before.data() + row.before.size() <= row.match.data());
+    if (!row.after.empty())
+        FUZZ_CHECK(row.after.data() >= row.match.data() + row.match.size()
+                   && row.after.data() + row.after.size() <= lineEnd);
+    for (const std::string_view word : words.before)
+        FUZZ_CHECK(word.data() >= row.before.data()
+                   && word.data() + word.size() <= row.before.data() + row.before.size());
+    for (const std::string_view word : words.after)
+        FUZZ_CHECK(word.data() >= row.after.data() && word.data() + word.size() <= row.after.data() + row.after.size());
+    FUZZ_CHECK(words.before.empty() == row.before.empty() && words.after.empty() == row.after.empty());
+}
+
+}  // namespace
+
+// The input is the context (its first byte, 255 for no limit), a
+// selection, a NUL byte and a verse file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::size_t context = data[0] == 255 ? SIZE_MAX : data[0] % 8;
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t split = input.find('\0');
+    const std::string_view selection = input.substr(0, split);
+    const std::string_view file = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+    const TextLines lines(verseTextFromBytes(file));
+
+    Concordance held = buildConcordance(lines, selection, context);
+    std::size_t made = 0;
+    forEachConcordanceRow(lines, selection, context, [&](const ConcordanceRow& row, const ConcordanceRowWords& words) {
+        FUZZ_CHECK(made < held.size());
+        FUZZ_CHECK(row.line >= 1 && row.line <= lines.count());
+        checkRow(row, words, lines.fullLine(row.line - 1), selection);
+        FUZZ_CHECK(held.row(made).cells() == row.cells());
+        ++made;
+    });
+    FUZZ_CHECK(made == held.size());
+
+    // Every sort shows every row once, and the line sort in line order.
+    std::vector<std::uint64_t> lineOrder(held.size());
+    for (std::size_t i = 0; i < held.size(); ++i)
+        lineOrder[i] = held.rowId(i);
+    FUZZ_CHECK(std::is_sorted(lineOrder.begin(), lineOrder.end()));
+    for (const ConcordanceSort order : {ConcordanceSort::before, ConcordanceSort::after, ConcordanceSort::line}) {
+        for (const SortDirection direction : {SortDirection::descending, SortDirection::ascending}) {
+            sortConcordance(held, order, direction);
+            std::vector<std::uint64_t> ids(held.size());
+            for (std::size_t i = 0; i < held.size(); ++i) {
+                ids[i] = held.rowId(i);
+                if (order == ConcordanceSort::line && i > 0) {
+                    const std::int32_t previous = held.row(i - 1).line;
+                    FUZZ_CHECK(direction == SortDirection::ascending ? previous <= held.row(i).line
+                                                                     : previous >= held.row(i).line);
+                }
+            }
+            std::sort(ids.begin(), ids.end());
+            FUZZ_CHECK(ids == lineOrder);
+        }
+    }
+    // Line order again.
+    for (std::size_t i = 0; i < held.size(); ++i)
+        FUZZ_CHECK(held.rowId(i) == lineOrder[i]);
+    return 0;
+}
