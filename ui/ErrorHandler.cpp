@@ -47,6 +47,10 @@ void runGuarded(const std::function<void()>& work, const ErrorHandler& showError
     try {
         work();
         return;
+    } catch (const WindowError& error) {
+        // Already text in the window's language, not bytes of a code page.
+        showError(error.text());
+        return;
     } catch (const NuvrekError& error) {
         message = error.message();
     } catch (const std::bad_alloc&) {

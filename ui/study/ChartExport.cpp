@@ -2,6 +2,7 @@
 #include "ui/study/ChartExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -45,11 +46,12 @@ QByteArray svgOf(QWidget& widget)
 
 std::optional<PictureTarget> choosePictureFileWithDialog(QWidget* parent)
 {
-    const QString png = QStringLiteral("PNG picture (*.png)");
-    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    const QString png = QCoreApplication::translate("ChartExport", "PNG picture (*.png)");
+    const QString svg = QCoreApplication::translate("ChartExport", "SVG drawing (*.svg)");
     QString chosenType = png;
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export chart"), QString(),
-                                                      png + QStringLiteral(";;") + svg, &chosenType);
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ChartExport", "Export chart"), QString(),
+                                     png + QStringLiteral(";;") + svg, &chosenType);
     if (path.isEmpty())
         return std::nullopt;
     const QString suffix = QFileInfo(path).suffix().toLower();
