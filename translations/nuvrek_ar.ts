@@ -15,6 +15,10 @@
         <source>Export chart</source>
         <translation>تصدير المخطط</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت الكتابة في %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConventionMenu</name>
@@ -169,6 +173,37 @@
     <message>
         <source>letters</source>
         <translation>الحروف</translation>
+    </message>
+</context>
+<context>
+    <name>Pane</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
@@ -518,6 +553,10 @@
         <source>A study record names its verse file: the verse file could not be read.</source>
         <translation>سجل الدراسة يذكر ملف آياته: تعذّرت قراءة ملف الآيات.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت الكتابة في %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -625,6 +664,37 @@
     <message>
         <source>letter,value rows (*.csv);;Any file (*)</source>
         <translation>صفوف حرف,قيمة (*.csv);;أي ملف (*)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowRecord</name>
+    <message>
+        <source>the record names no verse file</source>
+        <translation>لا يذكر السجل ملف آيات</translation>
+    </message>
+    <message>
+        <source>the verse file differs: sha256 %1 instead of %2</source>
+        <translation>ملف الآيات مختلف: sha256 %1 بدلًا من %2</translation>
+    </message>
+    <message>
+        <source>the counted text differs: sha256 %1 instead of %2</source>
+        <translation>النص المعدود مختلف: sha256 %1 بدلًا من %2</translation>
+    </message>
+    <message>
+        <source>same text</source>
+        <translation>النص نفسه</translation>
+    </message>
+    <message>
+        <source>%1, same rows</source>
+        <translation>%1، والصفوف نفسها</translation>
+    </message>
+    <message>
+        <source>%1; the rows differ: %2 lines as before</source>
+        <translation>%1؛ الصفوف مختلفة: عدد الأسطر %2 كما كان</translation>
+    </message>
+    <message>
+        <source>%1; the rows differ: %2 lines instead of %3</source>
+        <translation>%1؛ الصفوف مختلفة: عدد الأسطر %2 بدلًا من %3</translation>
     </message>
 </context>
 </TS>

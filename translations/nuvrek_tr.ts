@@ -15,6 +15,10 @@
         <source>Export chart</source>
         <translation>Grafiği dışa aktar</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConventionMenu</name>
@@ -172,6 +176,37 @@
     </message>
 </context>
 <context>
+    <name>Pane</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Yi&amp;nele</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kes</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opyala</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Yapıştır</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+</context>
+<context>
     <name>SpreadTab</name>
     <message>
         <source>lines %1-%2</source>
@@ -274,7 +309,7 @@
     </message>
     <message>
         <source>n</source>
-        <translation>no</translation>
+        <translation>sıra</translation>
     </message>
     <message>
         <source>table</source>
@@ -518,6 +553,10 @@
         <source>A study record names its verse file: the verse file could not be read.</source>
         <translation>Çalışma kaydı ayet dosyasını adıyla anar: ayet dosyası okunamadı.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -625,6 +664,37 @@
     <message>
         <source>letter,value rows (*.csv);;Any file (*)</source>
         <translation>harf,değer satırları (*.csv);;Tüm dosyalar (*)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowRecord</name>
+    <message>
+        <source>the record names no verse file</source>
+        <translation>kayıt bir ayet dosyası anmıyor</translation>
+    </message>
+    <message>
+        <source>the verse file differs: sha256 %1 instead of %2</source>
+        <translation>ayet dosyası farklı: sha256 %2 yerine %1</translation>
+    </message>
+    <message>
+        <source>the counted text differs: sha256 %1 instead of %2</source>
+        <translation>sayılan metin farklı: sha256 %2 yerine %1</translation>
+    </message>
+    <message>
+        <source>same text</source>
+        <translation>aynı metin</translation>
+    </message>
+    <message>
+        <source>%1, same rows</source>
+        <translation>%1, aynı satırlar</translation>
+    </message>
+    <message>
+        <source>%1; the rows differ: %2 lines as before</source>
+        <translation>%1; satırlar farklı: önceki gibi %2 satır</translation>
+    </message>
+    <message>
+        <source>%1; the rows differ: %2 lines instead of %3</source>
+        <translation>%1; satırlar farklı: %3 yerine %2 satır</translation>
     </message>
 </context>
 </TS>

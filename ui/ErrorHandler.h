@@ -29,7 +29,8 @@ std::string withClosingStop(std::string message);
 void showErrorBox(const QString& message, QWidget* over = nullptr);
 
 // An error the window words itself, in the window's language; the guard
-// shows its text as it is. Its what() is the UTF-8 of the same text.
+// shows its text, with the closing full stop any message gets. Its what()
+// is the UTF-8 of the same text.
 class WindowError : public std::runtime_error {
 public:
     explicit WindowError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}

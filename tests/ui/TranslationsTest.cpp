@@ -1,4 +1,5 @@
 // Tests of the window in each language it speaks: its menus and tabs translated, its reports the same bytes in all.
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -9,12 +10,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,9 +25,11 @@
 #include "Arabic.h"
 #include "FileBytes.h"
 #include "WindowTestSupport.h"
+#include "ui/ErrorHandler.h"
 #include "ui/Translations.h"
 #include "ui/Unit1.h"
 #include "ui/pane/Pane.h"
+#include "ui/study/ExportFile.h"
 #include "ui/study/StudyWindow.h"
 
 namespace {
@@ -44,6 +49,7 @@ struct LanguageCase {
     std::vector<const char*> popup;
     std::vector<const char*> buttons;
     std::vector<const char*> tabs;
+    std::vector<const char*> verseHeaders;
     Qt::LayoutDirection studyDirection;
 };
 
@@ -60,6 +66,7 @@ const LanguageCase english = {
     {"Nuvrek", "Letters", "Word Count", "Word Frequency"},
     {"Divide to", "Divide", "Pelvun Series", "Clear"},
     {"Verses", "Words", "Letters", "Spread", "Concordance", "Tests", "Conventions"},
+    {"line", "reference", "words", "letters", "counted", "value", "text"},
     Qt::LeftToRight,
 };
 
@@ -72,6 +79,7 @@ const LanguageCase languages[] = {
         {"Nuvrek", "الحروف", "عدد الكلمات", "تكرار الكلمات"},
         {"القسمة على", "قسمة", "سلسلة Pelvun", "مسح"},
         {"الآيات", "الكلمات", "الحروف", "التوزّع", "فهرس الألفاظ", "الاختبارات", "اصطلاحات العدّ"},
+        {"السطر", "المرجع", "الكلمات", "الحروف", "المعدود", "القيمة", "النص"},
         Qt::RightToLeft,
     },
     {
@@ -83,10 +91,12 @@ const LanguageCase languages[] = {
         {"Nuvrek", "Harfler", "Kelime Sayısı", "Kelime Sıklığı"},
         {"Bölen", "Böl", "Pelvun Serisi", "Temizle"},
         {"Ayetler", "Kelimeler", "Harfler", "Dağılım", "Konkordans", "Testler", "Sayım kuralları"},
+        {"satır", "referans", "kelimeler", "harfler", "sayılan", "değer", "metin"},
         Qt::LeftToRight,
     },
     // A language without a translation of its own: every text in English.
-    {"Persian", "fa_IR", false, english.menus, english.popup, english.buttons, english.tabs, Qt::LeftToRight},
+    {"Persian", "fa_IR", false, english.menus, english.popup, english.buttons, english.tabs, english.verseHeaders,
+     Qt::LeftToRight},
     english,
 };
 
@@ -98,6 +108,9 @@ std::vector<QString> texts(const std::vector<const char*>& utf8)
     return shown;
 }
 
+constexpr nuvrek::tables::TableFormat exportFormats[] = {
+    nuvrek::tables::TableFormat::tsv, nuvrek::tables::TableFormat::csv, nuvrek::tables::TableFormat::json};
+
 class Translations : public ::testing::Test {
 protected:
     ~Translations() override { nuvrek::ui::removeTranslations(); }
@@ -106,7 +119,9 @@ protected:
     {
         folder.writeVerseFile(verses);
         installed = nuvrek::ui::installTranslations(QLocale(QString::fromLatin1(locale)));
-        form = std::make_unique<TForm1>(record.seams());
+        nuvrek::ui::Seams seams = record.seams();
+        seams.chooseExportFile = [this](QWidget*) { return exportTo; };
+        form = std::make_unique<TForm1>(seams);
         return *form;
     }
 
@@ -135,8 +150,21 @@ protected:
         return results + form->Memo4->lines().text();
     }
 
+    // The Verses tab as Export writes it, in `format`.
+    std::string verseExport(nuvrek::tables::TableFormat format)
+    {
+        form->VerseTable1->trigger();
+        nuvrek::ui::StudyWindow& study = *form->studyWindow();
+        const QString path = QDir(exports.path()).filePath(QStringLiteral("verses"));
+        exportTo = nuvrek::ui::ExportTarget{path, format};
+        study.findChild<QPushButton*>(QStringLiteral("exportButton"))->click();
+        return readFileBytes(path.toStdString());
+    }
+
     uitest::WorkingFolder folder;
     uitest::RecordingSeams record;
+    QTemporaryDir exports;
+    std::optional<nuvrek::ui::ExportTarget> exportTo;
     std::unique_ptr<TForm1> form;
     bool installed = false;
 
@@ -172,6 +200,12 @@ TEST_P(EachLanguage, MenusButtonsAndStudyTabsAreInTheLanguageAndOnlyTheStudyWind
     for (int tab = 0; tab < tabs->count(); ++tab)
         tabTexts.push_back(tabs->tabText(tab));
     EXPECT_EQ(tabTexts, texts(language.tabs));
+    const auto* verseModel = window.studyWindow()->findChild<QAbstractItemModel*>(QStringLiteral("verseModel"));
+    ASSERT_NE(verseModel, nullptr);
+    std::vector<QString> headers;
+    for (int column = 0; column < verseModel->columnCount(); ++column)
+        headers.push_back(verseModel->headerData(column, Qt::Horizontal).toString());
+    EXPECT_EQ(headers, texts(language.verseHeaders));
 
     EXPECT_EQ(window.studyWindow()->layoutDirection(), language.studyDirection);
     EXPECT_EQ(tabs->layoutDirection(), language.studyDirection);
@@ -190,6 +224,8 @@ TEST_P(EachLanguage, ReportsAndNumberToolsWriteTheSameBytesAsInEnglish)
         for (int item = 0; item < 4; ++item)
             inEnglish.push_back(popupReport(item));
         inEnglish.push_back(numberToolResults());
+        for (const auto format : exportFormats)
+            inEnglish.push_back(verseExport(format));
         form.reset();
         nuvrek::ui::removeTranslations();
     }
@@ -198,6 +234,9 @@ TEST_P(EachLanguage, ReportsAndNumberToolsWriteTheSameBytesAsInEnglish)
     for (int item = 0; item < 4; ++item)
         translated.push_back(popupReport(item));
     translated.push_back(numberToolResults());
+    // An export names its columns as the table does, whatever the headers show.
+    for (const auto format : exportFormats)
+        translated.push_back(verseExport(format));
 
     EXPECT_EQ(translated, inEnglish);
     // Each report ran and wrote something of its own.
@@ -249,6 +288,23 @@ TEST_F(Translations, AreBuiltIntoTheProgramSoThatEveryInstalledCopyHasThem)
 {
     for (const char* file : {":/i18n/nuvrek_ar.qm", ":/i18n/nuvrek_tr.qm"})
         EXPECT_TRUE(QFile::exists(QString::fromLatin1(file))) << file;
+}
+
+TEST_F(Translations, AnErrorTheWindowWordsReachesTheBoxAsTextClosedLikeAnyOther)
+{
+    // Decoded as code page bytes, Arabic would come out as Latin letters.
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QString::fromUtf8("تعذّرت الكتابة في a.txt"), QString::fromUtf8("تعذّرت الكتابة في a.txt.")},
+        {QStringLiteral("Cannot write a.txt: Permission denied"),
+         QStringLiteral("Cannot write a.txt: Permission denied.")},
+        {QStringLiteral("Show one of them first."), QStringLiteral("Show one of them first.")},
+    };
+    for (const auto& [raised, shown] : cases) {
+        std::vector<QString> boxes;
+        nuvrek::ui::runGuarded([&raised] { throw nuvrek::ui::WindowError(raised); },
+                               [&boxes](const QString& message) { boxes.push_back(message); });
+        EXPECT_EQ(boxes, std::vector<QString>{shown});
+    }
 }
 
 TEST_F(Translations, TakenOutTheWindowIsEnglishAndLeftToRightAgain)

@@ -13,6 +13,8 @@
 
 #include <stdexcept>
 
+#include "ui/ErrorHandler.h"
+
 namespace nuvrek::ui {
 namespace {
 
@@ -67,7 +69,8 @@ void savePicture(QWidget& widget, const PictureTarget& target)
     const QByteArray bytes = target.format == PictureFormat::svg ? svgOf(widget) : pngOf(widget);
     QSaveFile file(target.path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("Cannot write " + target.path.toStdString() + ": " + file.errorString().toStdString());
+        throw WindowError(
+            QCoreApplication::translate("ChartExport", "Cannot write %1: %2").arg(target.path, file.errorString()));
 }
 
 }  // namespace nuvrek::ui

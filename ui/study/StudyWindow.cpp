@@ -104,7 +104,7 @@ void writeFileBytes(const QString& path, const std::string& bytes)
     if (!file.open(QIODevice::WriteOnly)
         || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
         || !file.commit())
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw WindowError(StudyWindow::tr("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
 // A record is a few kilobytes; anything far larger is not one, and is not
@@ -1108,8 +1108,7 @@ void StudyWindow::openRecord()
                            view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     settle();
     recordLine_->setText(
-        tr("Study record %1: %2")
-            .arg(QString::fromStdString(name), QString::fromStdString(recordVerdict(record, recordSource(view.tab)))));
+        tr("Study record %1: %2").arg(QString::fromStdString(name), recordVerdict(record, recordSource(view.tab))));
     recordLine_->show();
 }
 
