@@ -53,6 +53,7 @@
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/TestsTab.h"
+#include "ui/study/TotalsLine.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -603,6 +604,7 @@ void StudyWindow::applyFilter()
     keepQuestion(verseQuestion_, std::move(verseRows.chance), filters);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
+    verseTotals_ = totalsLine(VerseListing(verseTable_, verses->kept, shownRows_, Totals::with));
     verseModel_->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
     FilteredRows wordRows =
@@ -611,6 +613,7 @@ void StudyWindow::applyFilter()
     filters.plainWords = wordForm_ == WordForm::plain;
     filters.bar.reset();
     keepQuestion(wordQuestion_, std::move(wordRows.chance), std::move(filters));
+    wordTotals_ = totalsLine(WordListing(wordTable_, wordRows.rows, Totals::with));
     wordModel_->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
     fitColumns(*verseView_, *verseModel_);
     fitColumns(*wordView_, *wordModel_);
@@ -881,16 +884,7 @@ void StudyWindow::showStatus()
     }
     const StudyModel& model = *currentModel();
     QString line = QStringLiteral("%1 rows shown").arg(model.rowCount());
-    const auto totals = model.columnTotals();
-    const auto columns = model.shown().columns();
-    for (std::size_t column = 0; column < totals.size(); ++column) {
-        // The line numbers add up to nothing worth reading.
-        if (!totals[column] || columns[column] == "line")
-            continue;
-        line += QStringLiteral(", %1 %2")
-                    .arg(QString::fromLatin1(columns[column].data(), static_cast<qsizetype>(columns[column].size())))
-                    .arg(*totals[column]);
-    }
+    line += &model == wordModel_ ? wordTotals_ : verseTotals_;
     if (const QString chance = chanceStatus(); !chance.isEmpty())
         line += QLatin1Char('\n') + chance;
     status_->setText(line);

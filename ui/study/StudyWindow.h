@@ -245,6 +245,10 @@ private:
     // Rows shown and the totals of the numeric columns; under "multiple of",
     // how the multiples compare with chance.
     QLabel* status_ = nullptr;
+    // The totals of the verses and the words shown, as the command line's
+    // --totals row gives them, counted once a filter changes.
+    QString verseTotals_;
+    QString wordTotals_;
     QPushButton* refreshButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* saveRecordButton_ = nullptr;
