@@ -20,6 +20,7 @@
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
+#include "ui/pane/Pane.h"
 #include "ui/study/StudyModel.h"
 
 namespace {
@@ -146,4 +147,26 @@ TEST_F(StudyAndMainWindow, AWindows1256FileHasAVerseFileLineWithItsFingerprint)
     const QString file = QStringLiteral("b699cbee991034b2b5f544f72c79e555c33a051b35b27bbbf28848cfec0421d3");
     EXPECT_EQ(parts.verseFile->toolTip(), QStringLiteral("arabic.txt read as Windows-1256: 2 lines\nfile sha256 ")
                                               + file + QStringLiteral("\ncounted sha256 ") + file);
+}
+
+TEST_F(StudyAndMainWindow, TheVerseFileLineSaysWhichLinesAPaneLineCutsAndGoesQuietWithoutThem)
+{
+    const std::string longVerse = "1:2 " + std::string(4998, arabic::beh[0]);
+    start("1:1 " + arabic::bism + "\r\n" + longVerse + "\r\n");
+    StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
+    const QStringList lines = parts.verseFile->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Verse file: arabic.txt read as Windows-1256: 2 lines, sha256 ")))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Line 2 is 5,002 bytes long: Word Count and the window's line reads see only "
+                                       "its first 4,096 bytes; the study tables and the concordance read it whole"));
+    // The tabs read the line whole, as the line says.
+    EXPECT_EQ(parts.verseModel->index(1, 3).data().toString(), QStringLiteral("4998"));
+
+    // The pane edited and read again: the text counted has no long line now.
+    form->Memo1->lines().setText("1:1 " + arabic::bism + "\r\n1:2 " + arabic::beh + "\r\n");
+    parts.refreshButton->click();
+    EXPECT_FALSE(parts.verseFile->text().contains(QLatin1Char('\n'))) << parts.verseFile->text().toStdString();
+    EXPECT_TRUE(record.errors.empty());
 }

@@ -32,6 +32,7 @@
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
 #include "core/study/VerseLetters.h"
+#include "core/text/LongLines.h"
 #include "core/text/WholeNumber.h"
 #include "tables/StudyRecord.h"
 #include "tables/TableFormat.h"
@@ -487,6 +488,7 @@ void StudyWindow::takeVerses(VersesRead read)
     countedSha256_ = codec::sha256Hex(read.text);
     fileSha256_ = std::move(read.fileSha256);
     verses_.takeText(std::move(read.text));
+    longLines_ = longLineNotice(verses_.bytes());
     rereadLines_ = std::move(read.summaryLines);
     showVerseFileLine();
     concordanceSelection_.reset();
@@ -979,6 +981,14 @@ void StudyWindow::showVerseFileLine()
     // there to read.
     if (lines.size() > 1)
         text += QStringLiteral(" (%1 more lines on hover)").arg(lines.size() - 1);
+    // Word Count and the verse pane's commands read a line no further than
+    // a pane line holds, where every tab here reads it whole: the two can
+    // disagree on that line, and the line says so as nuvrek-report does.
+    if (!longLines_.empty()) {
+        QString notice = QString::fromStdString(longLines_);
+        notice.front() = notice.front().toUpper();
+        text += QLatin1Char('\n') + notice;
+    }
     lines.push_back(QString::fromStdString(fingerprintLines()));
     if (!rereadLines_.empty())
         lines.push_back(

@@ -270,6 +270,9 @@ private:
     // default reading, which reads the verse pane).
     VerseFileRead verseFileRead_;
     std::vector<std::string> rereadLines_;
+    // What the "Verse file" line says of the lines a pane line cuts; empty
+    // when there are none.
+    std::string longLines_;
     // The SHA-256 of the file as last read, and of the text every tab counts.
     std::string fileSha256_;
     std::string countedSha256_;
