@@ -42,6 +42,7 @@
 #include "ui/LetterPicker.h"
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/WindowFonts.h"
+#include "ui/study/BarKeys.h"
 #include "ui/study/ChanceStatus.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
@@ -52,6 +53,7 @@
 #include "ui/study/RightToLeftCells.h"
 #include "ui/study/ShuffleWorker.h"
 #include "ui/study/SpreadTab.h"
+#include "ui/study/StudyKeys.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/TestsTab.h"
 #include "ui/study/TotalsLine.h"
@@ -152,6 +154,7 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
     connectFilterBar();
     connectTabs();
     connectButtonsAndKeys();
+    giveKeys();
     showChosenBar();
     showConvention();
     nameWidgets();
@@ -331,19 +334,39 @@ void StudyWindow::connectTabs()
     progressTimer_->setInterval(progressEveryMs);
     connect(progressTimer_, &QTimer::timeout, this, [this] { runGuardedHere([this] { showStatus(); }); });
     spreadTab_->barClicked = [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); };
-    connect(verseView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        runGuardedHere([this, index] {
-            if (!index.isValid() || index.model() != verseModel_)
-                return;
-            // The line column holds the line's number, from 1.
-            const Cell line = verseModel_->shown().cell(static_cast<std::size_t>(index.row()), 0);
-            if (line.kind == Cell::Kind::number)
-                showVerseOf(static_cast<std::int32_t>(line.number - 1));
-        });
-    });
+    connect(verseView_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { runGuardedHere([this, index] { showVerseOfRow(index); }); });
     connect(concordanceView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
     });
+}
+
+void StudyWindow::giveKeys()
+{
+    // Enter does what a double click does, where a double click does anything.
+    giveTableKeys(*verseView_,
+                  [this](const QModelIndex& index) { runGuardedHere([this, index] { showVerseOfRow(index); }); });
+    giveTableKeys(*concordanceView_, [this](const QModelIndex& index) {
+        runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
+    });
+    // Every other table of every tab, whoever built it.
+    for (QTableView* view : findChildren<QTableView*>())
+        if (view != verseView_ && view != concordanceView_)
+            giveTableKeys(*view);
+    giveTabKeys(*this, *tabs_);
+    spreadKeys_ = new BarKeys(*spreadTab_->chartView, *spreadTab_->series,
+                              [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); });
+    spreadKeys_->setObjectName(QStringLiteral("spreadKeys"));
+}
+
+void StudyWindow::showVerseOfRow(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != verseModel_)
+        return;
+    // The line column holds the line's number, from 1.
+    const Cell line = verseModel_->shown().cell(static_cast<std::size_t>(index.row()), 0);
+    if (line.kind == Cell::Kind::number)
+        showVerseOf(static_cast<std::int32_t>(line.number - 1));
 }
 
 void StudyWindow::connectButtonsAndKeys()

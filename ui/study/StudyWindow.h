@@ -34,6 +34,7 @@ class QAction;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -41,6 +42,7 @@ class QTimer;
 
 namespace nuvrek::ui {
 
+class BarKeys;
 class ConcordanceTab;
 class ConventionMenu;
 class ConventionsTab;
@@ -138,6 +140,9 @@ private:
     void connectFilterBar();
     void connectTabs();
     void connectButtonsAndKeys();
+    // Enter, sorting and Tab in every table, the keys between tabs, the
+    // arrow keys along the spread bars: each action of the mouse by a key.
+    void giveKeys();
     // Gives each widget below the name of its member, for the tests.
     void nameWidgets();
     // Shows the rows the filter bar keeps.
@@ -159,6 +164,8 @@ private:
     const StudyTable& currentShown() const;
     QTableView* makeView(StudyModel* model);
     void showVerseOf(std::optional<std::int32_t> lineIndex);
+    // The verse of a row of the Verses tab.
+    void showVerseOfRow(const QModelIndex& index);
     // The text every tab is built from: the verse pane as it stands, or,
     // under a reading other than the default, the verse file read again
     // under it. Nothing is changed before it is read.
@@ -224,6 +231,7 @@ private:
     StudyModel* wordModel_ = nullptr;
     LetterChartTab* letterTab_ = nullptr;
     SpreadTab* spreadTab_ = nullptr;
+    BarKeys* spreadKeys_ = nullptr;
     // The chapter or lines the verses are narrowed to by a click on a
     // spread bar, and the way back; both hidden while no bar is chosen.
     QLabel* chosenBarLabel_ = nullptr;
