@@ -638,7 +638,10 @@ void StudyWindow::applyFilter()
     filters.plainWords = wordForm_ == WordForm::plain;
     filters.bar.reset();
     keepQuestion(wordQuestion_, std::move(wordRows.chance), std::move(filters));
-    wordTotals_ = totalsLine(WordListing(wordTable_, wordRows.rows, Totals::with));
+    // The words' totals go through every verse's words: counted only once
+    // the Words tab's status line is shown.
+    wordTotals_.reset();
+    wordRowsShown_ = wordRows.rows;
     wordModel_->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
     fitColumns(*verseView_, *verseModel_);
     fitColumns(*wordView_, *wordModel_);
@@ -909,7 +912,9 @@ void StudyWindow::showStatus()
     }
     const StudyModel& model = *currentModel();
     QString line = QStringLiteral("%1 rows shown").arg(model.rowCount());
-    line += &model == wordModel_ ? wordTotals_ : verseTotals_;
+    if (&model == wordModel_ && !wordTotals_)
+        wordTotals_ = totalsLine(WordListing(wordTable_, wordRowsShown_, Totals::with));
+    line += &model == wordModel_ ? *wordTotals_ : verseTotals_;
     if (const QString chance = chanceStatus(); !chance.isEmpty())
         line += QLatin1Char('\n') + chance;
     status_->setText(line);

@@ -254,9 +254,11 @@ private:
     // how the multiples compare with chance.
     QLabel* status_ = nullptr;
     // The totals of the verses and the words shown, as the command line's
-    // --totals row gives them, counted once a filter changes.
+    // --totals row gives them: the verses' counted as a filter changes, the
+    // words' when first shown after that, from the word rows shown.
     QString verseTotals_;
-    QString wordTotals_;
+    std::optional<QString> wordTotals_;
+    std::vector<std::int32_t> wordRowsShown_;
     QPushButton* refreshButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* saveRecordButton_ = nullptr;
