@@ -113,6 +113,27 @@ void BM_FilterKeystroke(benchmark::State& state)
 }
 BENCHMARK(BM_FilterKeystroke)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The same keystroke on the Words tab, whose status line holds the totals
+// of --totals: the verses holding any word shown, read from every verse.
+void BM_FilterKeystrokeOnWords(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
+    const auto study = shownStudyWindowOn(lines);
+    study->showTab(StudyWindow::Tab::words);
+    const StudyWidgets parts(*study);
+    const std::string oneLetter = "\xE1";       // lam
+    const std::string twoLetters = "\xE1\xE5";  // lam heh
+    bool longer = true;
+    for (auto _ : state) {
+        parts.contains->setBytes(longer ? twoLetters : oneLetter);
+        parts.wordView->viewport()->repaint();
+        longer = !longer;
+    }
+    state.counters["rows"] = static_cast<double>(parts.wordModel->rowCount());
+}
+BENCHMARK(BM_FilterKeystrokeOnWords)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
 // The same keystroke with a chart tab shown: the chart's figures counted
 // again, its bars replaced, laid out and painted.
 void BM_FilterKeystrokeOnChart(benchmark::State& state, StudyWindow::Tab tab)

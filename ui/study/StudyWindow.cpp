@@ -32,6 +32,7 @@
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
 #include "core/study/VerseLetters.h"
+#include "core/text/LongLines.h"
 #include "core/text/WholeNumber.h"
 #include "tables/StudyRecord.h"
 #include "tables/TableFormat.h"
@@ -42,6 +43,7 @@
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Translations.h"
 #include "ui/WindowFonts.h"
+#include "ui/study/BarKeys.h"
 #include "ui/study/ChanceStatus.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
@@ -52,8 +54,10 @@
 #include "ui/study/RightToLeftCells.h"
 #include "ui/study/ShuffleWorker.h"
 #include "ui/study/SpreadTab.h"
+#include "ui/study/StudyKeys.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/TestsTab.h"
+#include "ui/study/TotalsLine.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -154,6 +158,7 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
     connectFilterBar();
     connectTabs();
     connectButtonsAndKeys();
+    giveKeys();
     showChosenBar();
     showConvention();
     nameWidgets();
@@ -333,19 +338,39 @@ void StudyWindow::connectTabs()
     progressTimer_->setInterval(progressEveryMs);
     connect(progressTimer_, &QTimer::timeout, this, [this] { runGuardedHere([this] { showStatus(); }); });
     spreadTab_->barClicked = [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); };
-    connect(verseView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        runGuardedHere([this, index] {
-            if (!index.isValid() || index.model() != verseModel_)
-                return;
-            // The line column holds the line's number, from 1.
-            const Cell line = verseModel_->shown().cell(static_cast<std::size_t>(index.row()), 0);
-            if (line.kind == Cell::Kind::number)
-                showVerseOf(static_cast<std::int32_t>(line.number - 1));
-        });
-    });
+    connect(verseView_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { runGuardedHere([this, index] { showVerseOfRow(index); }); });
     connect(concordanceView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
     });
+}
+
+void StudyWindow::giveKeys()
+{
+    // Enter does what a double click does, where a double click does anything.
+    giveTableKeys(*verseView_,
+                  [this](const QModelIndex& index) { runGuardedHere([this, index] { showVerseOfRow(index); }); });
+    giveTableKeys(*concordanceView_, [this](const QModelIndex& index) {
+        runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
+    });
+    // Every other table of every tab, whoever built it.
+    for (QTableView* view : findChildren<QTableView*>())
+        if (view != verseView_ && view != concordanceView_)
+            giveTableKeys(*view);
+    giveTabKeys(*this, *tabs_);
+    spreadKeys_ = new BarKeys(*spreadTab_->chartView, *spreadTab_->series,
+                              [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); });
+    spreadKeys_->setObjectName(QStringLiteral("spreadKeys"));
+}
+
+void StudyWindow::showVerseOfRow(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != verseModel_)
+        return;
+    // The line column holds the line's number, from 1.
+    const Cell line = verseModel_->shown().cell(static_cast<std::size_t>(index.row()), 0);
+    if (line.kind == Cell::Kind::number)
+        showVerseOf(static_cast<std::int32_t>(line.number - 1));
 }
 
 void StudyWindow::connectButtonsAndKeys()
@@ -490,6 +515,7 @@ void StudyWindow::takeVerses(VersesRead read)
     countedSha256_ = codec::sha256Hex(read.text);
     fileSha256_ = std::move(read.fileSha256);
     verses_.takeText(std::move(read.text));
+    longLines_ = longLineNotice(verses_.bytes());
     rereadLines_ = std::move(read.summaryLines);
     showVerseFileLine();
     concordanceSelection_.reset();
@@ -606,6 +632,7 @@ void StudyWindow::applyFilter()
     keepQuestion(verseQuestion_, std::move(verseRows.chance), filters);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
+    verseTotals_ = totalsLine(VerseListing(verseTable_, verses->kept, shownRows_, Totals::with));
     verseModel_->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
     FilteredRows wordRows =
@@ -614,6 +641,10 @@ void StudyWindow::applyFilter()
     filters.plainWords = wordForm_ == WordForm::plain;
     filters.bar.reset();
     keepQuestion(wordQuestion_, std::move(wordRows.chance), std::move(filters));
+    // The words' totals go through every verse's words: counted only once
+    // the Words tab's status line is shown.
+    wordTotals_.reset();
+    wordRowsShown_ = wordRows.rows;
     wordModel_->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
     fitColumns(*verseView_, *verseModel_);
     fitColumns(*wordView_, *wordModel_);
@@ -886,14 +917,9 @@ void StudyWindow::showStatus()
     }
     const StudyModel& model = *currentModel();
     QString line = tr("%1 rows shown").arg(model.rowCount());
-    const auto totals = model.columnTotals();
-    const auto columns = model.shown().columns();
-    for (std::size_t column = 0; column < totals.size(); ++column) {
-        // The line numbers add up to nothing worth reading.
-        if (!totals[column] || columns[column] == "line")
-            continue;
-        line += tr(", %1 %2").arg(shownColumnName(columns[column])).arg(*totals[column]);
-    }
+    if (&model == wordModel_ && !wordTotals_)
+        wordTotals_ = totalsLine(WordListing(wordTable_, wordRowsShown_, Totals::with));
+    line += &model == wordModel_ ? *wordTotals_ : verseTotals_;
     if (const QString chance = chanceStatus(); !chance.isEmpty())
         line += QLatin1Char('\n') + chance;
     status_->setText(line);
@@ -988,6 +1014,14 @@ void StudyWindow::showVerseFileLine()
     // there to read.
     if (lines.size() > 1)
         text += tr(" (%1 more lines on hover)").arg(lines.size() - 1);
+    // Word Count and the verse pane's commands read a line no further than
+    // a pane line holds, where every tab here reads it whole: the two can
+    // disagree on that line, and the line says so as nuvrek-report does.
+    if (!longLines_.empty()) {
+        QString notice = QString::fromStdString(longLines_);
+        notice.front() = notice.front().toUpper();
+        text += QLatin1Char('\n') + notice;
+    }
     lines.push_back(QString::fromStdString(fingerprintLines()));
     if (!rereadLines_.empty())
         lines.push_back(

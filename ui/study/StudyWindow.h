@@ -35,6 +35,7 @@ class QAction;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -42,6 +43,7 @@ class QTimer;
 
 namespace nuvrek::ui {
 
+class BarKeys;
 class ConcordanceTab;
 class ConventionMenu;
 class ConventionsTab;
@@ -141,6 +143,9 @@ private:
     void connectFilterBar();
     void connectTabs();
     void connectButtonsAndKeys();
+    // Enter, sorting and Tab in every table, the keys between tabs, the
+    // arrow keys along the spread bars: each action of the mouse by a key.
+    void giveKeys();
     // Gives each widget below the name of its member, for the tests.
     void nameWidgets();
     // Shows the rows the filter bar keeps.
@@ -162,6 +167,8 @@ private:
     const StudyTable& currentShown() const;
     QTableView* makeView(StudyModel* model);
     void showVerseOf(std::optional<std::int32_t> lineIndex);
+    // The verse of a row of the Verses tab.
+    void showVerseOfRow(const QModelIndex& index);
     // The text every tab is built from: the verse pane as it stands, or,
     // under a reading other than the default, the verse file read again
     // under it. Nothing is changed before it is read.
@@ -227,6 +234,7 @@ private:
     StudyModel* wordModel_ = nullptr;
     LetterChartTab* letterTab_ = nullptr;
     SpreadTab* spreadTab_ = nullptr;
+    BarKeys* spreadKeys_ = nullptr;
     // The chapter or lines the verses are narrowed to by a click on a
     // spread bar, and the way back; both hidden while no bar is chosen.
     QLabel* chosenBarLabel_ = nullptr;
@@ -248,6 +256,12 @@ private:
     // Rows shown and the totals of the numeric columns; under "multiple of",
     // how the multiples compare with chance.
     QLabel* status_ = nullptr;
+    // The totals of the verses and the words shown, as the command line's
+    // --totals row gives them: the verses' counted as a filter changes, the
+    // words' when first shown after that, from the word rows shown.
+    QString verseTotals_;
+    std::optional<QString> wordTotals_;
+    std::vector<std::int32_t> wordRowsShown_;
     QPushButton* refreshButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* saveRecordButton_ = nullptr;
@@ -269,6 +283,9 @@ private:
     // default reading, which reads the verse pane).
     VerseFileRead verseFileRead_;
     std::vector<std::string> rereadLines_;
+    // What the "Verse file" line says of the lines a pane line cuts; empty
+    // when there are none.
+    std::string longLines_;
     // The SHA-256 of the file as last read, and of the text every tab counts.
     std::string fileSha256_;
     std::string countedSha256_;
