@@ -17,6 +17,7 @@
 #include "Arabic.h"
 #include "RunProcess.h"
 #include "StudyWindowSupport.h"
+#include "codec/Utf8Edge.h"
 #include "core/study/TextFigures.h"
 #include "core/text/TextLines.h"
 #include "ui/CodePage.h"
@@ -112,11 +113,25 @@ TEST_F(StudyComparisonTest, TheTabsRowsAndSummaryAreWhatCompareWrites)
                   "1 verse only in A, 1 only in B");
     }
 
+    // The same text written in UTF-8 is read as the verse file is: nothing differs.
+    tab.everyPair->setChecked(false);
+    writeFile(QStringLiteral("utf8.txt"), nuvrek::codec::windows1256ToUtf8(verses));
+    comparedFile = QDir::current().filePath(QStringLiteral("utf8.txt"));
+    studyChild<QAction>(study, "compareWith")->trigger();
+    EXPECT_EQ(tab.model->rowCount(), 0);
+    EXPECT_EQ(tab.summary->toPlainText(),
+              QStringLiteral("A: arabic.txt, B: utf8.txt\n60 verse pairs by reference: 0 differ in a figure, 0 more in "
+                             "the text alone; 0 verses only in A, 0 only in B\nevery character is as often in A as in "
+                             "B"));
+    // The entry is in the Convention menu, beside the convention the two texts are counted under.
+    EXPECT_TRUE(parts.conventionMenu->actions().contains(studyChild<QAction>(study, "compareWith")));
+
     // A file that cannot be read is an error, and the comparison shown stays.
     comparedFile = QDir::current().filePath(QStringLiteral("missing.txt"));
     studyChild<QAction>(study, "compareWith")->trigger();
     EXPECT_EQ(record.errors.size(), 1u);
-    EXPECT_GT(tab.model->rowCount(), 3);
+    EXPECT_EQ(tab.model->rowCount(), 0);
+    EXPECT_TRUE(tab.summary->toPlainText().contains(QStringLiteral("utf8.txt")));
 }
 
 TEST_F(StudyComparisonTest, ADoubleClickBringsUpBothVersesOfARow)

@@ -94,9 +94,17 @@ TEST_F(StudyLettersByChapterTest, ItsExportIsWhatLetterTableByChapterWrites)
         {"multiples of a chapter's value", "", "", "3", {"--multiple-of", "3"}},
         {"a selection and multiples", arabic::beh, "", "2", {"--multiple-of", "2"}},
         {"nothing kept", "zz", "", "", {}},
+        // A seated hamza has no column of its own; a doubled letter counts twice.
+        {"under a convention", arabic::lam, "", "", {"--hamza", "seat", "--shadda", "double"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        nuvrek::ConventionChoices choices;
+        if (!c.options.empty() && c.options.front() == "--hamza") {
+            choices.hamza = nuvrek::HamzaRule::seat;
+            choices.shadda = nuvrek::ShaddaRule::doubled;
+        }
+        study.chooseConvention(choices);
         parts.contains->setBytes(c.contains);
         parts.valueIs->setBytes(c.value);
         parts.multipleOf->setBytes(c.multipleOf);
