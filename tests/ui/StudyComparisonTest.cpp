@@ -85,6 +85,7 @@ TEST_F(StudyComparisonTest, TheTabsRowsAndSummaryAreWhatCompareWrites)
     EXPECT_EQ(parts.tabs->tabText(parts.tabs->currentIndex()), QStringLiteral("Comparison"));
 
     const std::string here = QDir::currentPath().toStdString();
+    std::string defaultRows;
     for (const bool all : {false, true}) {
         SCOPED_TRACE(all ? "every pair" : "the pairs that differ");
         tab.everyPair->setChecked(all);
@@ -95,9 +96,15 @@ TEST_F(StudyComparisonTest, TheTabsRowsAndSummaryAreWhatCompareWrites)
         const ProcessResult command = runProcess(NUVREK_REPORT, arguments, "", here);
         ASSERT_EQ(command.status, 0) << command.err;
         EXPECT_EQ(modelAsTsv(*tab.model), command.out);
+        // Export writes the same bytes.
+        exportTo = nuvrek::ui::ExportTarget{QDir::current().filePath(QStringLiteral("rows.tsv")),
+                                            nuvrek::tables::TableFormat::tsv};
+        parts.exportButton->click();
+        EXPECT_EQ(readFileBytes(exportTo->path.toStdString()), command.out);
         // The changed verse, the one left out and the one added.
         if (!all) {
             EXPECT_EQ(tab.model->rowCount(), 3);
+            defaultRows = command.out;
         }
         // Under the line naming the two files, the lines compare ends its stderr with.
         std::vector<std::string> summary = linesOf(tab.summary->toPlainText().toStdString());
@@ -126,12 +133,25 @@ TEST_F(StudyComparisonTest, TheTabsRowsAndSummaryAreWhatCompareWrites)
     // The entry is in the Convention menu, beside the convention the two texts are counted under.
     EXPECT_TRUE(parts.conventionMenu->actions().contains(studyChild<QAction>(study, "compareWith")));
 
+    // Another convention counts both texts again.
+    comparedFile = QDir::current().filePath(QStringLiteral("other.txt"));
+    studyChild<QAction>(study, "compareWith")->trigger();
+    nuvrek::ConventionChoices ordinal;
+    ordinal.values = nuvrek::ValueSystem::ordinal;
+    study.chooseConvention(ordinal);
+    const ProcessResult underIt = runProcess(
+        NUVREK_REPORT, {"compare", "--against", "other.txt", "--values", "ordinal", "--format", "tsv"}, "", here);
+    ASSERT_EQ(underIt.status, 0) << underIt.err;
+    EXPECT_NE(underIt.out, defaultRows);
+    EXPECT_EQ(modelAsTsv(*tab.model), underIt.out);
+    study.chooseConvention({});
+
     // A file that cannot be read is an error, and the comparison shown stays.
     comparedFile = QDir::current().filePath(QStringLiteral("missing.txt"));
     studyChild<QAction>(study, "compareWith")->trigger();
     EXPECT_EQ(record.errors.size(), 1u);
-    EXPECT_EQ(tab.model->rowCount(), 0);
-    EXPECT_TRUE(tab.summary->toPlainText().contains(QStringLiteral("utf8.txt")));
+    EXPECT_EQ(tab.model->rowCount(), 3);
+    EXPECT_TRUE(tab.summary->toPlainText().contains(QStringLiteral("other.txt")));
 }
 
 TEST_F(StudyComparisonTest, ADoubleClickBringsUpBothVersesOfARow)

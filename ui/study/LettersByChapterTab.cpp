@@ -85,6 +85,8 @@ LettersByChapterTab::LettersByChapterTab(QWidget* parent) : QWidget(parent)
     layout->addWidget(split);
 
     connect(chapterView, &QTableView::clicked, this, [this](const QModelIndex& index) { showCellVerses(index); });
+    // Enter on the current cell, for the keyboard.
+    connect(chapterView, &QTableView::activated, this, [this](const QModelIndex& index) { showCellVerses(index); });
     connect(verseView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!index.isValid() || !verseChosen)
             return;

@@ -529,6 +529,7 @@ void StudyWindow::buildTables()
     verseTable_ = std::move(tables.verses);
     wordTable_ = std::move(tables.words);
     pieces_ = textPieces(verseTable_, convention_);
+    compareAgain();
 }
 
 void StudyWindow::chooseConvention(ConventionChoices choices)
@@ -865,6 +866,27 @@ std::unique_ptr<StudyTable> StudyWindow::chartFigures() const
 
 void StudyWindow::compareWith(const QString& path)
 {
+    compareText(path);
+    comparedPath_ = path;
+    if (tabs_->indexOf(comparisonTab_) < 0)
+        tabs_->addTab(comparisonTab_, tr("Comparison"));
+    tabs_->setCurrentWidget(comparisonTab_);
+    showStatus();
+}
+
+void StudyWindow::compareAgain()
+{
+    if (comparedPath_.isEmpty())
+        return;
+    try {
+        compareText(comparedPath_);
+    } catch (const std::exception&) {
+        // The comparison shown holds its own copies of both texts.
+    }
+}
+
+void StudyWindow::compareText(const QString& path)
+{
     const ReadingRules reading = convention_.choices().reading;
     // The second file is read as the first one is: the same code page
     // detection and the same reading rules.
@@ -883,10 +905,6 @@ void StudyWindow::compareWith(const QString& path)
                    Text(verses_.bytes()), std::move(firstSummary)};
     ComparedSide b{QFileInfo(path).fileName(), std::move(other.text), std::move(other.summary)};
     comparisonTab_->compare(std::move(a), std::move(b), convention_);
-    if (tabs_->indexOf(comparisonTab_) < 0)
-        tabs_->addTab(comparisonTab_, tr("Comparison"));
-    tabs_->setCurrentWidget(comparisonTab_);
-    showStatus();
 }
 
 void StudyWindow::chooseSpreadBar(std::int32_t bar)

@@ -197,6 +197,11 @@ private:
     // figures behind the chart of the current tab.
     void fillLettersByChapter();
     std::unique_ptr<StudyTable> chartFigures() const;
+    // The comparison made again with the file last compared, for the text
+    // and the convention now in force; kept as it was when that file can no
+    // longer be read.
+    void compareAgain();
+    void compareText(const QString& path);
     static void fitColumns(QTableView& view, const StudyModel& model);
     void runGuardedHere(const std::function<void()>& work);
 
@@ -245,6 +250,7 @@ private:
     // Its tab is added by the first comparison.
     ComparisonTab* comparisonTab_ = nullptr;
     QAction* compareWith_ = nullptr;
+    QString comparedPath_;
     // The shown table's totals under every combination of the counting
     // choices, swept when the tab is shown after a change.
     ConventionsTab* conventionsTab_ = nullptr;
