@@ -44,12 +44,14 @@ class QTimer;
 namespace nuvrek::ui {
 
 class BarKeys;
+class ComparisonTab;
 class ConcordanceTab;
 class ConventionMenu;
 class ConventionsTab;
 struct ExportTarget;
 class Field;
 class LetterChartTab;
+class LettersByChapterTab;
 class OwnerDrawComboBox;
 struct ShuffleCounts;
 class ShuffleWorker;
@@ -132,6 +134,10 @@ public:
     // How many shuffles each chance question's shuffles make; for the
     // tests, which need not wait for the default's.
     void setShuffles(int shuffles);
+    // "Compare with...": the verse file at `path`, read as the verse file
+    // is and counted under the convention in force, set beside the text
+    // every tab counts, in the Comparison tab.
+    void compareWith(const QString& path);
 
 private:
     // The filter bar, the tabs and the row of buttons under them; then what
@@ -197,6 +203,15 @@ private:
     // Builds the concordance for "contains" if its tab is shown and it was
     // built for another selection.
     void fillShownConcordance();
+    // The letters by chapter of the verses the filter bar keeps, and the
+    // figures behind the chart of the current tab.
+    void fillLettersByChapter();
+    std::unique_ptr<StudyTable> chartFigures() const;
+    // The comparison made again with the file last compared, for the text
+    // and the convention now in force; kept as it was when that file can no
+    // longer be read.
+    void compareAgain();
+    void compareText(const QString& path);
     static void fitColumns(QTableView& view, const StudyModel& model);
     void runGuardedHere(const std::function<void()>& work);
 
@@ -241,6 +256,12 @@ private:
     QPushButton* allLinesButton_ = nullptr;
     ConcordanceTab* concordanceView_ = nullptr;
     TestsTab* testsTab_ = nullptr;
+    LettersByChapterTab* lettersByChapterTab_ = nullptr;
+    bool lettersByChapterStale_ = true;
+    // Its tab is added by the first comparison.
+    ComparisonTab* comparisonTab_ = nullptr;
+    QAction* compareWith_ = nullptr;
+    QString comparedPath_;
     // The shown table's totals under every combination of the counting
     // choices, swept when the tab is shown after a change.
     ConventionsTab* conventionsTab_ = nullptr;
