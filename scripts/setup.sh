@@ -9,7 +9,7 @@ packages=(
   # Qt Charts finds Qt OpenGL at configure time, but its package does not
   # pull that in.
   libqt6opengl6-dev
-  libabsl-dev nlohmann-json3-dev libicu-dev libboost-math-dev libssl-dev
+  libabsl-dev nlohmann-json3-dev libicu-dev libboost-math-dev nettle-dev
   libjemalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-liberation
