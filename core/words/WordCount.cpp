@@ -5,7 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,9 +22,12 @@ namespace {
 constexpr std::size_t shownTokenBytes = 255;
 
 // Counts equal tokens and remembers the order in which each was first met,
-// which is the order the report lists them in. The table hashes with
-// abseil's per-process seed: no verse file can be written whose tokens all
-// fall together and make each look-up walk the others.
+// which is the order the report lists them in. The tokens are kept one after
+// another in blocks, in that order, so that the spellings a look-up compares
+// lie close together (each kept in a text of its own, they were a miss of
+// the cache each on the users' text). The table hashes with abseil's
+// per-process seed: no verse file can be written whose tokens all fall
+// together and make each look-up walk the others.
 class FirstOccurrenceTally {
 public:
     void add(std::string_view token)
@@ -33,8 +36,7 @@ public:
             ++counts_[found->second];
             return;
         }
-        // The deque never moves its texts, so the table's keys can view them.
-        spellings_.emplace_back(token);
+        spellings_.push_back(kept(token));
         numbers_.emplace(spellings_.back(), static_cast<std::uint32_t>(counts_.size()));
         counts_.push_back(1);
     }
@@ -43,13 +45,31 @@ public:
     void forEachInOrder(OnToken&& onToken) const
     {
         for (std::size_t k = 0; k < counts_.size(); ++k)
-            onToken(std::string_view(spellings_[k]), counts_[k]);
+            onToken(spellings_[k], counts_[k]);
     }
 
 private:
+    // A copy of `token` that never moves, in the last block or a new one.
+    // A token is a piece of a pane line, never longer than a block.
+    std::string_view kept(std::string_view token)
+    {
+        constexpr std::size_t blockBytes = 64 * 1024;
+        static_assert(LineList::maxLineBytes <= blockBytes);
+        if (blocks_.empty() || blockBytes - used_ < token.size()) {
+            blocks_.push_back(std::make_unique<char[]>(blockBytes));
+            used_ = 0;
+        }
+        char* at = blocks_.back().get() + used_;
+        std::copy(token.begin(), token.end(), at);
+        used_ += token.size();
+        return {at, token.size()};
+    }
+
     TextViewMap<std::uint32_t> numbers_;
-    std::deque<Text> spellings_;        // each distinct token, in order of first occurrence
-    std::vector<std::int64_t> counts_;  // by the same order
+    std::vector<std::string_view> spellings_;  // each distinct token, in order of first occurrence
+    std::vector<std::int64_t> counts_;         // by the same order
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t used_ = 0;  // bytes of the last block taken
 };
 
 // Calls onToken(token) for every token of `verse` that holds the pattern,

@@ -87,6 +87,24 @@ TEST(Words, LongTokensAreShownCutButCountedInFull)
                   + "\r\nTotal Verses = 2\r\nFrequency of Word = a\r\n" + shown + ":2\r\n" + shown + ":1\r\n");
 }
 
+TEST(Words, TokensKeptPastTheFirstBlocksAreShownAndCountedAsMet)
+{
+    // Distinct tokens of every length up to a whole line, 600 KB of them,
+    // each met twice: their spellings fill many blocks of the tally.
+    std::string text;
+    for (int k = 0; k < 3000; ++k) {
+        std::string token = "a";
+        token += std::to_string(k);
+        token.append(static_cast<std::size_t>(k * 7 % 4090), 'b');
+        text.append(token).append("\r\n").append(token).append(" c\r\n");
+    }
+    const TextLines verses(text);
+    TextLines fast, slow;
+    nuvrek::words("a", verses, fast);
+    stepByStepWords("a", verses, slow);
+    EXPECT_EQ(fast.bytes(), slow.bytes());
+}
+
 TEST(Words, SelectionTakenFromTheReportPaneIsSearchedAsItWas)
 {
     const TextLines verses("ab kd\r\nxy");
