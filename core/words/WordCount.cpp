@@ -53,7 +53,7 @@ private:
     // A token is a piece of a pane line, never longer than a block.
     std::string_view kept(std::string_view token)
     {
-        constexpr std::size_t blockBytes = 64 * 1024;
+        constexpr std::size_t blockBytes = std::size_t{64} * 1024;
         static_assert(LineList::maxLineBytes <= blockBytes);
         if (blocks_.empty() || blockBytes - used_ < token.size()) {
             blocks_.push_back(std::make_unique<char[]>(blockBytes));
