@@ -8,6 +8,7 @@
 #include "codec/CharacterAccount.h"
 #include "codec/Utf8Edge.h"
 #include "core/study/ChapterTable.h"
+#include "core/study/ChaptersOfText.h"
 #include "core/study/Comparison.h"
 #include "core/study/ComparisonListing.h"
 #include "core/study/Concordance.h"
@@ -188,11 +189,27 @@ std::string nameInCodePage(const std::string& name)
     }
 }
 
+// The chapter table without a chance: its rows summed from the text as its
+// lines are read, so that the table takes the text's memory and its rows',
+// however many lines the text has (a chance needs each verse's pieces).
+std::string chapterTableOfText(std::string_view selection, const ReportContext& context)
+{
+    const Options& options = context.options;
+    const CountedText read = loadVerseText(context);
+    const std::vector<ChapterRow> chapters = chapterRowsOfText(read.text, selection, options.convention);
+    std::vector<std::int32_t> rows =
+        keptRows(filterChapterRows(chapters, !selection.empty(), TextPieces{}, options.filter), context);
+    const ChapterListing listing(chapters, !selection.empty(), std::move(rows), totalsOf(options), "chapter");
+    return written(listing, read.source, context);
+}
+
 }  // namespace
 
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
+    if (options.by == VerseTableRows::perChapter && !options.filter.multipleOf)
+        return chapterTableOfText(selection, context);
     const std::vector<UnitStart> units = unitsIfAsked(options);
     CountedVerses verses = loadVerseLines(context);
     // The table takes the lines over rather than copy them.
