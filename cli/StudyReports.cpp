@@ -425,7 +425,7 @@ std::string letterTableReport(std::string_view selection, const ReportContext& c
     if (options.by != VerseTableRows::perLine)
         groups = groupsOf(table, units, options);
     const LetterRows letters = groups ? lettersByGroup(table, selected.rows, *groups, options.convention)
-                                      : lettersByVerse(table, selected.rows, options.convention);
+                                      : lettersOnRequest(table, selected.rows, options.convention);
     std::vector<std::int32_t> rows(letters.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = static_cast<std::int32_t>(i);
