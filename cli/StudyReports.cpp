@@ -245,7 +245,9 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
         source = std::move(verses.source);
     } else {
         CountedText read = loadVerseText(context);
-        tables.words = buildWordTable(read.text, form, options.convention);
+        // Which verses hold each word is read only by the totals row.
+        tables.words = buildWordTable(read.text, form, options.convention,
+                                      options.totals ? VersePairs::kept : VersePairs::dropped);
         source = std::move(read.source);
     }
     const WordTable& table = tables.words;
