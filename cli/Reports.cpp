@@ -2,6 +2,7 @@
 #include "cli/Reports.h"
 
 #include "cli/StudyReports.h"
+#include "codec/Utf8Edge.h"
 #include "codec/VerseFileSummaryLines.h"
 #include "core/letters/LetterStats.h"
 #include "core/letters/LetterValue.h"
@@ -36,11 +37,24 @@ const std::vector<ReportEntry>& reportTable()
          [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
         {"letters", "the number of letters of the selection and how often each occurs",
          [](std::string_view input, const ReportContext&, TextLines& pane) { Letters(input, pane); }},
-        {"word-count", "the verses and the words of the verse file that contain the selection",
-         [](std::string_view input, const ReportContext& context, TextLines& pane) {
+        // Written as it is made: the report repeats most of the verses, which
+        // a pane would hold a second time.
+        {"word-count",
+         "the verses and the words of the verse file that contain the selection",
+         nullptr,
+         nullptr,
+         true,
+         {},
+         [](std::string_view input, const ReportContext& context, const OutputSink& out) {
              TextLines verses;
              verses.takeText(context.loadVerses());
-             words(input, verses, pane);
+             const bool utf8 = context.options.utf8;
+             writeWords(input, verses, [&](std::string_view bytes) {
+                 if (utf8)
+                     out(codec::windows1256ToUtf8(bytes));
+                 else
+                     out(bytes);
+             });
          }},
         {"word-frequency", "how often each word and each repeated phrase of the selection occurs",
          [](std::string_view input, const ReportContext&, TextLines& pane) { wordfreq(input, pane); }},

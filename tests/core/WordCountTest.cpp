@@ -1,6 +1,7 @@
 // Tests of the word count report, byte for byte and against a step-by-step report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "Arabic.h"
@@ -224,4 +225,35 @@ TEST(Words, EqualsTheStepByStepReportOnPlainVerses)
         }
     }
     EXPECT_GT(longLines, 200);
+}
+
+TEST(Words, WrittenPieceByPieceTheyAreThePanesBytes)
+{
+    // Generated verses of every kind, selections holding line breaks, and a
+    // report of many pieces: the pieces put together are the pane, and none
+    // is much longer than a piece.
+    std::string many;
+    for (int k = 0; k < 12000; ++k)
+        many.append("1:").append(std::to_string(k)).append(" a").append(std::to_string(k % 700)).append(" bab\r\n");
+    std::vector<std::pair<std::string, std::string>> cases = {{many, "a"},  {many, "b"}, {many, "a\r\nb"},
+                                                              {many, "\r"}, {"", "a"},   {"a b", ""}};
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        VerseGenerator generate(seed, seed % 2 == 0);
+        const std::string text = generate.verseText();
+        cases.emplace_back(text, generate.selection(text));
+    }
+    for (const auto& [text, selection] : cases) {
+        SCOPED_TRACE(::testing::Message() << "selection " << ::testing::PrintToString(selection));
+        const TextLines verses(text);
+        TextLines pane;
+        nuvrek::words(selection, verses, pane);
+        std::string written;
+        std::size_t longest = 0;
+        nuvrek::writeWords(selection, verses, [&](std::string_view piece) {
+            written += piece;
+            longest = std::max(longest, piece.size());
+        });
+        ASSERT_EQ(written, pane.bytes());
+        EXPECT_LE(longest, std::size_t{64 * 1024 + 17 * 4098});
+    }
 }
