@@ -28,6 +28,15 @@ std::vector<std::string> conventionLines(const Convention& convention)
     return lines;
 }
 
+// A report's bytes written to `out` in the code of the output: under
+// --utf8 converted piece by piece, a Windows-1256 byte being one character.
+OutputSink inCodeOfOutput(const ReportContext& context, const OutputSink& out)
+{
+    if (!context.options.utf8)
+        return out;
+    return [&out](std::string_view bytes) { out(codec::windows1256ToUtf8(bytes)); };
+}
+
 }  // namespace
 
 const std::vector<ReportEntry>& reportTable()
@@ -48,16 +57,17 @@ const std::vector<ReportEntry>& reportTable()
          [](std::string_view input, const ReportContext& context, const OutputSink& out) {
              TextLines verses;
              verses.takeText(context.loadVerses());
-             const bool utf8 = context.options.utf8;
-             writeWords(input, verses, [&](std::string_view bytes) {
-                 if (utf8)
-                     out(codec::windows1256ToUtf8(bytes));
-                 else
-                     out(bytes);
-             });
+             writeWords(input, verses, inCodeOfOutput(context, out));
          }},
-        {"word-frequency", "how often each word and each repeated phrase of the selection occurs",
-         [](std::string_view input, const ReportContext&, TextLines& pane) { wordfreq(input, pane); }},
+        {"word-frequency",
+         "how often each word and each repeated phrase of the selection occurs",
+         nullptr,
+         nullptr,
+         true,
+         {},
+         [](std::string_view input, const ReportContext& context, const OutputSink& out) {
+             writeWordfreq(input, inCodeOfOutput(context, out));
+         }},
         {"divide",
          "the number of digits of stdin's number and its remainder by --divisor",
          [](std::string_view input, const ReportContext& context, TextLines& pane) {
