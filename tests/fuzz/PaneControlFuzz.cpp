@@ -473,7 +473,8 @@ private:
 }  // namespace
 
 // The keys' meanings come from the platform's theme, which needs an
-// application: the offscreen one, made once.
+// application: the offscreen one, made once and never destroyed (at exit Qt's
+// own statics go before it would).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -481,7 +482,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "PaneControlFuzz";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    static const QGuiApplication* application = new QGuiApplication(argc, argv);
+    (void)application;
     return 0;
 }
 
