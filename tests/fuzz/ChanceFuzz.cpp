@@ -316,11 +316,19 @@ void checkLettersAtRandom(FuzzedDataProvider& in)
         if (lengths[i] == 0 || divisor == 1)
             FUZZ_CHECK(chance == 1);
         long double exact = -1;
-        if (!reachable)
-            // No sum reaches the divisor: only letters worth 0 make a multiple.
-            exact = std::pow(zeroWeight, static_cast<long double>(lengths[i]));
-        else if (sizeKind == 0)
+        if (!reachable) {
+            // No sum reaches the divisor: only letters worth 0 make a
+            // multiple, a chance that may pass even long double's range.
+            const long double logExact =
+                lengths[i] == 0 ? 0 : static_cast<long double>(lengths[i]) * std::log(zeroWeight);
+            if (logExact < std::log(std::numeric_limits<double>::denorm_min()) - 1 && zeroWeight > 0) {
+                FUZZ_CHECK(chance == std::numeric_limits<double>::denorm_min());
+                continue;
+            }
+            exact = std::exp(logExact);
+        } else if (sizeKind == 0) {
             exact = fuzz::exactMultipleChance(residues, weights, divisor, lengths[i]);
+        }
         if (exact < 0)
             continue;
         if (exact == 0) {

@@ -119,24 +119,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                      : previous >= held.row(i).line);
                 }
             }
-            // Each row sorted is the row made, marks and all, and the
-            // listing the writers read shows it so.
-            const ConcordanceListing listing(held);
-            FUZZ_CHECK(listing.rowCount() == held.size());
+            // Each row sorted is the row made, marks and all.
             for (std::size_t i = 0; i < held.size(); ++i) {
                 const auto at = std::lower_bound(lineOrder.begin(), lineOrder.end(), ids[i]);
                 FUZZ_CHECK(at != lineOrder.end() && *at == ids[i]);
-                const std::array<Cell, 5>& cells = madeCells[static_cast<std::size_t>(at - lineOrder.begin())].cells;
-                FUZZ_CHECK(held.row(i).cells() == cells);
-                for (std::size_t column = 0; column < cells.size(); ++column)
-                    FUZZ_CHECK(listing.cell(i, column) == cells[column]);
+                FUZZ_CHECK(held.row(i).cells() == madeCells[static_cast<std::size_t>(at - lineOrder.begin())].cells);
             }
             std::sort(ids.begin(), ids.end());
             FUZZ_CHECK(ids == lineOrder);
         }
     }
-    // Line order again.
-    for (std::size_t i = 0; i < held.size(); ++i)
+    // Line order again, and the listing the writers read shows the rows made.
+    const ConcordanceListing listing(held);
+    FUZZ_CHECK(listing.rowCount() == held.size());
+    for (std::size_t i = 0; i < held.size(); ++i) {
         FUZZ_CHECK(held.rowId(i) == lineOrder[i]);
+        for (std::size_t column = 0; column < madeCells[i].cells.size(); ++column)
+            FUZZ_CHECK(listing.cell(i, column) == madeCells[i].cells[column]);
+    }
     return 0;
 }
