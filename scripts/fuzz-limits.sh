@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The limits every fuzzing run of ours has, sourced by scripts/fuzz.sh and
 # scripts/fuzz-campaign.sh: a kept corpus grown under one -max_len is what CI
 # runs from under the same one.
