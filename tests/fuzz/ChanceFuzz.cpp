@@ -256,9 +256,12 @@ void checkLettersAtRandom(FuzzedDataProvider& in)
     const std::int64_t divisor = sizeKind == 0   ? in.ConsumeIntegralInRange<std::int64_t>(1, 40)
                                  : sizeKind == 1 ? in.ConsumeIntegralInRange<std::int64_t>(1, 4096)
                                                  : countFrom(in, int64Max);
+    // Rows long enough for the Fourier sum past the exact count's budget
+    // only now and then: each costs tenths of a second here.
+    const std::int64_t longest = sizeKind == 0 ? 40 : in.ConsumeIntegralInRange(0, 7) == 0 ? 5000 : 300;
     std::vector<std::int64_t> lengths(in.ConsumeIntegralInRange<std::size_t>(0, 6));
     for (std::int64_t& length : lengths)
-        length = in.ConsumeIntegralInRange<std::int64_t>(0, sizeKind == 0 ? 40 : 5000);
+        length = in.ConsumeIntegralInRange<std::int64_t>(0, longest);
     std::sort(lengths.begin(), lengths.end());
     lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
 
