@@ -75,9 +75,8 @@ fi
 # merge (which names what it keeps by its SHA-1) kept them: they show what
 # the target reads.
 for input in "$kept"/*; do
-  [[ -f $input ]] || continue
+  [[ -f $input && ! ${input##*/} =~ ^[0-9a-f]{40}$ ]] || continue
   hash=$(sha1sum "$input" | cut -d' ' -f1)
-  [[ $(basename "$input") != "$hash" ]] || continue
   rm -f "$work/merged/$hash"
   cp "$input" "$work/merged/"
 done
