@@ -111,7 +111,7 @@ bool Pane::event(QEvent* event)
                             && !(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
         using K = QKeySequence;
         if (typing || key.matches(K::Copy) || key.matches(K::Paste) || key.matches(K::Cut) || key.matches(K::Undo)
-            || key.matches(K::Redo) || key.matches(K::SelectAll) || key.matches(K::Delete)) {
+            || key.matches(K::Redo) || isCtrlY(key) || key.matches(K::SelectAll) || key.matches(K::Delete)) {
             event->accept();
             return true;
         }
