@@ -91,6 +91,11 @@ void Field::focusInEvent(QFocusEvent* event)
 
 void Field::keyPressEvent(QKeyEvent* event)
 {
+    if (asksForPopupMenu(*event)) {
+        requestPopupMenu(*this, cursorRect().bottomLeft());
+        event->accept();
+        return;
+    }
     if (typedTextIsRefused(*event, charset_)) {
         event->accept();
         return;

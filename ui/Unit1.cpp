@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -125,6 +126,10 @@ void TForm1::buildMenus()
     WordTable1 = Study1->addAction(QStringLiteral("Word Table"));
     LetterChart1 = Study1->addAction(QStringLiteral("Letter Chart"));
     Spread1 = Study1->addAction(QStringLiteral("Spread"));
+    // F10 enters the menu bar from anywhere in the window, its first menu
+    // open: the arrows go on from there, Escape goes back.
+    auto* enterMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(enterMenuBar, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(Window1->menuAction()); });
 
     PopupMenu1 = new PopupMenu(seams_.showPopup, this);
     Nuvrek2 = PopupMenu1->addAction(QStringLiteral("Nuvrek"));

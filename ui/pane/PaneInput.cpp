@@ -121,6 +121,12 @@ bool Pane::event(QEvent* event)
 
 void Pane::keyPressEvent(QKeyEvent* event)
 {
+    // The menu opens by the caret, as for the Menu key.
+    if (asksForPopupMenu(*event)) {
+        requestPopupMenu(*this, cursorRect().bottomLeft() + viewport()->pos());
+        event->accept();
+        return;
+    }
     if (typedTextIsRefused(*event, charset())) {
         event->accept();
         return;
