@@ -96,11 +96,13 @@ void TForm1::buildControls()
     Memo3 = new Pane(Charset::turkish, client);
     Memo3->setFont(fontOf(QStringLiteral("Arial"), 12));
     Memo3->lines().append("Enter the number");
+    Memo3->setTakesDigitsOfEveryScript(true);
 
     Memo4 = new Pane(Charset::standard, client);
     Memo4->lines().append("Results");
 
     Edit2 = new Field(Charset::standard, client);
+    Edit2->setTakesDigitsOfEveryScript(true);
     Edit2->setBytes("19");
 
     Label1 = new QLabel(QStringLiteral("Divide to"), client);

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "ui/CodePage.h"
+#include "ui/RefusedCharacters.h"
 #include "ui/TypedKeys.h"
 #include "ui/pane/PaneLayoutCache.h"
 
@@ -53,11 +54,12 @@ void Pane::insertPlainText(QStringView text)
     control_.insert(heldForInsertion(text.toString()));
 }
 
-QString Pane::heldForInsertion(const QString& text) const
+QString Pane::heldForInsertion(const QString& text)
 {
-    QString lines = text;
+    QString lines = takesDigitsOfEveryScript_ ? withWesternDigits(text) : text;
     lines.replace(QChar::LineSeparator, QLatin1Char('\n'));
     lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    noticeRefused(*this, cursorRect().translated(viewport()->pos()), lines, charset());
     return holdableOnly(lines, charset());
 }
 
@@ -127,7 +129,17 @@ void Pane::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const bool plainKey = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (plainKey && takesDigitsOfEveryScript_ && withWesternDigits(event->text()) != event->text()) {
+        control_.type(withWesternDigits(event->text()));
+        event->accept();
+        return;
+    }
     if (typedTextIsRefused(*event, charset())) {
+        // Alt with a letter means nothing; a character the code page has no
+        // byte for is named.
+        if (!(event->modifiers() & Qt::AltModifier))
+            noticeRefused(*this, cursorRect().translated(viewport()->pos()), event->text(), charset());
         event->accept();
         return;
     }
@@ -150,7 +162,7 @@ void Pane::keyPressEvent(QKeyEvent* event)
 void Pane::inputMethodEvent(QInputMethodEvent* event)
 {
     composing_ = event->preeditString();
-    const QString held = holdableOnly(event->commitString(), charset());
+    const QString held = event->commitString().isEmpty() ? QString() : heldForInsertion(event->commitString());
     if (!held.isEmpty())
         control_.type(held);
     viewport()->update();
