@@ -1,0 +1,165 @@
+// Tests of the real windows through the toolkit's accessibility: the verse pane read, every control named, the charts' figures.
+#include <QAccessible>
+#include <QAction>
+#include <QChartView>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Arabic.h"
+#include "StudyWidgets.h"
+#include "WindowTestSupport.h"
+#include "ui/Field.h"
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/Unit1.h"
+#include "ui/pane/Pane.h"
+#include "ui/study/StudyWindow.h"
+
+namespace {
+
+using nuvrek::ui::Pane;
+using nuvrek::ui::StudyWindow;
+using nuvrek::ui::TextPosition;
+using nuvrek::ui::TForm1;
+
+const std::string verses =
+    "1:1 " + arabic::bism + " " + arabic::allah + "\r\n1:2 " + arabic::allah + "\r\n2:1 " + arabic::bism + "\r\n";
+
+class ReadByAScreenReader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.writeVerseFile(verses);
+        form = std::make_unique<TForm1>(record.seams());
+        form->show();
+        form->activateWindow();
+        uitest::processEvents();
+    }
+
+    static QAccessibleTextInterface& textOf(QWidget& widget)
+    {
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget);
+        EXPECT_NE(found, nullptr);
+        EXPECT_NE(found->textInterface(), nullptr);
+        return *found->textInterface();
+    }
+
+    StudyWindow& openStudy(QAction* command)
+    {
+        command->trigger();
+        uitest::processEvents();
+        EXPECT_NE(form->studyWindow(), nullptr);
+        return *form->studyWindow();
+    }
+
+    uitest::WorkingFolder folder;
+    uitest::RecordingSeams record;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(ReadByAScreenReader, TheVersePaneItsSecondLineTheCaretAfterAClickAndTheSelectionAfterShiftEnd)
+{
+    Pane& pane = *form->Memo1;
+    QAccessibleTextInterface& text = textOf(pane);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&pane)->text(QAccessible::Name), QStringLiteral("Verses"));
+    const QString shown = QStringLiteral("1:1 بسم الله\n1:2 الله\n2:1 بسم\n");
+    ASSERT_EQ(text.characterCount(), shown.size());
+    EXPECT_EQ(text.text(0, text.characterCount()), shown);
+
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text.textAtOffset(16, QAccessible::LineBoundary, &start, &end), QStringLiteral("1:2 الله\n"));
+    EXPECT_EQ(start, 13);
+    EXPECT_EQ(end, 22);
+
+    // A click just right of the caret place after "1:" on line 2.
+    pane.setFocus();
+    const QRect caret = pane.cursorRect(TextPosition{1, 2});
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(caret.x() + 1, caret.center().y()));
+    EXPECT_EQ(text.cursorPosition(), 15);
+
+    QTest::keyClick(&pane, Qt::Key_End, Qt::ShiftModifier);
+    ASSERT_EQ(text.selectionCount(), 1);
+    text.selection(0, &start, &end);
+    EXPECT_EQ(start, 15);
+    EXPECT_EQ(end, 21);
+    EXPECT_EQ(text.text(start, end), QStringLiteral("2 الله"));
+    EXPECT_EQ(text.cursorPosition(), 21);
+}
+
+// What a screen reader says for a control: its name, or for a box whose
+// name is its current entry (as the toolkit names boxes on Linux) the name
+// the control was given.
+QString spokenName(QAccessibleInterface& control)
+{
+    if (control.role() == QAccessible::ComboBox && control.object() != nullptr && control.object()->isWidgetType())
+        return static_cast<QWidget*>(control.object())->accessibleName();
+    return control.text(QAccessible::Name);
+}
+
+// Every control a user can reach, below `root`, whatever its tab or mode.
+void collectControls(QAccessibleInterface& root, std::vector<QAccessibleInterface*>& controls)
+{
+    static const QAccessible::Role controlRoles[] = {
+        QAccessible::EditableText, QAccessible::ComboBox, QAccessible::PushButton, QAccessible::CheckBox,
+        QAccessible::Table,        QAccessible::Chart,    QAccessible::PageTabList};
+    if (std::find(std::begin(controlRoles), std::end(controlRoles), root.role()) != std::end(controlRoles))
+        controls.push_back(&root);
+    for (int i = 0; i < root.childCount(); ++i)
+        if (QAccessibleInterface* child = root.child(i))
+            collectControls(*child, controls);
+}
+
+TEST_F(ReadByAScreenReader, EveryControlOfBothWindowsHasANameToSay)
+{
+    const StudyWindow& study = openStudy(form->VerseTable1);
+    for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->studyWindow())}) {
+        std::vector<QAccessibleInterface*> controls;
+        collectControls(*QAccessible::queryAccessibleInterface(window), controls);
+        EXPECT_GE(controls.size(), 10u);
+        for (QAccessibleInterface* control : controls) {
+            const QObject* object = control->object();
+            EXPECT_FALSE(spokenName(*control).isEmpty())
+                << "role " << control->role() << ", object "
+                << (object != nullptr ? object->objectName().toStdString() + " " + object->metaObject()->className()
+                                      : std::string("none"));
+        }
+    }
+    const StudyWidgets widgets(study);
+    EXPECT_EQ(widgets.contains->accessibleName(), QStringLiteral("contains"));
+    EXPECT_EQ(form->ComboBox1->accessibleName(), QStringLiteral("Letter picker"));
+    EXPECT_EQ(form->Edit1->accessibleName(), QStringLiteral("Entry line"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Edit2)->text(QAccessible::Name), QStringLiteral("Divide to"));
+}
+
+TEST_F(ReadByAScreenReader, TheChartsGiveTheirFiguresAsText)
+{
+    StudyWindow& study = openStudy(form->LetterChart1);
+    const StudyWidgets widgets(study);
+    QAccessibleInterface& letters = *QAccessible::queryAccessibleInterface(widgets.letterTab->chartView);
+    EXPECT_EQ(letters.role(), QAccessible::Chart);
+    EXPECT_EQ(letters.text(QAccessible::Name), QStringLiteral("Letter chart"));
+    const QString figures = letters.text(QAccessible::Description);
+    // bism allah, allah, bism: two of beh, four of lam.
+    EXPECT_TRUE(figures.startsWith(
+        QStringLiteral("The count of each letter; the table beside it holds the same figures: ء 0, آ 0, ")))
+        << figures.toStdString();
+    EXPECT_TRUE(figures.contains(QStringLiteral(", ب 2, "))) << figures.toStdString();
+    EXPECT_TRUE(figures.contains(QStringLiteral(", ل 4, "))) << figures.toStdString();
+
+    form->Spread1->trigger();
+    uitest::processEvents();
+    widgets.contains->setText(QStringLiteral("بسم"));
+    uitest::processEvents();
+    QAccessibleInterface& spread = *QAccessible::queryAccessibleInterface(widgets.spreadTab->chartView);
+    EXPECT_EQ(spread.text(QAccessible::Description),
+              QStringLiteral("The words holding the contains text in each chapter or range of lines: "
+                             "chapter 1 1, chapter 2 1"));
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// Names and descriptions a screen reader says for the main window's and the Results dialog's controls.
+#pragma once
+
+namespace nuvrek::ui {
+
+class TForm1;
+class TOKRightDlg;
+
+// Gives each control that no caption names (the panes, the entry line, the
+// letter picker, the divisor field) a name a screen reader can say, and a
+// description of what it holds. The window's own texts stay as they are.
+void nameForScreenReaders(TForm1& window);
+void nameForScreenReaders(TOKRightDlg& dialog);
+
+}  // namespace nuvrek::ui

@@ -1,0 +1,75 @@
+// The Study window's controls named for screen readers.
+#include "ui/study/StudyAccessibility.h"
+
+#include <QAccessibleWidget>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QTableWidget>
+
+#include "ui/study/LetterChartTab.h"
+#include "ui/study/SpreadTab.h"
+#include "ui/study/StudyWindow.h"
+
+namespace nuvrek::ui {
+namespace {
+
+QString windowText(const char* text)
+{
+    return QCoreApplication::translate("nuvrek::ui::StudyWindow", text);
+}
+
+void name(QWidget* widget, const char* name, const char* description = nullptr)
+{
+    if (widget == nullptr)
+        return;
+    widget->setAccessibleName(windowText(name));
+    if (description != nullptr)
+        widget->setAccessibleDescription(windowText(description));
+}
+
+QAccessibleInterface* studyWindowFactory(const QString&, QObject* object)
+{
+    auto* window = dynamic_cast<StudyWindow*>(object);
+    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+}  // namespace
+
+void installStudyWindowAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&studyWindowFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void nameForScreenReaders(StudyWindow& window)
+{
+    // By the name, then by the type: the study's classes carry no meta-object
+    // of their own.
+    const auto child = [&](const char* objectName) {
+        return window.findChild<QWidget*>(QLatin1StringView(objectName));
+    };
+    // The fields' captions stand beside them as plain labels: a screen
+    // reader is given the same words as the field's own name.
+    name(child("contains"), "contains", "Only the verses and words holding this text");
+    name(child("letterPicker"), "Letter picker", "Adds the chosen letter to the contains field");
+    name(child("valueIs"), "value =", "Only the verses and words of this value");
+    name(child("multipleOf"), "multiple of", "Only the verses and words whose value is a multiple of this number");
+    name(child("tabs"), "Study views");
+    name(child("verseView"), "Verses table", "A row per verse shown");
+    name(child("wordView"), "Words table", "A row per word shown");
+    name(child("concordanceView"), "Concordance table");
+    name(child("status"), "Status");
+    if (auto* letters = dynamic_cast<LetterChartTab*>(child("letterTab"))) {
+        name(letters->chartView, "Letter chart",
+             "The count of each letter; the table beside it holds the same figures");
+        name(letters->table, "Letter counts table");
+    }
+    if (auto* spread = dynamic_cast<SpreadTab*>(child("spreadTab")))
+        name(spread->chartView, "Spread chart",
+             "The words holding the contains text in each chapter or range of lines");
+}
+
+}  // namespace nuvrek::ui
