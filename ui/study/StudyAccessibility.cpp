@@ -13,6 +13,8 @@
 namespace nuvrek::ui {
 namespace {
 
+// The names are marked for the translators where they are given, in the
+// Study window's own context, and translated here as they are set.
 QString windowText(const char* text)
 {
     return QCoreApplication::translate("nuvrek::ui::StudyWindow", text);
@@ -53,23 +55,32 @@ void nameForScreenReaders(StudyWindow& window)
     };
     // The fields' captions stand beside them as plain labels: a screen
     // reader is given the same words as the field's own name.
-    name(child("contains"), "contains", "Only the verses and words holding this text");
-    name(child("letterPicker"), "Letter picker", "Adds the chosen letter to the contains field");
-    name(child("valueIs"), "value =", "Only the verses and words of this value");
-    name(child("multipleOf"), "multiple of", "Only the verses and words whose value is a multiple of this number");
-    name(child("tabs"), "Study views");
-    name(child("verseView"), "Verses table", "A row per verse shown");
-    name(child("wordView"), "Words table", "A row per word shown");
-    name(child("concordanceView"), "Concordance table");
-    name(child("status"), "Status");
+    name(child("contains"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "contains"),
+         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Only the verses and words holding this text"));
+    name(child("letterPicker"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Letter picker"),
+         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Adds the chosen letter to the contains field"));
+    name(child("valueIs"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "value ="),
+         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Only the verses and words of this value"));
+    name(child("multipleOf"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "multiple of"),
+         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow",
+                           "Only the verses and words whose value is a multiple of this number"));
+    name(child("tabs"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Study views"));
+    name(child("verseView"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Verses table"),
+         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "A row per verse shown"));
+    name(child("wordView"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Words table"),
+         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "A row per word shown"));
+    name(child("concordanceView"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Concordance table"));
+    name(child("status"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Status"));
     if (auto* letters = dynamic_cast<LetterChartTab*>(child("letterTab"))) {
-        name(letters->chartView, "Letter chart",
-             "The count of each letter; the table beside it holds the same figures");
-        name(letters->table, "Letter counts table");
+        name(letters->chartView, QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Letter chart"),
+             QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow",
+                               "The count of each letter; the table beside it holds the same figures"));
+        name(letters->table, QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Letter counts table"));
     }
     if (auto* spread = dynamic_cast<SpreadTab*>(child("spreadTab")))
-        name(spread->chartView, "Spread chart",
-             "The words holding the contains text in each chapter or range of lines");
+        name(spread->chartView, QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Spread chart"),
+             QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow",
+                               "The words holding the contains text in each chapter or range of lines"));
 }
 
 }  // namespace nuvrek::ui
