@@ -53,7 +53,11 @@ if ! asked; then
 fi
 /usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
 registry=$!
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NUVREK_ACCESSIBILITY_BUS=1 "$@"
+# What the toolkit's bridge to the bus and the bus libraries keep until the
+# program ends is not ours to free: under the sanitizers, leaks go unchecked
+# here (the same code runs leak-checked without a bus in the other tests).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NUVREK_ACCESSIBILITY_BUS=1 "$@"
 status=$?
 kill "$registry" "$launcher" 2>/dev/null
 exit $status
