@@ -46,9 +46,8 @@ void BM_LineAtOffset(benchmark::State& state)
     for (auto _ : state) {
         int start = 0;
         int end = 0;
-        benchmark::DoNotOptimize(
-            reader.textAtOffset(std::uniform_int_distribution<int>(0, count)(random), QAccessible::LineBoundary,
-                                &start, &end));
+        benchmark::DoNotOptimize(reader.textAtOffset(std::uniform_int_distribution<int>(0, count)(random),
+                                                     QAccessible::LineBoundary, &start, &end));
     }
 }
 BENCHMARK(BM_LineAtOffset)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
