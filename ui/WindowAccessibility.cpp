@@ -44,12 +44,21 @@ void nameForScreenReaders(TForm1& window)
          QT_TRANSLATE_NOOP("nuvrek::ui::TForm1", "Text to count; the letter picker adds its letter here"));
     name(*window.ComboBox1, QT_TRANSLATE_NOOP("nuvrek::ui::TForm1", "Letter picker"),
          QT_TRANSLATE_NOOP("nuvrek::ui::TForm1", "Adds the chosen letter to the end of the entry line"));
+    labelForScreenReaders(*window.ComboBox1, window.ComboBox1->accessibleName());
     // The caption says what the field is for, and a screen reader reads it
     // with the field once it is the field's buddy.
     window.Label1->setBuddy(window.Edit2);
     name(*window.Edit2, QT_TRANSLATE_NOOP("nuvrek::ui::TForm1", "Divide to"),
          QT_TRANSLATE_NOOP("nuvrek::ui::TForm1", "The divisor"));
     installStudyWindowAccessibility();
+}
+
+void labelForScreenReaders(OwnerDrawComboBox& box, const QString& name)
+{
+    auto* label = new QLabel(name, box.parentWidget());
+    label->setObjectName(QStringLiteral("screenReaderLabel"));
+    label->setBuddy(&box);
+    label->hide();
 }
 
 void nameForScreenReaders(TOKRightDlg& dialog)

@@ -92,14 +92,15 @@ TEST_F(ReadByAScreenReader, TheVersePaneItsSecondLineTheCaretAfterAClickAndTheSe
     EXPECT_EQ(text.cursorPosition(), 21);
 }
 
-// What a screen reader says for a control: its name, or for a box whose
-// name is its current entry (as the toolkit names boxes on Linux) the name
-// the control was given.
+// What a screen reader says for a control: its name, or for a box, whose
+// name is its current entry as the toolkit names boxes on Linux, the label
+// it is labelled by.
 QString spokenName(QAccessibleInterface& control)
 {
-    if (control.role() == QAccessible::ComboBox && control.object() != nullptr && control.object()->isWidgetType())
-        return static_cast<QWidget*>(control.object())->accessibleName();
-    return control.text(QAccessible::Name);
+    if (control.role() != QAccessible::ComboBox)
+        return control.text(QAccessible::Name);
+    const auto labels = control.relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
 }
 
 // Every control a user can reach, below `root`, whatever its tab or mode.
@@ -132,7 +133,9 @@ TEST_F(ReadByAScreenReader, EveryControlOfBothWindowsHasANameToSay)
     }
     const StudyWidgets widgets(study);
     EXPECT_EQ(widgets.contains->accessibleName(), QStringLiteral("contains"));
-    EXPECT_EQ(form->ComboBox1->accessibleName(), QStringLiteral("Letter picker"));
+    EXPECT_EQ(spokenName(*QAccessible::queryAccessibleInterface(form->ComboBox1)), QStringLiteral("Letter picker"));
+    EXPECT_EQ(spokenName(*QAccessible::queryAccessibleInterface(widgets.letterPicker)),
+              QStringLiteral("Letter picker"));
     EXPECT_EQ(form->Edit1->accessibleName(), QStringLiteral("Entry line"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Edit2)->text(QAccessible::Name), QStringLiteral("Divide to"));
 }

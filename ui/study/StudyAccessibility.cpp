@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QTableWidget>
 
+#include "ui/OwnerDrawComboBox.h"
+#include "ui/WindowAccessibility.h"
 #include "ui/study/LetterChartTab.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyWindow.h"
@@ -64,6 +66,8 @@ void nameForScreenReaders(StudyWindow& window)
     name(child("multipleOf"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "multiple of"),
          QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow",
                            "Only the verses and words whose value is a multiple of this number"));
+    if (auto* picker = dynamic_cast<OwnerDrawComboBox*>(child("letterPicker")))
+        labelForScreenReaders(*picker, picker->accessibleName());
     name(child("tabs"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Study views"));
     name(child("verseView"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Verses table"),
          QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "A row per verse shown"));

@@ -56,6 +56,14 @@ def named(root, role, name):
     return None
 
 
+def labels_of(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
 def dump(node, depth=0, out=sys.stdout):
     # The letter picker's 45 entries say nothing new past the first.
     line = "  " * depth + "[%s] %r" % (node.getRoleName(), node.name)
@@ -126,6 +134,7 @@ def main():
     picker = next((n for n in walk(app) if n.getRoleName() == "combo box"), None)
     check(picker is not None and picker.description.startswith("Adds the chosen letter"),
           "the letter picker says what it does")
+    check(picker is not None and "Letter picker" in labels_of(picker), "the letter picker is labelled Letter picker")
 
     # The Study window, opened from its menu as a screen reader user opens it.
     verse_table = named(app, "menu item", "Verse Table")
