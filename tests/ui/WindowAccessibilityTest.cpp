@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,36 @@ TEST_F(ReadByAScreenReader, TheChartsGiveTheirFiguresAsText)
     EXPECT_EQ(spread.text(QAccessible::Description),
               QStringLiteral("The words holding the contains text in each chapter or range of lines: "
                              "chapter 1 1, chapter 2 1"));
+}
+
+// A reader that keeps the description it read is told when the figures
+// change: on a desktop whose accessibility is on, as on-accessibility-bus.sh
+// starts one.
+std::vector<QObject*>& describedAnew()
+{
+    static std::vector<QObject*> objects;
+    return objects;
+}
+
+TEST_F(ReadByAScreenReader, ANewSetOfBarsIsToldAsANewDescription)
+{
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000)) {
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("NUVREK_ACCESSIBILITY_BUS")) << "accessibility never turned on";
+        GTEST_SKIP() << "no accessibility bus: run under dbus-run-session with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1";
+    }
+    StudyWindow& study = openStudy(form->Spread1);
+    const StudyWidgets widgets(study);
+    // The reader reads the chart once.
+    QAccessible::queryAccessibleInterface(widgets.spreadTab->chartView)->text(QAccessible::Description);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::DescriptionChanged)
+            describedAnew().push_back(event->object());
+    });
+    widgets.contains->setText(QStringLiteral("الله"));
+    uitest::processEvents();
+    QAccessible::installUpdateHandler(previous);
+    EXPECT_NE(std::find(describedAnew().begin(), describedAnew().end(), widgets.spreadTab->chartView),
+              describedAnew().end());
 }
 
 }  // namespace

@@ -27,7 +27,20 @@ QAccessibleInterface* chartInterfaceFactory(const QString& className, QObject* o
 
 }  // namespace
 
-ChartAccessible::ChartAccessible(QChartView& view) : QAccessibleWidget(&view, QAccessible::Chart) {}
+ChartAccessible::ChartAccessible(QChartView& view) : QAccessibleWidget(&view, QAccessible::Chart)
+{
+    // A reader that keeps what it was told hears of new figures: each new
+    // set of bars changes the description. Told from the view, so that the
+    // telling ends with it.
+    if (view.chart() == nullptr)
+        return;
+    for (QAbstractSeries* each : view.chart()->series())
+        if (auto* series = qobject_cast<QAbstractBarSeries*>(each))
+            QObject::connect(series, &QAbstractBarSeries::barsetsAdded, &view, [&view] {
+                QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&changed);
+            });
+}
 
 const QChartView& ChartAccessible::view() const
 {

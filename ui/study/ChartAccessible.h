@@ -11,7 +11,8 @@ namespace nuvrek::ui {
 // A chart view seen through the toolkit's accessibility: a chart whose
 // description, after the one the view was given, lists each bar by name with
 // its figure ("ا 1234, ب 567, ..."), read from the chart when asked, so that
-// it always tells the bars shown. A bar is named by its category on the
+// it always tells the bars shown; a new set of bars is told as a change of
+// the description. A bar is named by its category on the
 // axis, by the name setBarNames() gave it, or else by its number.
 class ChartAccessible final : public QAccessibleWidget {
 public:
