@@ -2,6 +2,7 @@
 #include "ui/study/ChartExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <QWidget>
 
 #include <stdexcept>
+
+#include "ui/ErrorHandler.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -45,11 +48,12 @@ QByteArray svgOf(QWidget& widget)
 
 std::optional<PictureTarget> choosePictureFileWithDialog(QWidget* parent)
 {
-    const QString png = QStringLiteral("PNG picture (*.png)");
-    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    const QString png = QCoreApplication::translate("ChartExport", "PNG picture (*.png)");
+    const QString svg = QCoreApplication::translate("ChartExport", "SVG drawing (*.svg)");
     QString chosenType = png;
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export chart"), QString(),
-                                                      png + QStringLiteral(";;") + svg, &chosenType);
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ChartExport", "Export chart"), QString(),
+                                     png + QStringLiteral(";;") + svg, &chosenType);
     if (path.isEmpty())
         return std::nullopt;
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -65,7 +69,8 @@ void savePicture(QWidget& widget, const PictureTarget& target)
     const QByteArray bytes = target.format == PictureFormat::svg ? svgOf(widget) : pngOf(widget);
     QSaveFile file(target.path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("Cannot write " + target.path.toStdString() + ": " + file.errorString().toStdString());
+        throw WindowError(
+            QCoreApplication::translate("ChartExport", "Cannot write %1: %2").arg(target.path, file.errorString()));
 }
 
 }  // namespace nuvrek::ui

@@ -31,8 +31,13 @@ private:
     std::vector<std::int32_t> order_;
 };
 
-// The header of a view over a table of `columns`: their names across, the
-// rows numbered from 1 down.
+// A column's name as the window shows it, in the window's language; a name
+// it has no translation for is shown as it is. An export and a study record
+// name the columns as the table does, never by this.
+QString shownColumnName(std::string_view name);
+
+// The header of a view over a table of `columns`: their names across, in the
+// window's language, the rows numbered from 1 down.
 QVariant studyTableHeader(std::span<const std::string_view> columns, int section, Qt::Orientation orientation,
                           int role);
 

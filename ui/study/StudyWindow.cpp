@@ -40,6 +40,7 @@
 #include "ui/Field.h"
 #include "ui/LetterPicker.h"
 #include "ui/OwnerDrawComboBox.h"
+#include "ui/Translations.h"
 #include "ui/WindowFonts.h"
 #include "ui/study/ChanceStatus.h"
 #include "ui/study/ConcordanceModel.h"
@@ -104,7 +105,7 @@ void writeFileBytes(const QString& path, const std::string& bytes)
     if (!file.open(QIODevice::WriteOnly)
         || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
         || !file.commit())
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw WindowError(StudyWindow::tr("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
 // A record is a few kilobytes; anything far larger is not one, and is not
@@ -134,8 +135,11 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
 {
     if (!seams_.showError)
         seams_.showError = [this](const QString& message) { showErrorBox(message, this); };
-    setWindowTitle(QStringLiteral("Study"));
+    setWindowTitle(tr("Study"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Its rows of controls and its tables read the way its texts do: from
+    // the right under Arabic.
+    setLayoutDirection(translatedTextDirection());
 
     // Built in the order the Tab key goes through them.
     auto* layout = new QVBoxLayout(this);
@@ -168,19 +172,19 @@ QHBoxLayout* StudyWindow::buildFilterBar()
     fontSize_ = letterPicker_->font().pointSize();
     valueIs_ = new Field(Charset::standard, this);
     multipleOf_ = new Field(Charset::standard, this);
-    plainWords_ = new QCheckBox(QStringLiteral("plain words"), this);
+    plainWords_ = new QCheckBox(tr("plain words"), this);
 
     auto* filterBar = new QHBoxLayout;
-    filterBar->addWidget(new QLabel(QStringLiteral("contains"), this));
+    filterBar->addWidget(new QLabel(tr("contains"), this));
     filterBar->addWidget(letterPicker_);
     filterBar->addWidget(contains_, 3);
-    filterBar->addWidget(new QLabel(QStringLiteral("value ="), this));
+    filterBar->addWidget(new QLabel(tr("value ="), this));
     filterBar->addWidget(valueIs_, 1);
-    filterBar->addWidget(new QLabel(QStringLiteral("multiple of"), this));
+    filterBar->addWidget(new QLabel(tr("multiple of"), this));
     filterBar->addWidget(multipleOf_, 1);
     filterBar->addWidget(plainWords_);
     chosenBarLabel_ = new QLabel(this);
-    allLinesButton_ = new QPushButton(QStringLiteral("All lines"), this);
+    allLinesButton_ = new QPushButton(tr("All lines"), this);
     filterBar->addWidget(chosenBarLabel_);
     filterBar->addWidget(allLinesButton_);
     return filterBar;
@@ -193,24 +197,24 @@ void StudyWindow::buildTabs()
     verseView_ = makeView(verseModel_);
     wordView_ = makeView(wordModel_);
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(verseView_, QStringLiteral("Verses"));
-    tabs_->addTab(wordView_, QStringLiteral("Words"));
+    tabs_->addTab(verseView_, tr("Verses"));
+    tabs_->addTab(wordView_, tr("Words"));
     letterTab_ = new LetterChartTab(this);
     spreadTab_ = new SpreadTab(this);
-    tabs_->addTab(letterTab_, QStringLiteral("Letters"));
-    tabs_->addTab(spreadTab_, QStringLiteral("Spread"));
+    tabs_->addTab(letterTab_, tr("Letters"));
+    tabs_->addTab(spreadTab_, tr("Spread"));
     concordanceView_ = new ConcordanceTab(this);
-    tabs_->addTab(concordanceView_, QStringLiteral("Concordance"));
+    tabs_->addTab(concordanceView_, tr("Concordance"));
     testsTab_ = new TestsTab(this);
-    tabs_->addTab(testsTab_, QStringLiteral("Tests"));
+    tabs_->addTab(testsTab_, tr("Tests"));
     conventionsTab_ = new ConventionsTab(this);
-    tabs_->addTab(conventionsTab_, QStringLiteral("Conventions"));
+    tabs_->addTab(conventionsTab_, tr("Conventions"));
     verseFile_ = new QLabel(this);
     // A reading of its own makes the line long: in a narrow window it wraps
     // rather than hold the window wide.
     verseFile_->setWordWrap(true);
     verseFile_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    copyFingerprints_ = new QAction(QStringLiteral("Copy fingerprints"), verseFile_);
+    copyFingerprints_ = new QAction(tr("Copy fingerprints"), verseFile_);
     verseFile_->addAction(copyFingerprints_);
     verseFile_->hide();
 }
@@ -218,8 +222,8 @@ void StudyWindow::buildTabs()
 QHBoxLayout* StudyWindow::buildConventionRow()
 {
     conventionMenu_ = new ConventionMenu(this);
-    conventionButton_ = new QPushButton(QStringLiteral("&Convention \u25BE"), this);
-    conventionButton_->setAccessibleName(QStringLiteral("Convention"));
+    conventionButton_ = new QPushButton(tr("&Convention") + QStringLiteral(" \u25BE"), this);
+    conventionButton_->setAccessibleName(tr("Convention"));
     // Until the main window says the verse file was read as UTF-8.
     conventionMenu_->offerReadingChoices(false);
     conventionLine_ = new QLabel(this);
@@ -237,18 +241,18 @@ QHBoxLayout* StudyWindow::buildBottomRow()
     // The sentences on chance are long: in a narrow window they wrap rather
     // than run out of sight.
     status_->setWordWrap(true);
-    refreshButton_ = new QPushButton(QStringLiteral("Refresh"), this);
-    exportButton_ = new QPushButton(QStringLiteral("Export..."), this);
-    saveRecordButton_ = new QPushButton(QStringLiteral("Save study record..."), this);
-    saveRecordButton_->setAccessibleName(QStringLiteral("Save study record"));
+    refreshButton_ = new QPushButton(tr("Refresh"), this);
+    exportButton_ = new QPushButton(tr("Export..."), this);
+    saveRecordButton_ = new QPushButton(tr("Save study record..."), this);
+    saveRecordButton_->setAccessibleName(tr("Save study record"));
     saveRecordButton_->setToolTip(
-        QStringLiteral("The Verses or Words tab as shown and its text's fingerprints, "
-                       "as a record nuvrek-report verify checks (Ctrl+S)"));
-    openRecordButton_ = new QPushButton(QStringLiteral("Open study record..."), this);
-    openRecordButton_->setAccessibleName(QStringLiteral("Open study record"));
+        tr("The Verses or Words tab as shown and its text's fingerprints, "
+           "as a record nuvrek-report verify checks (Ctrl+S)"));
+    openRecordButton_ = new QPushButton(tr("Open study record..."), this);
+    openRecordButton_->setAccessibleName(tr("Open study record"));
     openRecordButton_->setToolTip(
-        QStringLiteral("A record's view again on this text, and whether the text and "
-                       "the rows are the same (Ctrl+O)"));
+        tr("A record's view again on this text, and whether the text and "
+           "the rows are the same (Ctrl+O)"));
     recordLine_ = new QLabel(this);
     recordLine_->setWordWrap(true);
     recordLine_->hide();
@@ -556,10 +560,9 @@ void StudyWindow::chooseValuesFile()
 void StudyWindow::showConvention()
 {
     conventionLine_->setText(
-        QStringLiteral("Convention: ")
-        + (conventionName_.empty() ? QStringLiteral("default") : QString::fromStdString(conventionName_)));
+        tr("Convention: %1").arg(conventionName_.empty() ? tr("default") : QString::fromStdString(conventionName_)));
     conventionLine_->setToolTip(convention_.choices().values == ValueSystem::table
-                                    ? QStringLiteral("values read from ") + valuesFilePath_
+                                    ? tr("values read from %1").arg(valuesFilePath_)
                                     : QString());
     // Heard as the button is reached.
     conventionButton_->setAccessibleDescription(conventionLine_->text());
@@ -833,7 +836,7 @@ void StudyWindow::showChosenBar()
     chosenBarLabel_->setVisible(chosenBar_.has_value());
     allLinesButton_->setVisible(chosenBar_.has_value());
     if (chosenBar_)
-        chosenBarLabel_->setText(QStringLiteral("only ") + spreadBarName(spreadLayout_, *chosenBar_));
+        chosenBarLabel_->setText(tr("only %1").arg(spreadBarName(spreadLayout_, *chosenBar_)));
 }
 
 StudyModel* StudyWindow::currentModel() const
@@ -856,11 +859,13 @@ void StudyWindow::showStatus()
 {
     if (tabs_->currentWidget() == testsTab_) {
         const std::size_t tests = tests_.tests().size();
-        QString line =
-            QStringLiteral("%1 %2 since the %3")
-                .arg(tests)
-                .arg(tests == 1 ? QStringLiteral("test") : QStringLiteral("tests"))
-                .arg(tests_.wasCleared() ? QStringLiteral("list was cleared") : QStringLiteral("window opened"));
+        // Whole sentences, so that each language can put them its own way.
+        QString line;
+        if (tests_.wasCleared())
+            line = tests == 1 ? tr("%1 test since the list was cleared") : tr("%1 tests since the list was cleared");
+        else
+            line = tests == 1 ? tr("%1 test since the window opened") : tr("%1 tests since the window opened");
+        line = line.arg(tests);
         if (const QString chance = chanceStatus(); !chance.isEmpty())
             line += QLatin1Char('\n') + chance;
         status_->setText(line);
@@ -868,30 +873,28 @@ void StudyWindow::showStatus()
     }
     if (tabs_->currentWidget() == conventionsTab_) {
         status_->setText(
-            QStringLiteral("%1 combinations of the counting choices, each counting the %2 the filter "
-                           "bar keeps")
-                .arg(conventionsTab_->sweepModel->rowCount())
-                .arg(sweptTable_ == ChanceTable::words ? QStringLiteral("words") : QStringLiteral("verses")));
+            (sweptTable_ == ChanceTable::words
+                 ? tr("%1 combinations of the counting choices, each counting the words the filter bar keeps")
+                 : tr("%1 combinations of the counting choices, each counting the verses the filter bar keeps"))
+                .arg(conventionsTab_->sweepModel->rowCount()));
         return;
     }
     if (tabs_->currentWidget() == concordanceView_) {
-        QString line = QStringLiteral("%1 rows shown").arg(concordanceView_->model()->rowCount());
+        QString line = tr("%1 rows shown").arg(concordanceView_->model()->rowCount());
         if (!valueIs_->bytes().empty() || !multipleOf_->bytes().empty())
-            line += QStringLiteral("; \"value =\" and \"multiple of\" do not apply to the concordance");
+            line += tr("; \"value =\" and \"multiple of\" do not apply to the concordance");
         status_->setText(line);
         return;
     }
     const StudyModel& model = *currentModel();
-    QString line = QStringLiteral("%1 rows shown").arg(model.rowCount());
+    QString line = tr("%1 rows shown").arg(model.rowCount());
     const auto totals = model.columnTotals();
     const auto columns = model.shown().columns();
     for (std::size_t column = 0; column < totals.size(); ++column) {
         // The line numbers add up to nothing worth reading.
         if (!totals[column] || columns[column] == "line")
             continue;
-        line += QStringLiteral(", %1 %2")
-                    .arg(QString::fromLatin1(columns[column].data(), static_cast<qsizetype>(columns[column].size())))
-                    .arg(*totals[column]);
+        line += tr(", %1 %2").arg(shownColumnName(columns[column])).arg(*totals[column]);
     }
     if (const QString chance = chanceStatus(); !chance.isEmpty())
         line += QLatin1Char('\n') + chance;
@@ -974,24 +977,24 @@ void StudyWindow::showVerseFileLine()
     QStringList lines;
     for (const std::string& line : rereadLines_.empty() ? verseFileRead_.summaryLines : rereadLines_)
         lines.push_back(QString::fromStdString(line));
-    QString text = QStringLiteral("Verse file: ") + lines.front();
+    QString text = tr("Verse file: %1").arg(lines.front());
     if (!rereadLines_.empty()) {
         ConventionChoices reading;
         reading.reading = convention_.choices().reading;
-        text += QStringLiteral(", read again with ") + QString::fromStdString(conventionChoices(Convention(reading)));
+        text += tr(", read again with %1").arg(QString::fromStdString(conventionChoices(Convention(reading))));
     }
     // Twelve digits tell two files apart at a glance, as a short commit
     // name does; the whole digest is on hover and to copy.
-    text += QStringLiteral(", sha256 ") + QString::fromStdString(fileSha256_.substr(0, 12));
+    text += tr(", sha256 %1").arg(QString::fromStdString(fileSha256_.substr(0, 12)));
     // The characters mapped and left out change counts: say that they are
     // there to read.
     if (lines.size() > 1)
-        text += QStringLiteral(" (%1 more lines on hover)").arg(lines.size() - 1);
+        text += tr(" (%1 more lines on hover)").arg(lines.size() - 1);
     lines.push_back(QString::fromStdString(fingerprintLines()));
     if (!rereadLines_.empty())
         lines.push_back(
-            QStringLiteral("Every tab is this reading of the file; the verse pane keeps the file as it "
-                           "first read it, with its edits."));
+            tr("Every tab is this reading of the file; the verse pane keeps the file as it "
+               "first read it, with its edits."));
     verseFile_->setText(text);
     verseFile_->setToolTip(lines.join(QLatin1Char('\n')));
     verseFile_->show();
@@ -1026,10 +1029,10 @@ WindowView StudyWindow::shownView() const
 {
     const bool words = tabs_->currentWidget() == wordView_;
     if (!words && tabs_->currentWidget() != verseView_)
-        throw std::runtime_error("A study record is of the Verses or the Words tab: show one of them first.");
+        throw WindowError(tr("A study record is of the Verses or the Words tab: show one of them first."));
     // The command line has no spread bar to narrow the verses to.
     if (!words && chosenBar_)
-        throw std::runtime_error("A study record holds no spread bar: choose All lines first.");
+        throw WindowError(tr("A study record holds no spread bar: choose All lines first."));
     WindowView view;
     view.tab = words ? StudyTab::words : StudyTab::verses;
     view.contains = contains_->bytes();
@@ -1060,7 +1063,7 @@ void StudyWindow::saveRecord()
 {
     const WindowView view = shownView();
     if (fileSha256_.empty())
-        throw std::runtime_error("A study record names its verse file: the verse file could not be read.");
+        throw WindowError(tr("A study record names its verse file: the verse file could not be read."));
     const std::optional<QString> path = seams_.chooseStudyRecordFile(this, RecordFileUse::save);
     if (!path)
         return;
@@ -1106,8 +1109,8 @@ void StudyWindow::openRecord()
         table.sortByColumn(static_cast<int>(sorted - columns.begin()),
                            view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     settle();
-    recordLine_->setText(QStringLiteral("Study record ") + QString::fromStdString(name) + QStringLiteral(": ")
-                         + QString::fromStdString(recordVerdict(record, recordSource(view.tab))));
+    recordLine_->setText(
+        tr("Study record %1: %2").arg(QString::fromStdString(name), recordVerdict(record, recordSource(view.tab))));
     recordLine_->show();
 }
 

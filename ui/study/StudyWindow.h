@@ -5,6 +5,7 @@
 // chosen.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <cstddef>
@@ -96,6 +97,8 @@ struct StudyLinks {
 // below, and tests find a widget by its object name, which is the name of
 // the member that holds it ("contains", "verseModel", ...).
 class StudyWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(StudyWindow)
+
 public:
     using Tab = StudyTab;
 
