@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>No bars.</source>
+        <translation>Sütun yok.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartExport</name>
     <message>
         <source>PNG picture (*.png)</source>
@@ -557,6 +568,74 @@
         <source>Cannot write %1: %2</source>
         <translation>%1 yazılamıyor: %2</translation>
     </message>
+    <message>
+        <source>Only the verses and words holding this text</source>
+        <translation>Yalnızca bu metni içeren ayetler ve kelimeler</translation>
+    </message>
+    <message>
+        <source>Letter picker</source>
+        <translation>Harf seçici</translation>
+    </message>
+    <message>
+        <source>Adds the chosen letter to the contains field</source>
+        <translation>Seçilen harfi «içerir» alanına ekler</translation>
+    </message>
+    <message>
+        <source>Only the verses and words of this value</source>
+        <translation>Yalnızca bu değerdeki ayetler ve kelimeler</translation>
+    </message>
+    <message>
+        <source>Only the verses and words whose value is a multiple of this number</source>
+        <translation>Yalnızca değeri bu sayının katı olan ayetler ve kelimeler</translation>
+    </message>
+    <message>
+        <source>Study views</source>
+        <translation>İnceleme görünümleri</translation>
+    </message>
+    <message>
+        <source>Verses table</source>
+        <translation>Ayetler tablosu</translation>
+    </message>
+    <message>
+        <source>A row per verse shown</source>
+        <translation>Gösterilen her ayet için bir satır</translation>
+    </message>
+    <message>
+        <source>Words table</source>
+        <translation>Kelimeler tablosu</translation>
+    </message>
+    <message>
+        <source>A row per word shown</source>
+        <translation>Gösterilen her kelime için bir satır</translation>
+    </message>
+    <message>
+        <source>Concordance table</source>
+        <translation>Konkordans tablosu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Letter chart</source>
+        <translation>Harf grafiği</translation>
+    </message>
+    <message>
+        <source>The count of each letter; the table beside it holds the same figures</source>
+        <translation>Her harfin sayısı; yanındaki tablo aynı rakamları tutar</translation>
+    </message>
+    <message>
+        <source>Letter counts table</source>
+        <translation>Harf sayıları tablosu</translation>
+    </message>
+    <message>
+        <source>Spread chart</source>
+        <translation>Dağılım grafiği</translation>
+    </message>
+    <message>
+        <source>The words holding the contains text in each chapter or range of lines</source>
+        <translation>Her bölümde ya da satır aralığında «içerir» metnini içeren kelimeler</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -619,6 +698,62 @@
     <message>
         <source>Word Frequency</source>
         <translation>Kelime Sıklığı</translation>
+    </message>
+    <message>
+        <source>Verses</source>
+        <translation>Ayetler</translation>
+    </message>
+    <message>
+        <source>The verse text, one verse a line</source>
+        <translation>Ayet metni, her satırda bir ayet</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>What the last report wrote</source>
+        <translation>Son raporun yazdıkları</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Sayı</translation>
+    </message>
+    <message>
+        <source>The number to divide or to make a series of</source>
+        <translation>Bölünecek ya da serisi yapılacak sayı</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Sonuçlar</translation>
+    </message>
+    <message>
+        <source>What Divide and Pelvun Series wrote</source>
+        <translation>Böl ve Pelvun Serisi&apos;nin yazdıkları</translation>
+    </message>
+    <message>
+        <source>Entry line</source>
+        <translation>Giriş satırı</translation>
+    </message>
+    <message>
+        <source>Text to count; the letter picker adds its letter here</source>
+        <translation>Sayılacak metin; harf seçici harfini buraya ekler</translation>
+    </message>
+    <message>
+        <source>Letter picker</source>
+        <translation>Harf seçici</translation>
+    </message>
+    <message>
+        <source>Adds the chosen letter to the end of the entry line</source>
+        <translation>Seçilen harfi giriş satırının sonuna ekler</translation>
+    </message>
+    <message>
+        <source>The divisor</source>
+        <translation>Bölen</translation>
+    </message>
+    <message>
+        <source>What the last command found</source>
+        <translation>Son komutun bulduğu</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ namespace {
 // Study window's own context, and translated here as they are set.
 QString windowText(const char* text)
 {
-    return QCoreApplication::translate("nuvrek::ui::StudyWindow", text);
+    return QCoreApplication::translate("StudyWindow", text);
 }
 
 void name(QWidget* widget, const char* name, const char* description = nullptr)
@@ -57,34 +57,31 @@ void nameForScreenReaders(StudyWindow& window)
     };
     // The fields' captions stand beside them as plain labels: a screen
     // reader is given the same words as the field's own name.
-    name(child("contains"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "contains"),
-         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Only the verses and words holding this text"));
-    name(child("letterPicker"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Letter picker"),
-         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Adds the chosen letter to the contains field"));
-    name(child("valueIs"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "value ="),
-         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Only the verses and words of this value"));
-    name(child("multipleOf"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "multiple of"),
-         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow",
-                           "Only the verses and words whose value is a multiple of this number"));
+    name(child("contains"), QT_TRANSLATE_NOOP("StudyWindow", "contains"),
+         QT_TRANSLATE_NOOP("StudyWindow", "Only the verses and words holding this text"));
+    name(child("letterPicker"), QT_TRANSLATE_NOOP("StudyWindow", "Letter picker"),
+         QT_TRANSLATE_NOOP("StudyWindow", "Adds the chosen letter to the contains field"));
+    name(child("valueIs"), QT_TRANSLATE_NOOP("StudyWindow", "value ="),
+         QT_TRANSLATE_NOOP("StudyWindow", "Only the verses and words of this value"));
+    name(child("multipleOf"), QT_TRANSLATE_NOOP("StudyWindow", "multiple of"),
+         QT_TRANSLATE_NOOP("StudyWindow", "Only the verses and words whose value is a multiple of this number"));
     if (auto* picker = dynamic_cast<OwnerDrawComboBox*>(child("letterPicker")))
         labelForScreenReaders(*picker, picker->accessibleName());
-    name(child("tabs"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Study views"));
-    name(child("verseView"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Verses table"),
-         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "A row per verse shown"));
-    name(child("wordView"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Words table"),
-         QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "A row per word shown"));
-    name(child("concordanceView"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Concordance table"));
-    name(child("status"), QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Status"));
+    name(child("tabs"), QT_TRANSLATE_NOOP("StudyWindow", "Study views"));
+    name(child("verseView"), QT_TRANSLATE_NOOP("StudyWindow", "Verses table"),
+         QT_TRANSLATE_NOOP("StudyWindow", "A row per verse shown"));
+    name(child("wordView"), QT_TRANSLATE_NOOP("StudyWindow", "Words table"),
+         QT_TRANSLATE_NOOP("StudyWindow", "A row per word shown"));
+    name(child("concordanceView"), QT_TRANSLATE_NOOP("StudyWindow", "Concordance table"));
+    name(child("status"), QT_TRANSLATE_NOOP("StudyWindow", "Status"));
     if (auto* letters = dynamic_cast<LetterChartTab*>(child("letterTab"))) {
-        name(letters->chartView, QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Letter chart"),
-             QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow",
-                               "The count of each letter; the table beside it holds the same figures"));
-        name(letters->table, QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Letter counts table"));
+        name(letters->chartView, QT_TRANSLATE_NOOP("StudyWindow", "Letter chart"),
+             QT_TRANSLATE_NOOP("StudyWindow", "The count of each letter; the table beside it holds the same figures"));
+        name(letters->table, QT_TRANSLATE_NOOP("StudyWindow", "Letter counts table"));
     }
     if (auto* spread = dynamic_cast<SpreadTab*>(child("spreadTab")))
-        name(spread->chartView, QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow", "Spread chart"),
-             QT_TRANSLATE_NOOP("nuvrek::ui::StudyWindow",
-                               "The words holding the contains text in each chapter or range of lines"));
+        name(spread->chartView, QT_TRANSLATE_NOOP("StudyWindow", "Spread chart"),
+             QT_TRANSLATE_NOOP("StudyWindow", "The words holding the contains text in each chapter or range of lines"));
 }
 
 }  // namespace nuvrek::ui
