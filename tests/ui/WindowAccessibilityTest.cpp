@@ -17,6 +17,7 @@
 #include "WindowTestSupport.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 #include "ui/pane/Pane.h"
 #include "ui/study/StudyWindow.h"
@@ -164,6 +165,27 @@ TEST_F(ReadByAScreenReader, TheChartsGiveTheirFiguresAsText)
     EXPECT_EQ(spread.text(QAccessible::Description),
               QStringLiteral("The words holding the contains text in each chapter or range of lines: "
                              "chapter 1 1, chapter 2 1"));
+}
+
+// A screen reader says the names in the window's language, as it shows them.
+TEST(NamesForScreenReaders, AreInTheWindowsLanguage)
+{
+    uitest::WorkingFolder folder;
+    folder.writeVerseFile(verses);
+    uitest::RecordingSeams record;
+    struct Cases {
+        const char* locale;
+        QString verses;
+        QString picker;
+    };
+    for (const Cases& c : {Cases{"ar_EG", QStringLiteral("الآيات"), QStringLiteral("منتقي الحروف")},
+                           Cases{"tr_TR", QStringLiteral("Ayetler"), QStringLiteral("Harf seçici")}}) {
+        ASSERT_TRUE(nuvrek::ui::installTranslations(QLocale(QString::fromLatin1(c.locale))));
+        const TForm1 form(record.seams());
+        EXPECT_EQ(form.Memo1->accessibleName(), c.verses) << c.locale;
+        EXPECT_EQ(form.ComboBox1->accessibleName(), c.picker) << c.locale;
+        nuvrek::ui::removeTranslations();
+    }
 }
 
 // A reader that keeps the description it read is told when the figures
