@@ -19,6 +19,7 @@
 #include "core/numbers/Round.h"
 #include "core/words/WordCount.h"
 #include "core/words/WordFrequency.h"
+#include "ui/BringForward.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/LetterPicker.h"
@@ -44,7 +45,10 @@ void place(QWidget& widget, int left, int top, int width, int height)
 }  // namespace
 
 TForm1::TForm1(Seams seams, std::string verseFile)
-    : FontDialog1(windowFont(), seams.chooseFont), seams_(std::move(seams)), verseFile_(std::move(verseFile))
+    : FontDialog1(windowFont(), seams.chooseFont)
+    , seams_(std::move(seams))
+    , errorBoxes_(!seams_.showError)
+    , verseFile_(std::move(verseFile))
 {
     if (!seams_.showError)
         seams_.showError = [this](const QString& message) { showErrorBox(message, this); };
@@ -352,24 +356,25 @@ void TForm1::openStudyWindow(StudyTab tab)
                               codec::startUpSummaryLines(verseFile_, read.verses.summary, verseFileChangesShown),
                               std::move(read.fingerprints.file)};
         };
-        studyWindow_ = std::make_unique<StudyWindow>(std::move(links), seams_);
+        // The Study window's errors are boxed over the Study window: a box
+        // over this one brings this one forward over the Study window.
+        Seams studySeams = seams_;
+        if (errorBoxes_)
+            studySeams.showError = {};
+        studyWindow_ = std::make_unique<StudyWindow>(std::move(links), std::move(studySeams));
     }
     StudyWindow& study = *studyWindow_;
     study.setArabicFont(fontName_, fontSize_);
     study.showVerseFile(studyVerseFile());
     study.refreshContaining(Memo1->lines().selectedText());
     study.showTab(tab);
-    study.show();
-    study.raise();
-    study.activateWindow();
+    bringForward(study);
 }
 
 void TForm1::showVerseLine(std::int32_t index)
 {
     Statistics1Click(this);
-    show();
-    raise();
-    activateWindow();
+    bringForward(*this);
     Memo1->lines().selectLine(index);
     Memo1->setFocus();
 }

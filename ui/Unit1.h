@@ -195,6 +195,9 @@ private:
     Text versesForPane();
 
     Seams seams_;
+    // Whether errors go to the error box, none being given: each window's
+    // box then stands over that window.
+    bool errorBoxes_ = false;
     // Read at start-up and by the Font command.
     std::string verseFile_;
     DesignedPlace designedPlace_{QRect(194, 168, 547, 366)};

@@ -46,7 +46,8 @@ void StudyModel::setTable(std::shared_ptr<const StudyTable> table)
     shown_.table_ = table_.get();
     arabicColumns_.clear();
     for (const std::string_view name : shown_.columns())
-        arabicColumns_.push_back(name == "text" || name == "word" || name == "contains");
+        arabicColumns_.push_back(name == "text" || name == "word" || name == "contains" || name == "text_a"
+                                 || name == "text_b");
     if (sortColumn_ >= static_cast<int>(arabicColumns_.size()))
         sortColumn_ = -1;
     orderRows();

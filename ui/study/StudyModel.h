@@ -24,6 +24,8 @@ public:
     Cell cell(std::size_t row, std::size_t column) const override;
 
     const StudyTable* table() const { return table_; }
+    // The table's row that shown row `row` is.
+    std::int32_t tableRow(std::size_t row) const { return order_[row]; }
 
 private:
     friend class StudyModel;
@@ -43,7 +45,8 @@ QVariant studyTableHeader(std::span<const std::string_view> columns, int section
 
 // A view's model over a study table: each cell is read from the table when
 // drawn, never copied. Numbers sort as numbers and sit on the right; the
-// Arabic columns ("text", "word", "contains") are decoded from Windows-1256 and laid out
+// Arabic columns ("text", "word", "contains", a comparison's "text_a" and
+// "text_b") are decoded from Windows-1256 and laid out
 // right to left.
 class StudyModel final : public QAbstractTableModel {
 public:

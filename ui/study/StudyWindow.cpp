@@ -26,12 +26,15 @@
 #include <utility>
 
 #include "codec/Sha256.h"
+#include "codec/VerseFileReader.h"
 #include "core/chance/Dealing.h"
+#include "core/study/ChartListings.h"
 #include "core/study/ConventionSweep.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
 #include "core/study/VerseLetters.h"
+#include "core/text/LongLines.h"
 #include "core/text/WholeNumber.h"
 #include "tables/StudyRecord.h"
 #include "tables/TableFormat.h"
@@ -42,19 +45,24 @@
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/Translations.h"
 #include "ui/WindowFonts.h"
+#include "ui/study/BarKeys.h"
 #include "ui/study/ChanceStatus.h"
+#include "ui/study/ComparisonTab.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/ConventionMenu.h"
 #include "ui/study/ConventionsTab.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/LetterChartTab.h"
+#include "ui/study/LettersByChapterTab.h"
 #include "ui/study/RightToLeftCells.h"
 #include "ui/study/ShuffleWorker.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyAccessibility.h"
+#include "ui/study/StudyKeys.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/TestsTab.h"
+#include "ui/study/TotalsLine.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -155,6 +163,7 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
     connectFilterBar();
     connectTabs();
     connectButtonsAndKeys();
+    giveKeys();
     showChosenBar();
     showConvention();
     nameWidgets();
@@ -209,6 +218,10 @@ void StudyWindow::buildTabs()
     tabs_->addTab(testsTab_, tr("Tests"));
     conventionsTab_ = new ConventionsTab(this);
     tabs_->addTab(conventionsTab_, tr("Conventions"));
+    lettersByChapterTab_ = new LettersByChapterTab(this);
+    tabs_->addTab(lettersByChapterTab_, tr("Letters by chapter"));
+    comparisonTab_ = new ComparisonTab(this);
+    comparisonTab_->hide();
     verseFile_ = new QLabel(this);
     // A reading of its own makes the line long: in a narrow window it wraps
     // rather than hold the window wide.
@@ -216,6 +229,7 @@ void StudyWindow::buildTabs()
     verseFile_->setContextMenuPolicy(Qt::ActionsContextMenu);
     copyFingerprints_ = new QAction(tr("Copy fingerprints"), verseFile_);
     verseFile_->addAction(copyFingerprints_);
+    verseFile_->addAction(compareWith_);
     verseFile_->hide();
 }
 
@@ -229,6 +243,12 @@ QHBoxLayout* StudyWindow::buildConventionRow()
     conventionLine_ = new QLabel(this);
     // A values file's name may be long: in a narrow window the line wraps.
     conventionLine_->setWordWrap(true);
+    // Another text counted under the same convention, beside this one; on
+    // the verse file line's menu too.
+    compareWith_ = new QAction(tr("Compare &with..."), this);
+    compareWith_->setToolTip(tr("Another verse file beside this text, verse by verse, each figure in both"));
+    conventionMenu_->addSeparator();
+    conventionMenu_->addAction(compareWith_);
     auto* row = new QHBoxLayout;
     row->addWidget(conventionButton_);
     row->addWidget(conventionLine_, 1);
@@ -335,19 +355,48 @@ void StudyWindow::connectTabs()
     progressTimer_->setInterval(progressEveryMs);
     connect(progressTimer_, &QTimer::timeout, this, [this] { runGuardedHere([this] { showStatus(); }); });
     spreadTab_->barClicked = [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); };
-    connect(verseView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        runGuardedHere([this, index] {
-            if (!index.isValid() || index.model() != verseModel_)
-                return;
-            // The line column holds the line's number, from 1.
-            const Cell line = verseModel_->shown().cell(static_cast<std::size_t>(index.row()), 0);
-            if (line.kind == Cell::Kind::number)
-                showVerseOf(static_cast<std::int32_t>(line.number - 1));
+    lettersByChapterTab_->verseChosen = [this](std::int32_t line) {
+        runGuardedHere([this, line] { showVerseOf(line); });
+    };
+    connect(compareWith_, &QAction::triggered, this, [this] {
+        runGuardedHere([this] {
+            if (const std::optional<QString> path = seams_.chooseComparedFile(this))
+                compareWith(*path);
         });
     });
+    connect(verseView_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { runGuardedHere([this, index] { showVerseOfRow(index); }); });
     connect(concordanceView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
     });
+}
+
+void StudyWindow::giveKeys()
+{
+    // Enter does what a double click does, where a double click does anything.
+    giveTableKeys(*verseView_,
+                  [this](const QModelIndex& index) { runGuardedHere([this, index] { showVerseOfRow(index); }); });
+    giveTableKeys(*concordanceView_, [this](const QModelIndex& index) {
+        runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
+    });
+    // Every other table of every tab, whoever built it.
+    for (QTableView* view : findChildren<QTableView*>())
+        if (view != verseView_ && view != concordanceView_)
+            giveTableKeys(*view);
+    giveTabKeys(*this, *tabs_);
+    spreadKeys_ = new BarKeys(*spreadTab_->chartView, *spreadTab_->series,
+                              [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); });
+    spreadKeys_->setObjectName(QStringLiteral("spreadKeys"));
+}
+
+void StudyWindow::showVerseOfRow(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != verseModel_)
+        return;
+    // The line column holds the line's number, from 1.
+    const Cell line = verseModel_->shown().cell(static_cast<std::size_t>(index.row()), 0);
+    if (line.kind == Cell::Kind::number)
+        showVerseOf(static_cast<std::int32_t>(line.number - 1));
 }
 
 void StudyWindow::connectButtonsAndKeys()
@@ -403,6 +452,9 @@ void StudyWindow::nameWidgets()
         {conventionButton_, "conventionButton"},
         {conventionMenu_, "conventionMenu"},
         {conventionLine_, "conventionLine"},
+        {lettersByChapterTab_, "lettersByChapterTab"},
+        {comparisonTab_, "comparisonTab"},
+        {compareWith_, "compareWith"},
     };
     for (const auto& [object, name] : named)
         object->setObjectName(QLatin1StringView(name));
@@ -492,6 +544,7 @@ void StudyWindow::takeVerses(VersesRead read)
     countedSha256_ = codec::sha256Hex(read.text);
     fileSha256_ = std::move(read.fileSha256);
     verses_.takeText(std::move(read.text));
+    longLines_ = longLineNotice(verses_.bytes());
     rereadLines_ = std::move(read.summaryLines);
     showVerseFileLine();
     concordanceSelection_.reset();
@@ -508,6 +561,7 @@ void StudyWindow::buildTables()
     verseTable_ = std::move(tables.verses);
     wordTable_ = std::move(tables.words);
     pieces_ = textPieces(verseTable_, convention_);
+    compareAgain();
 }
 
 void StudyWindow::chooseConvention(ConventionChoices choices)
@@ -608,6 +662,7 @@ void StudyWindow::applyFilter()
     keepQuestion(verseQuestion_, std::move(verseRows.chance), filters);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
+    verseTotals_ = totalsLine(VerseListing(verseTable_, verses->kept, shownRows_, Totals::with));
     verseModel_->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
     FilteredRows wordRows =
@@ -616,12 +671,19 @@ void StudyWindow::applyFilter()
     filters.plainWords = wordForm_ == WordForm::plain;
     filters.bar.reset();
     keepQuestion(wordQuestion_, std::move(wordRows.chance), std::move(filters));
+    // The words' totals go through every verse's words: counted only once
+    // the Words tab's status line is shown.
+    wordTotals_.reset();
+    wordRowsShown_ = wordRows.rows;
     wordModel_->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
     fitColumns(*verseView_, *verseModel_);
     fitColumns(*wordView_, *wordModel_);
     lettersStale_ = true;
     spreadStale_ = true;
     conventionsStale_ = true;
+    // Its rows read the verse table, which may be another one now.
+    lettersByChapterTab_->clear();
+    lettersByChapterStale_ = true;
     drawShownChart();
     fillShownConcordance();
     startShuffles();
@@ -798,6 +860,10 @@ void StudyWindow::drawShownChart()
         letterTab_->showCounts(letterCountsOf(verseTable_, shownRows_, convention_));
         lettersStale_ = false;
     }
+    if (tabs_->currentWidget() == lettersByChapterTab_ && lettersByChapterStale_) {
+        fillLettersByChapter();
+        lettersByChapterStale_ = false;
+    }
     if (tabs_->currentWidget() == spreadTab_ && spreadStale_) {
         if (layoutStale_) {
             spreadLayout_ = spreadLayout(verseTable_);
@@ -808,6 +874,73 @@ void StudyWindow::drawShownChart()
         spreadTab_->showBars(spreadHeights(spreadLayout_, selection, filteredRows_), selection.withTokens, chosenBar_);
         spreadStale_ = false;
     }
+}
+
+void StudyWindow::fillLettersByChapter()
+{
+    // The verses the filter bar and a chosen bar keep; "value =" and
+    // "multiple of" then keep the chapters by their own values, as
+    // letter-table --by chapter does.
+    std::vector<std::int32_t> rows = selection_->rows;
+    if (chosenBar_)
+        std::erase_if(rows, [this](std::int32_t i) {
+            return spreadLayout_.barOfRow[static_cast<std::size_t>(i)] != *chosenBar_;
+        });
+    ValueFilter filter;
+    filter.value = wholeNumberIn(*valueIs_);
+    if (const auto divisor = wholeNumberIn(*multipleOf_); divisor && *divisor >= 1)
+        filter.multipleOf = divisor;
+    lettersByChapterTab_->showChapters(verseTable_, selection_, std::move(rows), filter, convention_);
+}
+
+std::unique_ptr<StudyTable> StudyWindow::chartFigures() const
+{
+    if (tabs_->currentWidget() == letterTab_)
+        return std::make_unique<LetterCountListing>(letterTab_->counts());
+    return std::make_unique<SpreadListing>(spreadLayout_, spreadTab_->heights());
+}
+
+void StudyWindow::compareWith(const QString& path)
+{
+    compareText(path);
+    comparedPath_ = path;
+    if (tabs_->indexOf(comparisonTab_) < 0)
+        tabs_->addTab(comparisonTab_, tr("Comparison"));
+    tabs_->setCurrentWidget(comparisonTab_);
+    showStatus();
+}
+
+void StudyWindow::compareAgain()
+{
+    if (comparedPath_.isEmpty())
+        return;
+    try {
+        compareText(comparedPath_);
+    } catch (const std::exception&) {
+        // The comparison shown holds its own copies of both texts.
+    }
+}
+
+void StudyWindow::compareText(const QString& path)
+{
+    const ReadingRules reading = convention_.choices().reading;
+    // The second file is read as the first one is: the same code page
+    // detection and the same reading rules.
+    codec::LoadedVerses other = codec::readVerseFile(path.toStdString(), false, reading);
+    // What the first file's reading left out is in its summary; the text
+    // is the one every tab counts, the pane's edits included.
+    codec::VerseFileSummary firstSummary;
+    if (!verseFileRead_.name.empty()) {
+        try {
+            firstSummary = codec::readVerseFile(verseFileRead_.name, false, reading).summary;
+        } catch (const std::exception&) {
+            // Gone since: only the text's own characters are accounted for.
+        }
+    }
+    ComparedSide a{verseFileRead_.name.empty() ? tr("the verse pane") : QString::fromStdString(verseFileRead_.name),
+                   Text(verses_.bytes()), std::move(firstSummary)};
+    ComparedSide b{QFileInfo(path).fileName(), std::move(other.text), std::move(other.summary)};
+    comparisonTab_->compare(std::move(a), std::move(b), convention_);
 }
 
 void StudyWindow::chooseSpreadBar(std::int32_t bar)
@@ -852,6 +985,10 @@ const StudyTable& StudyWindow::currentShown() const
         return testsTab_->testsModel->shown();
     if (tabs_->currentWidget() == conventionsTab_)
         return conventionsTab_->sweepModel->shown();
+    if (tabs_->currentWidget() == lettersByChapterTab_)
+        return lettersByChapterTab_->chapterModel->shown();
+    if (tabs_->currentWidget() == comparisonTab_)
+        return comparisonTab_->model->shown();
     return currentModel()->shown();
 }
 
@@ -879,6 +1016,11 @@ void StudyWindow::showStatus()
                 .arg(conventionsTab_->sweepModel->rowCount()));
         return;
     }
+    if (tabs_->currentWidget() == lettersByChapterTab_ || tabs_->currentWidget() == comparisonTab_) {
+        status_->setText(tabs_->currentWidget() == comparisonTab_ ? comparisonTab_->statusLine()
+                                                                  : lettersByChapterTab_->statusLine());
+        return;
+    }
     if (tabs_->currentWidget() == concordanceView_) {
         QString line = tr("%1 rows shown").arg(concordanceView_->model()->rowCount());
         if (!valueIs_->bytes().empty() || !multipleOf_->bytes().empty())
@@ -888,14 +1030,9 @@ void StudyWindow::showStatus()
     }
     const StudyModel& model = *currentModel();
     QString line = tr("%1 rows shown").arg(model.rowCount());
-    const auto totals = model.columnTotals();
-    const auto columns = model.shown().columns();
-    for (std::size_t column = 0; column < totals.size(); ++column) {
-        // The line numbers add up to nothing worth reading.
-        if (!totals[column] || columns[column] == "line")
-            continue;
-        line += tr(", %1 %2").arg(shownColumnName(columns[column])).arg(*totals[column]);
-    }
+    if (&model == wordModel_ && !wordTotals_)
+        wordTotals_ = totalsLine(WordListing(wordTable_, wordRowsShown_, Totals::with));
+    line += &model == wordModel_ ? *wordTotals_ : verseTotals_;
     if (const QString chance = chanceStatus(); !chance.isEmpty())
         line += QLatin1Char('\n') + chance;
     status_->setText(line);
@@ -926,6 +1063,14 @@ void StudyWindow::showTab(Tab tab)
         case Tab::conventions:
             tabs_->setCurrentWidget(conventionsTab_);
             return;
+        case Tab::lettersByChapter:
+            tabs_->setCurrentWidget(lettersByChapterTab_);
+            return;
+        case Tab::comparison:
+            // Nothing to show before a file is compared.
+            if (tabs_->indexOf(comparisonTab_) >= 0)
+                tabs_->setCurrentWidget(comparisonTab_);
+            return;
     }
 }
 
@@ -940,6 +1085,8 @@ void StudyWindow::setArabicFont(const QString& name, int size)
     testsTab_->testsModel->setArabicFont(font);
     contains_->setFont(font);
     letterTab_->setArabicFont(font);
+    lettersByChapterTab_->setArabicFont(font);
+    comparisonTab_->setArabicFont(font);
     letterPicker_->update();
     const int rowHeight = QFontMetrics(font).height() + 6;
     for (QTableView* view : {verseView_, wordView_, static_cast<QTableView*>(concordanceView_), testsTab_->testsView})
@@ -990,6 +1137,14 @@ void StudyWindow::showVerseFileLine()
     // there to read.
     if (lines.size() > 1)
         text += tr(" (%1 more lines on hover)").arg(lines.size() - 1);
+    // Word Count and the verse pane's commands read a line no further than
+    // a pane line holds, where every tab here reads it whole: the two can
+    // disagree on that line, and the line says so as nuvrek-report does.
+    if (!longLines_.empty()) {
+        QString notice = QString::fromStdString(longLines_);
+        notice.front() = notice.front().toUpper();
+        text += QLatin1Char('\n') + notice;
+    }
     lines.push_back(QString::fromStdString(fingerprintLines()));
     if (!rereadLines_.empty())
         lines.push_back(
@@ -1011,7 +1166,9 @@ void StudyWindow::exportShown()
     const QWidget* tab = tabs_->currentWidget();
     if (tab == letterTab_ || tab == spreadTab_) {
         const std::optional<PictureTarget> picture = seams_.choosePictureFile(this);
-        if (picture)
+        if (picture && picture->figures)
+            writeExport(*chartFigures(), ExportTarget{picture->path, *picture->figures});
+        else if (picture)
             savePicture(tab == letterTab_ ? *letterTab_->chartView : *spreadTab_->chartView, *picture);
         return;
     }
