@@ -30,6 +30,79 @@
         <source>Cannot write %1: %2</source>
         <translation>%1 yazılamıyor: %2</translation>
     </message>
+    <message>
+        <source>The chart&apos;s figures, CSV, UTF-8 (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures, TSV (*.tsv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures, JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparedFileDialog</name>
+    <message>
+        <source>Compare with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse files (*.txt);;Any file (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparedVersesDialog</name>
+    <message>
+        <source>Compared verses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words %1, letters %2, counted %3, value %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTab</name>
+    <message>
+        <source>Compare with... (in the Convention menu or on the verse file line) sets another verse file beside this text, verse by verse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every pair of verses, not only those that differ in a figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A: %1, B: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No comparison yet: choose Compare with...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows shown; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConventionMenu</name>
@@ -184,6 +257,33 @@
     <message>
         <source>letters</source>
         <translation>harfler</translation>
+    </message>
+</context>
+<context>
+    <name>LettersByChapterTab</name>
+    <message>
+        <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lines without a reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation type="unfinished">bölüm %1</translation>
+    </message>
+    <message>
+        <source>%1, letter %2, verses holding it: %3; double-click one to show it in the verse pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chapters shown, each a row of letter-table --by chapter; the deeper a cell&apos;s blue, the more of its letter the chapter holds beside the other chapters</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -635,6 +735,46 @@
     <message>
         <source>The words holding the contains text in each chapter or range of lines</source>
         <translation>Her bölümde ya da satır aralığında «içerir» metnini içeren kelimeler</translation>
+    </message>
+    <message>
+        <source>Letters by chapter table</source>
+        <translation>Bölüme göre harfler tablosu</translation>
+    </message>
+    <message>
+        <source>Verses holding the chosen letter</source>
+        <translation>Seçilen harfi içeren ayetler</translation>
+    </message>
+    <message>
+        <source>Comparison summary</source>
+        <translation>Karşılaştırma özeti</translation>
+    </message>
+    <message>
+        <source>Compared verses table</source>
+        <translation>Karşılaştırılan ayetler tablosu</translation>
+    </message>
+    <message>
+        <source>Sort by column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters by chapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare &amp;with...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another verse file beside this text, verse by verse, each figure in both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the verse pane</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

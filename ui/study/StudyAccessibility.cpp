@@ -3,12 +3,16 @@
 
 #include <QAccessibleWidget>
 #include <QChartView>
+#include <QPlainTextEdit>
+#include <QTableView>
 #include <QCoreApplication>
 #include <QTableWidget>
 
 #include "ui/OwnerDrawComboBox.h"
 #include "ui/WindowAccessibility.h"
+#include "ui/study/ComparisonTab.h"
 #include "ui/study/LetterChartTab.h"
+#include "ui/study/LettersByChapterTab.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyWindow.h"
 
@@ -78,6 +82,14 @@ void nameForScreenReaders(StudyWindow& window)
         name(letters->chartView, QT_TRANSLATE_NOOP("StudyWindow", "Letter chart"),
              QT_TRANSLATE_NOOP("StudyWindow", "The count of each letter; the table beside it holds the same figures"));
         name(letters->table, QT_TRANSLATE_NOOP("StudyWindow", "Letter counts table"));
+    }
+    if (auto* byChapter = dynamic_cast<LettersByChapterTab*>(child("lettersByChapterTab"))) {
+        name(byChapter->chapterView, QT_TRANSLATE_NOOP("StudyWindow", "Letters by chapter table"));
+        name(byChapter->verseView, QT_TRANSLATE_NOOP("StudyWindow", "Verses holding the chosen letter"));
+    }
+    if (auto* comparison = dynamic_cast<ComparisonTab*>(child("comparisonTab"))) {
+        name(comparison->summary, QT_TRANSLATE_NOOP("StudyWindow", "Comparison summary"));
+        name(comparison->view, QT_TRANSLATE_NOOP("StudyWindow", "Compared verses table"));
     }
     if (auto* spread = dynamic_cast<SpreadTab*>(child("spreadTab")))
         name(spread->chartView, QT_TRANSLATE_NOOP("StudyWindow", "Spread chart"),
