@@ -17,6 +17,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-liberation
   xvfb xauth x11-utils openbox
+  # The accessibility bus, and the Python binding the window's AT-SPI check
+  # reads it with.
+  dbus at-spi2-core python3-pyatspi
   time hyperfine mawk
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev clang-format clang-tidy

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>No bars.</source>
+        <translation>لا أعمدة.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartExport</name>
     <message>
         <source>PNG picture (*.png)</source>
@@ -18,6 +29,79 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>تعذّرت الكتابة في %1: %2</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures, CSV, UTF-8 (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures, TSV (*.tsv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures, JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparedFileDialog</name>
+    <message>
+        <source>Compare with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse files (*.txt);;Any file (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparedVersesDialog</name>
+    <message>
+        <source>Compared verses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words %1, letters %2, counted %3, value %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTab</name>
+    <message>
+        <source>Compare with... (in the Convention menu or on the verse file line) sets another verse file beside this text, verse by verse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every pair of verses, not only those that differ in a figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A: %1, B: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No comparison yet: choose Compare with...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows shown; %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -173,6 +257,33 @@
     <message>
         <source>letters</source>
         <translation>الحروف</translation>
+    </message>
+</context>
+<context>
+    <name>LettersByChapterTab</name>
+    <message>
+        <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lines without a reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation type="unfinished">الفصل %1</translation>
+    </message>
+    <message>
+        <source>%1, letter %2, verses holding it: %3; double-click one to show it in the verse pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chapters shown, each a row of letter-table --by chapter; the deeper a cell&apos;s blue, the more of its letter the chapter holds beside the other chapters</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -564,6 +675,114 @@
         <source>Cannot write %1: %2</source>
         <translation>تعذّرت الكتابة في %1: %2</translation>
     </message>
+    <message>
+        <source>Only the verses and words holding this text</source>
+        <translation>الآيات والكلمات التي تحتوي هذا النص فقط</translation>
+    </message>
+    <message>
+        <source>Letter picker</source>
+        <translation>منتقي الحروف</translation>
+    </message>
+    <message>
+        <source>Adds the chosen letter to the contains field</source>
+        <translation>يضيف الحرف المختار إلى حقل «يحتوي»</translation>
+    </message>
+    <message>
+        <source>Only the verses and words of this value</source>
+        <translation>الآيات والكلمات ذات هذه القيمة فقط</translation>
+    </message>
+    <message>
+        <source>Only the verses and words whose value is a multiple of this number</source>
+        <translation>الآيات والكلمات التي قيمتها مضاعف لهذا العدد فقط</translation>
+    </message>
+    <message>
+        <source>Study views</source>
+        <translation>عروض الدراسة</translation>
+    </message>
+    <message>
+        <source>Verses table</source>
+        <translation>جدول الآيات</translation>
+    </message>
+    <message>
+        <source>A row per verse shown</source>
+        <translation>صف لكل آية معروضة</translation>
+    </message>
+    <message>
+        <source>Words table</source>
+        <translation>جدول الكلمات</translation>
+    </message>
+    <message>
+        <source>A row per word shown</source>
+        <translation>صف لكل كلمة معروضة</translation>
+    </message>
+    <message>
+        <source>Concordance table</source>
+        <translation>جدول فهرس الألفاظ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Letter chart</source>
+        <translation>مخطط الحروف</translation>
+    </message>
+    <message>
+        <source>The count of each letter; the table beside it holds the same figures</source>
+        <translation>عدد كل حرف؛ والجدول بجانبه يحمل الأرقام نفسها</translation>
+    </message>
+    <message>
+        <source>Letter counts table</source>
+        <translation>جدول أعداد الحروف</translation>
+    </message>
+    <message>
+        <source>Spread chart</source>
+        <translation>مخطط التوزّع</translation>
+    </message>
+    <message>
+        <source>The words holding the contains text in each chapter or range of lines</source>
+        <translation>الكلمات التي تحتوي نص «يحتوي» في كل فصل أو مجموعة أسطر</translation>
+    </message>
+    <message>
+        <source>Letters by chapter table</source>
+        <translation>جدول الحروف حسب الفصل</translation>
+    </message>
+    <message>
+        <source>Verses holding the chosen letter</source>
+        <translation>الآيات التي تحتوي الحرف المختار</translation>
+    </message>
+    <message>
+        <source>Comparison summary</source>
+        <translation>ملخص المقارنة</translation>
+    </message>
+    <message>
+        <source>Compared verses table</source>
+        <translation>جدول الآيات المقارنة</translation>
+    </message>
+    <message>
+        <source>Sort by column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters by chapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare &amp;with...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another verse file beside this text, verse by verse, each figure in both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the verse pane</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -626,6 +845,62 @@
     <message>
         <source>Word Frequency</source>
         <translation>تكرار الكلمات</translation>
+    </message>
+    <message>
+        <source>Verses</source>
+        <translation>الآيات</translation>
+    </message>
+    <message>
+        <source>The verse text, one verse a line</source>
+        <translation>نص الآيات، آية في كل سطر</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>التقرير</translation>
+    </message>
+    <message>
+        <source>What the last report wrote</source>
+        <translation>ما كتبه آخر تقرير</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>العدد</translation>
+    </message>
+    <message>
+        <source>The number to divide or to make a series of</source>
+        <translation>العدد المراد قسمته أو صنع سلسلة منه</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>النتائج</translation>
+    </message>
+    <message>
+        <source>What Divide and Pelvun Series wrote</source>
+        <translation>ما كتبته «قسمة» و«سلسلة Pelvun»</translation>
+    </message>
+    <message>
+        <source>Entry line</source>
+        <translation>سطر الإدخال</translation>
+    </message>
+    <message>
+        <source>Text to count; the letter picker adds its letter here</source>
+        <translation>نص للعدّ؛ يضيف منتقي الحروف حرفه هنا</translation>
+    </message>
+    <message>
+        <source>Letter picker</source>
+        <translation>منتقي الحروف</translation>
+    </message>
+    <message>
+        <source>Adds the chosen letter to the end of the entry line</source>
+        <translation>يضيف الحرف المختار إلى آخر سطر الإدخال</translation>
+    </message>
+    <message>
+        <source>The divisor</source>
+        <translation>المقسوم عليه</translation>
+    </message>
+    <message>
+        <source>What the last command found</source>
+        <translation>ما وجده آخر أمر</translation>
     </message>
 </context>
 <context>

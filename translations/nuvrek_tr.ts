@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>No bars.</source>
+        <translation>Sütun yok.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartExport</name>
     <message>
         <source>PNG picture (*.png)</source>
@@ -18,6 +29,79 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures, CSV, UTF-8 (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures, TSV (*.tsv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures, JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparedFileDialog</name>
+    <message>
+        <source>Compare with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse files (*.txt);;Any file (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparedVersesDialog</name>
+    <message>
+        <source>Compared verses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words %1, letters %2, counted %3, value %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTab</name>
+    <message>
+        <source>Compare with... (in the Convention menu or on the verse file line) sets another verse file beside this text, verse by verse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every pair of verses, not only those that differ in a figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A: %1, B: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No comparison yet: choose Compare with...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows shown; %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -173,6 +257,33 @@
     <message>
         <source>letters</source>
         <translation>harfler</translation>
+    </message>
+</context>
+<context>
+    <name>LettersByChapterTab</name>
+    <message>
+        <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lines without a reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chapter %1</source>
+        <translation type="unfinished">bölüm %1</translation>
+    </message>
+    <message>
+        <source>%1, letter %2, verses holding it: %3; double-click one to show it in the verse pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chapters shown, each a row of letter-table --by chapter; the deeper a cell&apos;s blue, the more of its letter the chapter holds beside the other chapters</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -564,6 +675,114 @@
         <source>Cannot write %1: %2</source>
         <translation>%1 yazılamıyor: %2</translation>
     </message>
+    <message>
+        <source>Only the verses and words holding this text</source>
+        <translation>Yalnızca bu metni içeren ayetler ve kelimeler</translation>
+    </message>
+    <message>
+        <source>Letter picker</source>
+        <translation>Harf seçici</translation>
+    </message>
+    <message>
+        <source>Adds the chosen letter to the contains field</source>
+        <translation>Seçilen harfi «içerir» alanına ekler</translation>
+    </message>
+    <message>
+        <source>Only the verses and words of this value</source>
+        <translation>Yalnızca bu değerdeki ayetler ve kelimeler</translation>
+    </message>
+    <message>
+        <source>Only the verses and words whose value is a multiple of this number</source>
+        <translation>Yalnızca değeri bu sayının katı olan ayetler ve kelimeler</translation>
+    </message>
+    <message>
+        <source>Study views</source>
+        <translation>İnceleme görünümleri</translation>
+    </message>
+    <message>
+        <source>Verses table</source>
+        <translation>Ayetler tablosu</translation>
+    </message>
+    <message>
+        <source>A row per verse shown</source>
+        <translation>Gösterilen her ayet için bir satır</translation>
+    </message>
+    <message>
+        <source>Words table</source>
+        <translation>Kelimeler tablosu</translation>
+    </message>
+    <message>
+        <source>A row per word shown</source>
+        <translation>Gösterilen her kelime için bir satır</translation>
+    </message>
+    <message>
+        <source>Concordance table</source>
+        <translation>Konkordans tablosu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Letter chart</source>
+        <translation>Harf grafiği</translation>
+    </message>
+    <message>
+        <source>The count of each letter; the table beside it holds the same figures</source>
+        <translation>Her harfin sayısı; yanındaki tablo aynı rakamları tutar</translation>
+    </message>
+    <message>
+        <source>Letter counts table</source>
+        <translation>Harf sayıları tablosu</translation>
+    </message>
+    <message>
+        <source>Spread chart</source>
+        <translation>Dağılım grafiği</translation>
+    </message>
+    <message>
+        <source>The words holding the contains text in each chapter or range of lines</source>
+        <translation>Her bölümde ya da satır aralığında «içerir» metnini içeren kelimeler</translation>
+    </message>
+    <message>
+        <source>Letters by chapter table</source>
+        <translation>Bölüme göre harfler tablosu</translation>
+    </message>
+    <message>
+        <source>Verses holding the chosen letter</source>
+        <translation>Seçilen harfi içeren ayetler</translation>
+    </message>
+    <message>
+        <source>Comparison summary</source>
+        <translation>Karşılaştırma özeti</translation>
+    </message>
+    <message>
+        <source>Compared verses table</source>
+        <translation>Karşılaştırılan ayetler tablosu</translation>
+    </message>
+    <message>
+        <source>Sort by column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters by chapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare &amp;with...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another verse file beside this text, verse by verse, each figure in both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the verse pane</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -626,6 +845,62 @@
     <message>
         <source>Word Frequency</source>
         <translation>Kelime Sıklığı</translation>
+    </message>
+    <message>
+        <source>Verses</source>
+        <translation>Ayetler</translation>
+    </message>
+    <message>
+        <source>The verse text, one verse a line</source>
+        <translation>Ayet metni, her satırda bir ayet</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>What the last report wrote</source>
+        <translation>Son raporun yazdıkları</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Sayı</translation>
+    </message>
+    <message>
+        <source>The number to divide or to make a series of</source>
+        <translation>Bölünecek ya da serisi yapılacak sayı</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Sonuçlar</translation>
+    </message>
+    <message>
+        <source>What Divide and Pelvun Series wrote</source>
+        <translation>Böl ve Pelvun Serisi&apos;nin yazdıkları</translation>
+    </message>
+    <message>
+        <source>Entry line</source>
+        <translation>Giriş satırı</translation>
+    </message>
+    <message>
+        <source>Text to count; the letter picker adds its letter here</source>
+        <translation>Sayılacak metin; harf seçici harfini buraya ekler</translation>
+    </message>
+    <message>
+        <source>Letter picker</source>
+        <translation>Harf seçici</translation>
+    </message>
+    <message>
+        <source>Adds the chosen letter to the end of the entry line</source>
+        <translation>Seçilen harfi giriş satırının sonuna ekler</translation>
+    </message>
+    <message>
+        <source>The divisor</source>
+        <translation>Bölen</translation>
+    </message>
+    <message>
+        <source>What the last command found</source>
+        <translation>Son komutun bulduğu</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include "ui/ReportBatch.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/WindowAccessibility.h"
 #include "ui/WindowFonts.h"
 #include "ui/WindowGeometry.h"
 #include "ui/pane/Pane.h"
@@ -56,6 +57,7 @@ TForm1::TForm1(Seams seams, std::string verseFile)
     buildMenus();
     connectHandlers();
     buildTabOrder();
+    nameForScreenReaders(*this);
     runHandler(&TForm1::FormCreate, this);
 }
 

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "ui/CodePage.h"
+#include "ui/WindowAccessibility.h"
 #include "ui/pane/Pane.h"
 
 namespace nuvrek::ui {
@@ -26,6 +27,7 @@ TOKRightDlg::TOKRightDlg(ErrorHandler showError)
     Memo1->setGeometry(16, 8, 273, 145);
 
     setTabOrder(OKBtn, Memo1);
+    nameForScreenReaders(*this);
     connect(OKBtn, &QPushButton::clicked, this, [this] { runGuarded([this] { OKBtnClick(OKBtn); }, showError_); });
 }
 

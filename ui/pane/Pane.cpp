@@ -14,6 +14,7 @@
 
 #include "ui/pane/LineLayout.h"
 #include "ui/pane/LineShaper.h"
+#include "ui/pane/PaneAccessible.h"
 #include "ui/pane/PaneLayoutCache.h"
 
 namespace nuvrek::ui {
@@ -42,6 +43,7 @@ Pane::Pane(Charset charset, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     horizontalScrollBar()->setSingleStep(20);
     updateScrollBars();
+    installPaneAccessibility();
 }
 
 Pane::~Pane() = default;
@@ -81,6 +83,7 @@ QPointF Pane::lineOrigin(qsizetype line) const
 void Pane::textChanging(const TextChange& change)
 {
     layouts_->textChanging(change);
+    paneTextChanging(*this, change);
 }
 
 void Pane::textChanged(const TextChange& change)
@@ -90,6 +93,7 @@ void Pane::textChanged(const TextChange& change)
     // otherwise measure every line again at each one.
     scrollBarsStale_ = true;
     viewport()->update();
+    paneTextChanged(*this, change);
 }
 
 void Pane::setPlainText(QStringView text)
@@ -97,6 +101,8 @@ void Pane::setPlainText(QStringView text)
     control_.setText(text);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    // The caret went to the start with the new text, as no user moves it.
+    paneCaretMoved(*this);
 }
 
 // ---- the selection -------------------------------------------------------
@@ -105,6 +111,7 @@ void Pane::selectionSet()
 {
     restartBlinking();
     viewport()->update();
+    paneCaretMoved(*this);
 }
 
 void Pane::caretMoved(Selecting selecting)
@@ -115,6 +122,7 @@ void Pane::caretMoved(Selecting selecting)
     // A drag offers its selection once, when the button is let go.
     if (selecting == Selecting::extend && !selecting_)
         offerSelection();
+    paneCaretMoved(*this);
 }
 
 void Pane::selectAll()

@@ -35,6 +35,10 @@ class PaneLayoutCache;
 // and clicks do to it, through a PaneLayoutCache; it keeps the scrolling,
 // the caret's blinking, the clipboard, the input method and drag and drop.
 class Pane final : public QAbstractScrollArea, private PaneControl::Listener {
+    // What screen readers are told reads the caret, the selection and the
+    // place under a point as the pane itself does.
+    friend class PaneAccessible;
+
 public:
     Pane(Charset charset, QWidget* parent);
     ~Pane() override;

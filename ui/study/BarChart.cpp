@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/study/ChartAccessible.h"
+
 namespace nuvrek::ui {
 
 BarChart makeBarChart(QAbstractAxis* barAxis, const QString& countTitle, QWidget* parent)
@@ -32,6 +34,7 @@ BarChart makeBarChart(QAbstractAxis* barAxis, const QString& countTitle, QWidget
     made.series->attachAxis(made.countAxis);
     made.view = new QChartView(made.chart, parent);
     made.view->setRenderHint(QPainter::Antialiasing);
+    installChartAccessibility();
     return made;
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/study/BarChart.h"
+#include "ui/study/ChartAccessible.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -85,6 +86,11 @@ void SpreadTab::setLayout(const SpreadLayout& layout)
     for (std::int32_t bar = 0; bar < barCount; ++bar)
         if (bar == 0 || (bar + 1) % step == 0)
             barAxis_->append(axisName(layout, bar), bar);
+    // The axis names every step-th bar; a screen reader is given them all.
+    QStringList names;
+    for (std::int32_t bar = 0; bar < barCount; ++bar)
+        names << spreadBarName(layout, bar);
+    setBarNames(*chartView, names);
     barAxis_->setStartValue(-0.5);
     barAxis_->setRange(-0.5, std::max(barCount, 1) - 0.5);
     barAxis_->setTitleText(layout.by == SpreadLayout::By::chapter ? tr("chapter") : tr("first line of each fiftieth"));

@@ -58,6 +58,7 @@
 #include "ui/study/RightToLeftCells.h"
 #include "ui/study/ShuffleWorker.h"
 #include "ui/study/SpreadTab.h"
+#include "ui/study/StudyAccessibility.h"
 #include "ui/study/StudyKeys.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/TestsTab.h"
@@ -166,6 +167,7 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
     showChosenBar();
     showConvention();
     nameWidgets();
+    nameForScreenReaders(*this);
 }
 
 QHBoxLayout* StudyWindow::buildFilterBar()
