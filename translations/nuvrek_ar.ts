@@ -32,76 +32,76 @@
     </message>
     <message>
         <source>The chart&apos;s figures, CSV, UTF-8 (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام المخطط، CSV، UTF-8 (*.csv)</translation>
     </message>
     <message>
         <source>The chart&apos;s figures, TSV (*.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام المخطط، TSV (*.tsv)</translation>
     </message>
     <message>
         <source>The chart&apos;s figures, JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام المخطط، JSON (*.json)</translation>
     </message>
 </context>
 <context>
     <name>ComparedFileDialog</name>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>المقارنة مع</translation>
     </message>
     <message>
         <source>Verse files (*.txt);;Any file (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الآيات (*.txt);;أي ملف (*)</translation>
     </message>
 </context>
 <context>
     <name>ComparedVersesDialog</name>
     <message>
         <source>Compared verses</source>
-        <translation type="unfinished"></translation>
+        <translation>الآيتان المقارنتان</translation>
     </message>
     <message>
         <source>%1: no such verse</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا توجد هذه الآية</translation>
     </message>
     <message>
         <source>%1: line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2</translation>
     </message>
     <message>
         <source>%1: line %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2، %3</translation>
     </message>
     <message>
         <source>words %1, letters %2, counted %3, value %4</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات %1، الحروف %2، المعدود %3، القيمة %4</translation>
     </message>
 </context>
 <context>
     <name>ComparisonTab</name>
     <message>
         <source>Compare with... (in the Convention menu or on the verse file line) sets another verse file beside this text, verse by verse.</source>
-        <translation type="unfinished"></translation>
+        <translation>«المقارنة مع...» (في قائمة اصطلاح العدّ أو على سطر ملف الآيات) تضع ملف آيات آخر بجانب هذا النص، آيةً آية.</translation>
     </message>
     <message>
         <source>every pair</source>
-        <translation type="unfinished"></translation>
+        <translation>كل زوج</translation>
     </message>
     <message>
         <source>Every pair of verses, not only those that differ in a figure</source>
-        <translation type="unfinished"></translation>
+        <translation>كل زوج من الآيات، لا التي تختلف في رقم فقط</translation>
     </message>
     <message>
         <source>A: %1, B: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أ: %1، ب: %2</translation>
     </message>
     <message>
         <source>No comparison yet: choose Compare with...</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مقارنة بعد: اختر «المقارنة مع...»</translation>
     </message>
     <message>
         <source>%1 rows shown; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف المعروضة: %1؛ %2</translation>
     </message>
 </context>
 <context>
@@ -263,27 +263,27 @@
     <name>LettersByChapterTab</name>
     <message>
         <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر عدد حرف لعرض آيات الفصل التي فيها هذا الحرف</translation>
     </message>
     <message>
         <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر عدد حرف لعرض آيات الفصل التي فيها هذا الحرف.</translation>
     </message>
     <message>
         <source>the lines without a reference</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسطر التي بلا مرجع</translation>
     </message>
     <message>
         <source>chapter %1</source>
-        <translation type="unfinished">الفصل %1</translation>
+        <translation>الفصل %1</translation>
     </message>
     <message>
         <source>%1, letter %2, verses holding it: %3; double-click one to show it in the verse pane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، الحرف %2، الآيات التي فيها: %3؛ انقر إحداها نقرًا مزدوجًا لعرضها في لوحة الآيات</translation>
     </message>
     <message>
         <source>%1 chapters shown, each a row of letter-table --by chapter; the deeper a cell&apos;s blue, the more of its letter the chapter holds beside the other chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>الفصول المعروضة: %1، كل فصل صف من letter-table --by chapter؛ كلما كان أزرق الخلية أعمق كان الفصل أغنى بحرفها من الفصول الأخرى</translation>
     </message>
 </context>
 <context>
@@ -761,27 +761,27 @@
     </message>
     <message>
         <source>Sort by column</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب حسب العمود</translation>
     </message>
     <message>
         <source>Letters by chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>الحروف حسب الفصل</translation>
     </message>
     <message>
         <source>Compare &amp;with...</source>
-        <translation type="unfinished"></translation>
+        <translation>الم&amp;قارنة مع...</translation>
     </message>
     <message>
         <source>Another verse file beside this text, verse by verse, each figure in both</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف آيات آخر بجانب هذا النص، آيةً آية، وكل رقم في كليهما</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>المقارنة</translation>
     </message>
     <message>
         <source>the verse pane</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة الآيات</translation>
     </message>
 </context>
 <context>

@@ -32,76 +32,76 @@
     </message>
     <message>
         <source>The chart&apos;s figures, CSV, UTF-8 (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiğin sayıları, CSV, UTF-8 (*.csv)</translation>
     </message>
     <message>
         <source>The chart&apos;s figures, TSV (*.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiğin sayıları, TSV (*.tsv)</translation>
     </message>
     <message>
         <source>The chart&apos;s figures, JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiğin sayıları, JSON (*.json)</translation>
     </message>
 </context>
 <context>
     <name>ComparedFileDialog</name>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Şununla karşılaştır</translation>
     </message>
     <message>
         <source>Verse files (*.txt);;Any file (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayet dosyaları (*.txt);;Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
     <name>ComparedVersesDialog</name>
     <message>
         <source>Compared verses</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırılan ayetler</translation>
     </message>
     <message>
         <source>%1: no such verse</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: böyle bir ayet yok</translation>
     </message>
     <message>
         <source>%1: line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: satır %2</translation>
     </message>
     <message>
         <source>%1: line %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: satır %2, %3</translation>
     </message>
     <message>
         <source>words %1, letters %2, counted %3, value %4</source>
-        <translation type="unfinished"></translation>
+        <translation>kelime %1, harf %2, sayılan %3, değer %4</translation>
     </message>
 </context>
 <context>
     <name>ComparisonTab</name>
     <message>
         <source>Compare with... (in the Convention menu or on the verse file line) sets another verse file beside this text, verse by verse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şununla karşılaştır... (Sayım kuralı menüsünde ya da ayet dosyası satırında) başka bir ayet dosyasını bu metnin yanına, ayet ayet koyar.</translation>
     </message>
     <message>
         <source>every pair</source>
-        <translation type="unfinished"></translation>
+        <translation>her çift</translation>
     </message>
     <message>
         <source>Every pair of verses, not only those that differ in a figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bir sayıda farklı olanlar değil, her ayet çifti</translation>
     </message>
     <message>
         <source>A: %1, B: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1, B: %2</translation>
     </message>
     <message>
         <source>No comparison yet: choose Compare with...</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz karşılaştırma yok: Şununla karşılaştır... seçin</translation>
     </message>
     <message>
         <source>%1 rows shown; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 satır gösteriliyor; %2</translation>
     </message>
 </context>
 <context>
@@ -263,27 +263,27 @@
     <name>LettersByChapterTab</name>
     <message>
         <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölümün o harfi içeren ayetlerini listelemek için bir harfin sayısına tıklayın</translation>
     </message>
     <message>
         <source>Click a letter&apos;s count to list the chapter&apos;s verses that hold the letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölümün o harfi içeren ayetlerini listelemek için bir harfin sayısına tıklayın.</translation>
     </message>
     <message>
         <source>the lines without a reference</source>
-        <translation type="unfinished"></translation>
+        <translation>referansı olmayan satırlar</translation>
     </message>
     <message>
         <source>chapter %1</source>
-        <translation type="unfinished">bölüm %1</translation>
+        <translation>bölüm %1</translation>
     </message>
     <message>
         <source>%1, letter %2, verses holding it: %3; double-click one to show it in the verse pane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, harf %2, onu içeren ayetler: %3; ayet bölmesinde göstermek için birine çift tıklayın</translation>
     </message>
     <message>
         <source>%1 chapters shown, each a row of letter-table --by chapter; the deeper a cell&apos;s blue, the more of its letter the chapter holds beside the other chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bölüm gösteriliyor, her biri letter-table --by chapter çıktısının bir satırı; bir hücrenin mavisi koyulaştıkça bölüm, o harfi diğer bölümlere göre daha çok içerir</translation>
     </message>
 </context>
 <context>
@@ -761,27 +761,27 @@
     </message>
     <message>
         <source>Sort by column</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütuna göre sırala</translation>
     </message>
     <message>
         <source>Letters by chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüme göre harfler</translation>
     </message>
     <message>
         <source>Compare &amp;with...</source>
-        <translation type="unfinished"></translation>
+        <translation>Şununla &amp;karşılaştır...</translation>
     </message>
     <message>
         <source>Another verse file beside this text, verse by verse, each figure in both</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu metnin yanında başka bir ayet dosyası, ayet ayet, her sayı ikisinde de</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma</translation>
     </message>
     <message>
         <source>the verse pane</source>
-        <translation type="unfinished"></translation>
+        <translation>ayet bölmesi</translation>
     </message>
 </context>
 <context>
