@@ -3,9 +3,9 @@
 
 #include <QAccessibleWidget>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTableView>
-#include <QCoreApplication>
 #include <QTableWidget>
 
 #include "ui/OwnerDrawComboBox.h"
