@@ -72,7 +72,8 @@ try {
     loads.push({ verses, words, wall: Date.now() - started, rows });
     await page.click('#tab-verses');
     for (const letter of ['ا', 'ل', 'ل', 'ه']) {
-      await page.press('#contains', letter);
+      await page.focus('#contains');
+      await page.keyboard.type(letter);
       keys.push(await page.evaluate(() => window.nuvrekPage.timings.keystroke));
     }
     await context.close();

@@ -5,7 +5,7 @@ const arabic = /[\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]/;
 
 export class Grid {
   // onSort(column) is called when a column heading is chosen.
-  constructor(container, { columns, rows, sort, descending, onSort, label }) {
+  constructor(container, { columns, rows, sort, descending, onSort, label, rightToLeft = false }) {
     this.columns = columns;
     this.rows = rows;
     this.active = 0;
@@ -18,6 +18,8 @@ export class Grid {
     grid.setAttribute('aria-label', label);
     grid.setAttribute('aria-rowcount', String(rows.length + 1));
     grid.tabIndex = 0;
+    // A concordance reads right to left: the words before a match stand to its right.
+    if (rightToLeft) grid.dir = 'rtl';
     const widths = columns.map((column, k) => (this.arabicColumn[k] ? 'minmax(12em, 1fr)' : 'minmax(5.5em, max-content)'));
     grid.style.setProperty('--columns', widths.join(' '));
     const head = document.createElement('div');

@@ -183,6 +183,7 @@ function showConcordance() {
     sort: state.sort,
     descending: state.descending,
     label: 'Concordance',
+    rightToLeft: true,
     onSort: (column) => {
       state.descending = state.sort === column ? !state.descending : false;
       state.sort = column;
