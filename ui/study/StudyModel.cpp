@@ -170,18 +170,19 @@ void StudyModel::orderRows()
     if (!table_ || sortColumn_ < 0)
         return;
     const auto column = static_cast<std::size_t>(sortColumn_);
-    const StudyTable& table = *table_;
+    // A row's cells may be counted when asked (a verse's figures are), so
+    // the column is read once, not at each of the sort's comparisons.
+    std::vector<Cell> cells(rows.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = table_->cell(i, column);
+    const auto cellOf = [&](std::int32_t row) -> const Cell& { return cells[static_cast<std::size_t>(row)]; };
     // Stable, so that equal cells keep the table's order either way.
     if (sortOrder_ == Qt::AscendingOrder)
-        std::stable_sort(rows.begin(), rows.end(), [&](std::int32_t a, std::int32_t b) {
-            return cellBefore(table.cell(static_cast<std::size_t>(a), column),
-                              table.cell(static_cast<std::size_t>(b), column));
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](std::int32_t a, std::int32_t b) { return cellBefore(cellOf(a), cellOf(b)); });
     else
-        std::stable_sort(rows.begin(), rows.end(), [&](std::int32_t a, std::int32_t b) {
-            return cellBefore(table.cell(static_cast<std::size_t>(b), column),
-                              table.cell(static_cast<std::size_t>(a), column));
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](std::int32_t a, std::int32_t b) { return cellBefore(cellOf(b), cellOf(a)); });
 }
 
 }  // namespace nuvrek::ui
