@@ -1,6 +1,6 @@
 // The page's figures: the core's tables in WebAssembly under Node.js against the native nuvrek-report, the page's
 // load, tables and filter keystroke in headless Chromium, and the site's compressed size.
-// Usage: node bench.mjs CORPUS_FILE (a verse text of the real shape: bench/GenerateInput tenfold 1)
+// Usage: node bench.mjs CORPUS_FILE (a verse text of the real shape: build/bench/GenerateInput tenfold 1)
 import { spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -9,7 +9,7 @@ import { performance } from 'node:perf_hooks';
 
 import { launchChromium, openPage, pickVerseFile, serve } from '../tests/browser.mjs';
 import { loadNodeCore } from '../tests/node-module.mjs';
-import { nativeReport, siteDir } from '../tests/paths.mjs';
+import { nativeBenchPath, siteDir } from '../tests/paths.mjs';
 
 const corpusPath = process.argv[2];
 const corpus = readFileSync(corpusPath);
@@ -21,29 +21,27 @@ const core = await loadNodeCore();
 core.writeFile('verses.txt', corpus);
 
 console.log(`corpus: ${corpusPath}, ${corpus.length} bytes`);
-for (const table of ['verse-table', 'word-table']) {
+// The native build's time for the same command lines in its own process
+// (bench/CommandRunBench.cpp), in the same run.
+const nativeBench = spawnSync(nativeBenchPath, ['--benchmark_format=json', '--benchmark_min_time=1'], {
+  env: { ...process.env, NUVREK_BENCH_VERSES: corpusPath },
+  encoding: 'utf8',
+  maxBuffer: 1 << 24,
+});
+if (nativeBench.status !== 0) throw new Error(nativeBench.stderr);
+const nativeTimes = Object.fromEntries(JSON.parse(nativeBench.stdout).benchmarks.map((b) => [b.name, b.real_time]));
+for (const [table, name] of [['verse-table', 'BM_commandRun/verseTable'], ['word-table', 'BM_commandRun/wordTable']]) {
   const args = [table, '--verses', 'verses.txt'];
   const wasm = [];
-  const native = [];
   for (let k = 0; k < repeats; ++k) {
-    let started = performance.now();
+    const started = performance.now();
     const run = core.run(args);
     wasm.push(performance.now() - started);
     if (run.status !== 0) throw new Error(Buffer.from(run.err).toString());
-    started = performance.now();
-    const process = spawnSync(nativeReport, [table, '--verses', corpusPath], { maxBuffer: 1 << 28 });
-    native.push(performance.now() - started);
-    if (process.status !== 0) throw new Error(process.stderr.toString());
   }
-  console.log(`${table}: WebAssembly under Node.js ${ms(median(wasm))}, native process ${ms(median(native))} (medians of ${repeats}; ratio ${(median(wasm) / median(native)).toFixed(2)})`);
+  const native = nativeTimes[name];
+  console.log(`${table}: WebAssembly under Node.js ${ms(median(wasm))} (median of ${repeats}), native ${ms(native)} (Google Benchmark); ratio ${(median(wasm) / native).toFixed(2)}`);
 }
-const starts = [];
-for (let k = 0; k < repeats; ++k) {
-  const started = performance.now();
-  spawnSync(nativeReport, ['--version']);
-  starts.push(performance.now() - started);
-}
-console.log(`native process start alone (--version): ${ms(median(starts))}`);
 
 let gzip = 0;
 let brotli = 0;

@@ -118,6 +118,25 @@ describe('the page on the sample text', () => {
     await context.close();
   });
 
+  test('a word table of 15,000 rows draws only the rows in view, down to the last', async () => {
+    const { page } = shared;
+    // 15,000 distinct words of three letters, 10 a verse, in Windows-1256.
+    const letters = [...Array(28).keys()].map((k) => 0xc7 + k).filter((b) => b !== 0xd7 && b !== 0xdc && b < 0xe6);
+    const words = [];
+    for (let k = 0; words.length < 15000; ++k)
+      words.push([letters[k % letters.length], letters[Math.floor(k / letters.length) % letters.length], letters[Math.floor(k / letters.length ** 2) % letters.length], 0xc7 + (Math.floor(k / letters.length ** 3) % 3)]);
+    const lines = [];
+    for (let k = 0; k < words.length; k += 10) lines.push([...Buffer.from(`${lines.length + 1}:1 `), ...words.slice(k, k + 10).flatMap((w) => [...w, 0x20])]);
+    await pickVerseFile(page, 'many.txt', Buffer.from(lines.flatMap((line) => [...line, 0x0d, 0x0a])));
+    await choose(page, { tab: 'words' }, '');
+    assert.equal(await page.textContent('#row-count'), '15000 rows');
+    assert.ok((await page.locator('.grid .body .row').count()) < 60);
+    await page.focus('.grid');
+    await page.keyboard.press('End');
+    assert.equal(await page.getAttribute('.grid .row[aria-selected="true"]', 'aria-rowindex'), '15001');
+    assert.ok((await page.locator('.grid .body .row').count()) < 60);
+  });
+
   test('a file dropped on the page is opened', async () => {
     const { page, context } = await openPage(browser, `${site.origin}/`);
     await page.evaluate((bytes) => {

@@ -9,3 +9,4 @@ export const siteDir = join(buildDir, 'site');
 export const moduleUrl = pathToFileURL(join(buildDir, 'wasm', 'nuvrek.mjs')).href;
 export const goldenDir = join(root, 'tests', 'cli', 'golden');
 export const nativeReport = process.env.NUVREK_REPORT ?? join(root, 'build', 'cli', 'nuvrek-report');
+export const nativeBenchPath = join(root, 'build', 'bench', 'CommandRunBench');
