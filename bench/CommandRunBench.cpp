@@ -19,7 +19,7 @@ std::string versesPath()
 {
     if (const char* path = std::getenv("NUVREK_BENCH_VERSES"))
         return path;
-    static const nuvrek::bench::TemporaryFile file(std::string(nuvrek::bench::generateCorpus()));
+    static const nuvrek::bench::TemporaryFile file{nuvrek::bench::generateCorpus()};
     return file.path();
 }
 
