@@ -169,6 +169,7 @@ describe('the page on the sample text', () => {
 
   test('charts export as SVG and PNG', async () => {
     const { page } = shared;
+    await pickVerseFile(page, 'arabic.txt', sample);
     await choose(page, { tab: 'letters' }, '');
     const svg = await downloadOf(page, '[data-export="svg"]');
     assert.match(svg.bytes.toString('utf8'), /^<svg[^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/);
