@@ -17,12 +17,14 @@
 #include "codec/Utf8Edge.h"
 #include "codec/VerseFileReader.h"
 #include "codec/VerseFileSummaryLines.h"
+#include "core/study/VerseTable.h"
 #include "core/text/TextLines.h"
 #include "ui/Field.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/ConventionMenu.h"
 #include "ui/study/LetterChartTab.h"
+#include "ui/study/LettersByChapterTab.h"
 #include "ui/study/SpreadTab.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/StudyWindow.h"
@@ -113,6 +115,27 @@ void BM_FilterKeystroke(benchmark::State& state)
 }
 BENCHMARK(BM_FilterKeystroke)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The same keystroke on the Words tab, whose status line holds the totals
+// of --totals: the verses holding any word shown, read from every verse.
+void BM_FilterKeystrokeOnWords(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
+    const auto study = shownStudyWindowOn(lines);
+    study->showTab(StudyWindow::Tab::words);
+    const StudyWidgets parts(*study);
+    const std::string oneLetter = "\xE1";       // lam
+    const std::string twoLetters = "\xE1\xE5";  // lam heh
+    bool longer = true;
+    for (auto _ : state) {
+        parts.contains->setBytes(longer ? twoLetters : oneLetter);
+        parts.wordView->viewport()->repaint();
+        longer = !longer;
+    }
+    state.counters["rows"] = static_cast<double>(parts.wordModel->rowCount());
+}
+BENCHMARK(BM_FilterKeystrokeOnWords)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
 // The same keystroke with a chart tab shown: the chart's figures counted
 // again, its bars replaced, laid out and painted.
 void BM_FilterKeystrokeOnChart(benchmark::State& state, StudyWindow::Tab tab)
@@ -143,6 +166,49 @@ BENCHMARK_CAPTURE(BM_FilterKeystrokeOnChart, spread, StudyWindow::Tab::spread)
     ->Arg(1)
     ->Arg(10)
     ->Unit(benchmark::kMillisecond);
+// The Letters by chapter tab filled for every verse of the text: the
+// chapters grouped, each letter counted per chapter, the shades' ranges
+// found, the columns fitted and the rows in sight painted.
+void BM_FillLettersByChapterTab(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(static_cast<int>(state.range(0)));
+    const nuvrek::VerseTable table = nuvrek::buildVerseTable(lines);
+    auto selection = std::make_shared<const nuvrek::VerseSelection>(nuvrek::selectVerses(table, {}));
+    nuvrek::ui::LettersByChapterTab tab;
+    tab.resize(900, 500);
+    tab.show();
+    nuvrek::bench::waitUntilShown(tab);
+    for (auto _ : state) {
+        tab.showChapters(table, selection, selection->rows, {}, nuvrek::defaultConvention());
+        tab.chapterView->viewport()->repaint();
+    }
+    state.counters["chapters"] = static_cast<double>(tab.chapterModel->rowCount());
+}
+BENCHMARK(BM_FillLettersByChapterTab)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// A letter typed into "contains" and taken away again with the Letters by
+// chapter tab shown: both tables filtered, then the tab filled and painted.
+void BM_LettersByChapterKeystroke(benchmark::State& state)
+{
+    nuvrek::bench::ensureApplication();
+    const nuvrek::TextLines lines = versesOfSize(1);
+    const auto study = shownStudyWindowOn(lines);
+    const StudyWidgets parts(*study);
+    study->showTab(StudyWindow::Tab::lettersByChapter);
+    auto& tab = *studyChild<nuvrek::ui::LettersByChapterTab>(*study, "lettersByChapterTab");
+    const std::string oneLetter = "\xE1";       // lam
+    const std::string twoLetters = "\xE1\xE5";  // lam heh
+    bool longer = true;
+    for (auto _ : state) {
+        parts.contains->setBytes(longer ? twoLetters : oneLetter);
+        tab.chapterView->viewport()->repaint();
+        longer = !longer;
+    }
+    state.counters["chapters"] = static_cast<double>(tab.chapterModel->rowCount());
+}
+BENCHMARK(BM_LettersByChapterKeystroke)->Unit(benchmark::kMillisecond);
+
 // The Concordance tab filled for the most frequent letter: every occurrence
 // found with its context, the columns fitted, the first rows painted.
 void BM_FillConcordanceTab(benchmark::State& state)

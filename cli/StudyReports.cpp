@@ -24,7 +24,6 @@
 #include "core/study/VerseTable.h"
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
-#include "core/text/Thousands.h"
 #include "tables/TableFormat.h"
 #include "tables/TableStream.h"
 #include "tables/UnitsFile.h"
@@ -352,30 +351,6 @@ void concordanceReport(std::string_view selection, const ReportContext& context,
 }
 
 namespace {
-
-// "1 verse", "6,236 verses".
-std::string counted(std::int64_t number, std::string_view one, std::string_view many)
-{
-    return withThousands(static_cast<std::uint64_t>(number)) + " " + std::string(number == 1 ? one : many);
-}
-
-// "6,236 verse pairs by reference: 3 differ in a figure, 1 more in the text
-// alone; 0 verses only in A, 2 only in B".
-std::string comparisonLine(const Comparison& comparison)
-{
-    const bool chapters = comparison.pairing == Pairing::byChapter;
-    std::string line =
-        counted(comparison.pairs, chapters ? "chapter pair" : "verse pair", chapters ? "chapter pairs" : "verse pairs");
-    if (!chapters)
-        line += comparison.pairing == Pairing::byReference ? " by reference" : " by line";
-    line += ": " + withThousands(static_cast<std::uint64_t>(comparison.differInFigures))
-            + (comparison.differInFigures == 1 ? " differs" : " differ") + " in a figure";
-    if (!chapters)
-        line +=
-            ", " + withThousands(static_cast<std::uint64_t>(comparison.differInTextAlone)) + " more in the text alone";
-    return line + "; " + counted(comparison.onlyInA, chapters ? "chapter" : "verse", chapters ? "chapters" : "verses")
-           + " only in A, " + withThousands(static_cast<std::uint64_t>(comparison.onlyInB)) + " only in B";
-}
 
 // One text of a comparison: its verse table, built under the convention,
 // and what its characters are.

@@ -38,6 +38,12 @@ dpkg-deb -x "$deb" "$work/unpacked"
 bin="$work/unpacked/usr/bin"
 "$bin/nuvrek-report" --help | grep -q '^Usage: nuvrek-report' || fail "nuvrek-report from the package does not start"
 [ "$("$bin/nuvrek" --version)" = "nuvrek $version" ] || fail "nuvrek --version"
+# The window's translations are built into the program: each language's
+# text of "Verse Table" is there, as the .qm holds it (UTF-16BE).
+utf16_pattern() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16BE | od -An -v -tx1 | tr -s ' \n' '  ' | sed 's/^ *//; s/ *$//; s/\([0-9a-f][0-9a-f]\)/\\x\1/g; s/ //g'; }
+for translated in "جدول الآيات" "Ayet Tablosu"; do
+  LC_ALL=C grep -q -a -P "$(utf16_pattern "$translated")" "$bin/nuvrek" || fail "the packaged window lacks the translation \"$translated\""
+done
 # The window on the sample file, without a display: still running after
 # three seconds means it started and took the verse file.
 status=0

@@ -9,6 +9,9 @@ packages=(
   # Qt Charts finds Qt OpenGL at configure time, but its package does not
   # pull that in.
   libqt6opengl6-dev
+  # The window's translations: lrelease and lupdate, Qt 6's CMake for them,
+  # and Qt's own translations of its dialogs.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libabsl-dev nlohmann-json3-dev libicu-dev libboost-math-dev libssl-dev
   libjemalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -47,6 +47,14 @@ void runGuarded(const std::function<void()>& work, const ErrorHandler& showError
     try {
         work();
         return;
+    } catch (const WindowError& error) {
+        // Already text in the window's language, not bytes of a code page;
+        // closed as every other message is.
+        QString text = error.text();
+        if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+            text += QLatin1Char('.');
+        showError(text);
+        return;
     } catch (const NuvrekError& error) {
         message = error.message();
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 class QWidget;
@@ -26,6 +27,18 @@ std::string withClosingStop(std::string message);
 // button, titled with the running program's application title, centred over
 // `over` (shown yet or not), or over the active window when that is none.
 void showErrorBox(const QString& message, QWidget* over = nullptr);
+
+// An error the window words itself, in the window's language; the guard
+// shows its text, with the closing full stop any message gets. Its what()
+// is the UTF-8 of the same text.
+class WindowError : public std::runtime_error {
+public:
+    explicit WindowError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
 
 // Runs `work` and hands any error it raises, its message as the box shows it,
 // to `showError`; nothing it throws goes further.

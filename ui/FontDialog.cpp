@@ -1,6 +1,7 @@
 // The font dialog, and the font chooser keeping the font the user confirms.
 #include "ui/FontDialog.h"
 
+#include <QCoreApplication>
 #include <QFontDialog>
 
 namespace nuvrek::ui {
@@ -8,7 +9,8 @@ namespace nuvrek::ui {
 std::optional<QFont> chooseFontWithDialog(const QFont& initial, QWidget* parent)
 {
     bool confirmed = false;
-    const QFont chosen = QFontDialog::getFont(&confirmed, initial, parent, QStringLiteral("Font"));
+    const QFont chosen =
+        QFontDialog::getFont(&confirmed, initial, parent, QCoreApplication::translate("FontDialog", "Font"));
     if (!confirmed)
         return std::nullopt;
     return chosen;

@@ -5,6 +5,7 @@
 #include "ui/FontDialog.h"
 #include "ui/PopupMenu.h"
 #include "ui/study/ChartExport.h"
+#include "ui/study/ComparedFileDialog.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/StudyRecordDialog.h"
 #include "ui/study/ValuesFileDialog.h"
@@ -22,6 +23,7 @@ struct Seams {
     PictureFileChooser choosePictureFile = choosePictureFileWithDialog;
     ValuesFileChooser chooseValuesFile = chooseValuesFileWithDialog;
     StudyRecordChooser chooseStudyRecordFile = chooseStudyRecordFileWithDialog;
+    ComparedFileChooser chooseComparedFile = chooseComparedFileWithDialog;
 };
 
 }  // namespace nuvrek::ui

@@ -19,6 +19,7 @@
 #include "core/numbers/Round.h"
 #include "core/words/WordCount.h"
 #include "core/words/WordFrequency.h"
+#include "ui/BringForward.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
 #include "ui/LetterPicker.h"
@@ -43,7 +44,10 @@ void place(QWidget& widget, int left, int top, int width, int height)
 }  // namespace
 
 TForm1::TForm1(Seams seams, std::string verseFile)
-    : FontDialog1(windowFont(), seams.chooseFont), seams_(std::move(seams)), verseFile_(std::move(verseFile))
+    : FontDialog1(windowFont(), seams.chooseFont)
+    , seams_(std::move(seams))
+    , errorBoxes_(!seams_.showError)
+    , verseFile_(std::move(verseFile))
 {
     if (!seams_.showError)
         seams_.showError = [this](const QString& message) { showErrorBox(message, this); };
@@ -69,6 +73,10 @@ std::array<QWidget*, 7> TForm1::numberTools() const
 void TForm1::buildControls()
 {
     setWindowTitle(QStringLiteral("Nuvrek"));
+    // Its controls stand where they were designed to in every language: a
+    // right-to-left language turns the Study window and the dialogs round,
+    // not this one.
+    setLayoutDirection(Qt::LeftToRight);
     setFont(windowFont());
     designedPlace_.applyTo(*this);
 
@@ -102,35 +110,35 @@ void TForm1::buildControls()
     Edit2 = new Field(Charset::standard, client);
     Edit2->setBytes("19");
 
-    Label1 = new QLabel(QStringLiteral("Divide to"), client);
+    Label1 = new QLabel(tr("Divide to"), client);
     Label1->adjustSize();
 
-    Button1 = new QPushButton(QStringLiteral("Divide"), client);
+    Button1 = new QPushButton(tr("Divide"), client);
     Button1->resize(67, 33);
-    Button2 = new QPushButton(QStringLiteral("Pelvun Series"), client);
+    Button2 = new QPushButton(tr("Pelvun Series"), client);
     Button2->resize(137, 33);
-    Button3 = new QPushButton(QStringLiteral("Clear"), client);
+    Button3 = new QPushButton(tr("Clear"), client);
     Button3->resize(75, 33);
 }
 
 void TForm1::buildMenus()
 {
-    Window1 = menuBar()->addMenu(QStringLiteral("Window"));
-    Statistics1 = Window1->addAction(QStringLiteral("Statistics"));
-    Divide1 = Window1->addAction(QStringLiteral("Divide"));
+    Window1 = menuBar()->addMenu(tr("Window"));
+    Statistics1 = Window1->addAction(tr("Statistics"));
+    Divide1 = Window1->addAction(tr("Divide"));
     // "Font" sits on the menu bar itself and is the command.
-    Font1 = menuBar()->addAction(QStringLiteral("Font"));
-    Study1 = menuBar()->addMenu(QStringLiteral("Study"));
-    VerseTable1 = Study1->addAction(QStringLiteral("Verse Table"));
-    WordTable1 = Study1->addAction(QStringLiteral("Word Table"));
-    LetterChart1 = Study1->addAction(QStringLiteral("Letter Chart"));
-    Spread1 = Study1->addAction(QStringLiteral("Spread"));
+    Font1 = menuBar()->addAction(tr("Font"));
+    Study1 = menuBar()->addMenu(tr("Study"));
+    VerseTable1 = Study1->addAction(tr("Verse Table"));
+    WordTable1 = Study1->addAction(tr("Word Table"));
+    LetterChart1 = Study1->addAction(tr("Letter Chart"));
+    Spread1 = Study1->addAction(tr("Spread"));
 
     PopupMenu1 = new PopupMenu(seams_.showPopup, this);
     Nuvrek2 = PopupMenu1->addAction(QStringLiteral("Nuvrek"));
-    Letters1 = PopupMenu1->addAction(QStringLiteral("Letters"));
-    Words1 = PopupMenu1->addAction(QStringLiteral("Word Count"));
-    Wordfreq1 = PopupMenu1->addAction(QStringLiteral("Word Frequency"));
+    Letters1 = PopupMenu1->addAction(tr("Letters"));
+    Words1 = PopupMenu1->addAction(tr("Word Count"));
+    Wordfreq1 = PopupMenu1->addAction(tr("Word Frequency"));
     PopupMenu1->attachTo(*Memo1);
     PopupMenu1->attachTo(*Memo2);
     PopupMenu1->attachTo(*Edit1);
@@ -346,24 +354,25 @@ void TForm1::openStudyWindow(StudyTab tab)
                               codec::startUpSummaryLines(verseFile_, read.verses.summary, verseFileChangesShown),
                               std::move(read.fingerprints.file)};
         };
-        studyWindow_ = std::make_unique<StudyWindow>(std::move(links), seams_);
+        // The Study window's errors are boxed over the Study window: a box
+        // over this one brings this one forward over the Study window.
+        Seams studySeams = seams_;
+        if (errorBoxes_)
+            studySeams.showError = {};
+        studyWindow_ = std::make_unique<StudyWindow>(std::move(links), std::move(studySeams));
     }
     StudyWindow& study = *studyWindow_;
     study.setArabicFont(fontName_, fontSize_);
     study.showVerseFile(studyVerseFile());
     study.refreshContaining(Memo1->lines().selectedText());
     study.showTab(tab);
-    study.show();
-    study.raise();
-    study.activateWindow();
+    bringForward(study);
 }
 
 void TForm1::showVerseLine(std::int32_t index)
 {
     Statistics1Click(this);
-    show();
-    raise();
-    activateWindow();
+    bringForward(*this);
     Memo1->lines().selectLine(index);
     Memo1->setFocus();
 }

@@ -1,6 +1,7 @@
 // The main window TForm1, its two modes, and the start-up that creates the three windows.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 #include <QStyle>
@@ -48,6 +49,8 @@ inline constexpr std::size_t startUpChangesShown = 1000;
 // no algorithm and each runs inside the guard, so that an error raised in one
 // stops it and goes to the error handler.
 class TForm1 final : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     // Builds every control as designed, then runs FormCreate, which reads
     // `verseFile` (named as given, relative to the working folder).
@@ -192,6 +195,9 @@ private:
     Text versesForPane();
 
     Seams seams_;
+    // Whether errors go to the error box, none being given: each window's
+    // box then stands over that window.
+    bool errorBoxes_ = false;
     // Read at start-up and by the Font command.
     std::string verseFile_;
     DesignedPlace designedPlace_{QRect(194, 168, 547, 366)};

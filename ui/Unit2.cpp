@@ -15,10 +15,10 @@ TOKRightDlg::TOKRightDlg(ErrorHandler showError)
 {
     if (!showError_)
         showError_ = [this](const QString& message) { showErrorBox(message, this); };
-    setWindowTitle(QStringLiteral("Results"));
+    setWindowTitle(tr("Results"));
     setFixedSize(384, 179);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setGeometry(300, 8, 75, 25);
     OKBtn->setDefault(true);
 

@@ -1,6 +1,7 @@
 // The Results dialog TOKRightDlg, created at start-up and kept hidden.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "ui/ErrorHandler.h"
@@ -17,6 +18,8 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 // The Results dialog: a text pane and an OK button, fixed in size, centred on
 // the screen whenever it is shown. Closing hides it and empties its pane.
 class TOKRightDlg final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TOKRightDlg)
+
 public:
     explicit TOKRightDlg(ErrorHandler showError);
     ~TOKRightDlg() override;

@@ -8,6 +8,7 @@
 #include "core/text/TableGrowth.h"
 #include "ui/GuardedApplication.h"
 #include "ui/StartOptions.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     const auto options = readStartOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options)
         return 2;
+    // The window speaks the system's language when it has a translation for it.
+    nuvrek::ui::installTranslations();
     return nuvrek::ui::runApplication(options->verseFile.empty() ? std::string(nuvrek::ui::verseFileName)
                                                                  : options->verseFile);
 }

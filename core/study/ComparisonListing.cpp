@@ -3,8 +3,16 @@
 
 #include <optional>
 
+#include "core/text/Thousands.h"
+
 namespace nuvrek {
 namespace {
+
+// "1 verse", "6,236 verses".
+std::string counted(std::int64_t number, std::string_view one, std::string_view many)
+{
+    return withThousands(static_cast<std::uint64_t>(number)) + " " + std::string(number == 1 ? one : many);
+}
 
 constexpr std::array<std::string_view, 16> byLineColumns = {
     "line",      "found",     "words_a",      "words_b", "words_diff", "letters_a",  "letters_b", "letters_diff",
@@ -147,6 +155,22 @@ Cell ChapterComparisonListing::cell(std::size_t row, std::size_t column) const
     if (column == 1)
         return Cell::of(presenceName(compared.presence));
     return figureCell(figuresOf(a_, compared.a), figuresOf(b_, compared.b), 0, column - 2);
+}
+
+std::string comparisonLine(const Comparison& comparison)
+{
+    const bool chapters = comparison.pairing == Pairing::byChapter;
+    std::string line =
+        counted(comparison.pairs, chapters ? "chapter pair" : "verse pair", chapters ? "chapter pairs" : "verse pairs");
+    if (!chapters)
+        line += comparison.pairing == Pairing::byReference ? " by reference" : " by line";
+    line += ": " + withThousands(static_cast<std::uint64_t>(comparison.differInFigures))
+            + (comparison.differInFigures == 1 ? " differs" : " differ") + " in a figure";
+    if (!chapters)
+        line +=
+            ", " + withThousands(static_cast<std::uint64_t>(comparison.differInTextAlone)) + " more in the text alone";
+    return line + "; " + counted(comparison.onlyInA, chapters ? "chapter" : "verse", chapters ? "chapters" : "verses")
+           + " only in A, " + withThousands(static_cast<std::uint64_t>(comparison.onlyInB)) + " only in B";
 }
 
 }  // namespace nuvrek

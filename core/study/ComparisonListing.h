@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,5 +70,10 @@ private:
 
 // "both", "only in A", "only in B".
 std::string_view presenceName(Presence presence);
+
+// How many pairs a comparison made and how many differ, as one line: "6,236
+// verse pairs by reference: 3 differ in a figure, 1 more in the text alone;
+// 0 verses only in A, 2 only in B".
+std::string comparisonLine(const Comparison& comparison);
 
 }  // namespace nuvrek

@@ -99,6 +99,8 @@ protected:
         nuvrek::ui::Seams seams = record.seams();
         seams.chooseExportFile = [this](QWidget*) { return exportTo; };
         seams.chooseStudyRecordFile = [this](QWidget*, nuvrek::ui::RecordFileUse) { return recordFile; };
+        seams.chooseComparedFile = [this](QWidget*) { return comparedFile; };
+        seams.choosePictureFile = [this](QWidget*) { return pictureTo; };
         seams.chooseValuesFile = [this](QWidget*) {
             ++valuesFileAsked;
             return valuesFile;
@@ -123,10 +125,14 @@ protected:
     uitest::WorkingFolder folder;
     uitest::RecordingSeams record;
     std::optional<nuvrek::ui::ExportTarget> exportTo;
+    // What the chart's save dialog answers.
+    std::optional<nuvrek::ui::PictureTarget> pictureTo;
     // What the save and open dialogs of a study record answer.
     std::optional<QString> recordFile;
     // What the values file's dialog answers, and how often it was opened.
     std::optional<QString> valuesFile;
     int valuesFileAsked = 0;
+    // What the dialog of "Compare with..." answers.
+    std::optional<QString> comparedFile;
     std::unique_ptr<nuvrek::ui::TForm1> form;
 };

@@ -3,9 +3,11 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "WindowTestSupport.h"
 #include "ui/Field.h"
 #include "ui/OwnerDrawComboBox.h"
+#include "ui/pane/Pane.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/StudyModel.h"
@@ -146,4 +149,89 @@ TEST_F(StudyAndMainWindow, AWindows1256FileHasAVerseFileLineWithItsFingerprint)
     const QString file = QStringLiteral("b699cbee991034b2b5f544f72c79e555c33a051b35b27bbbf28848cfec0421d3");
     EXPECT_EQ(parts.verseFile->toolTip(), QStringLiteral("arabic.txt read as Windows-1256: 2 lines\nfile sha256 ")
                                               + file + QStringLiteral("\ncounted sha256 ") + file);
+}
+
+TEST_F(StudyAndMainWindow, TheVerseFileLineSaysWhichLinesAPaneLineCutsAndGoesQuietWithoutThem)
+{
+    const std::string longVerse = "1:2 " + std::string(4998, arabic::beh[0]);
+    start("1:1 " + arabic::bism + "\r\n" + longVerse + "\r\n");
+    StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
+    const QStringList lines = parts.verseFile->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Verse file: arabic.txt read as Windows-1256: 2 lines, sha256 ")))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Line 2 is 5,002 bytes long: Word Count and the window's line reads see only "
+                                       "its first 4,096 bytes; the study tables and the concordance read it whole"));
+    // The tabs read the line whole, as the line says.
+    EXPECT_EQ(parts.verseModel->index(1, 3).data().toString(), QStringLiteral("4998"));
+
+    // The pane edited and read again: the text counted has no long line now.
+    form->Memo1->lines().setText("1:1 " + arabic::bism + "\r\n1:2 " + arabic::beh + "\r\n");
+    parts.refreshButton->click();
+    EXPECT_FALSE(parts.verseFile->text().contains(QLatin1Char('\n'))) << parts.verseFile->text().toStdString();
+    EXPECT_TRUE(record.errors.empty());
+}
+
+TEST_F(StudyAndMainWindow, TheMenuBringsBackAMinimizedStudyWindowAndEnterOnAVerseAMinimizedMainWindow)
+{
+    start(twoVerses);
+    form->show();
+    StudyWindow& study = open(form->VerseTable1);
+    const StudyWidgets parts(study);
+    // Shown again, raised and activated, a minimized window stays minimized:
+    // the menu would never bring it back.
+    study.showMinimized();
+    ASSERT_TRUE(study.windowState() & Qt::WindowMinimized);
+    open(form->WordTable1);
+    EXPECT_FALSE(study.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(study.isVisible());
+    EXPECT_EQ(parts.tabs->currentWidget(), parts.wordView);
+
+    // A maximized window stays maximized.
+    study.showMaximized();
+    study.showMinimized();
+    open(form->VerseTable1);
+    EXPECT_EQ(study.windowState(), Qt::WindowMaximized);
+
+    form->showMinimized();
+    activate(study);
+    parts.verseView->setFocus();
+    parts.verseView->setCurrentIndex(parts.verseModel->index(1, 0));
+    QTest::keyClick(parts.verseView, Qt::Key_Return);
+    EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(std::string(form->Memo1->lines().selectedText()), "1:2 " + arabic::beh);
+    EXPECT_TRUE(record.errors.empty());
+}
+
+TEST_F(StudyAndMainWindow, AStudyWindowsErrorIsBoxedOverTheStudyWindowNotTheMainWindow)
+{
+    // The program's own error box: a box over the main window would bring
+    // the main window forward over the Study window.
+    folder.writeVerseFile(twoVerses);
+    nuvrek::ui::Seams seams = record.seams();
+    seams.showError = {};
+    form = std::make_unique<nuvrek::ui::TForm1>(seams);
+    form->show();
+    StudyWindow& study = open(form->VerseTable1);
+    study.showTab(StudyWindow::Tab::letters);
+    QWidget* over = nullptr;
+    QString message;
+    // The box runs a modal loop of its own: it is read and closed from there.
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            over = box->parentWidget();
+            message = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start();
+    // A study record is of the Verses or the Words tab only.
+    studyChild<QPushButton>(study, "saveRecordButton")->click();
+    closer.stop();
+    EXPECT_EQ(over, &study);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("A study record is of the Verses or the Words tab")))
+        << message.toStdString();
 }

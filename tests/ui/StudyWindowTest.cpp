@@ -206,11 +206,15 @@ TEST_F(StudyWindowTest, TheStatusLineGivesTheRowsShownAndTheTotals)
              + figures(bism.letters + 2 * allah.letters, bism.counted + 2 * allah.counted, bism.value + 2 * allah.value)
              + QStringLiteral(", tokens 2")},
         {"a value no verse has", "", "1", StudyWindow::Tab::verses, QStringLiteral("0 rows shown")},
+        // A verse holding both words counts once; each word's figures count
+        // every time it occurs.
         {"every word", "", "", StudyWindow::Tab::words,
-         QStringLiteral("2 rows shown, count 4, verses 4")
-             + figures(bism.letters + allah.letters, bism.counted + allah.counted, bism.value + allah.value)},
+         QStringLiteral("2 rows shown, count 4, verses 3")
+             + figures(2 * (bism.letters + allah.letters), 2 * (bism.counted + allah.counted),
+                       2 * (bism.value + allah.value))},
         {"the words of one value", "", std::to_string(allah.value), StudyWindow::Tab::words,
-         QStringLiteral("1 rows shown, count 2, verses 2") + figures(allah.letters, allah.counted, allah.value)},
+         QStringLiteral("1 rows shown, count 2, verses 2")
+             + figures(2 * allah.letters, 2 * allah.counted, 2 * allah.value)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -197,16 +198,18 @@ void Pane::contextMenuEvent(QContextMenuEvent* event)
     };
     const bool selected = hasSelection();
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    add(QStringLiteral("&Undo"), QKeySequence::Undo, control_.canUndo(), [this] { undo(); });
-    add(QStringLiteral("&Redo"), QKeySequence::Redo, control_.canRedo(), [this] { redo(); });
+    add(QCoreApplication::translate("Pane", "&Undo"), QKeySequence::Undo, control_.canUndo(), [this] { undo(); });
+    add(QCoreApplication::translate("Pane", "&Redo"), QKeySequence::Redo, control_.canRedo(), [this] { redo(); });
     menu.addSeparator();
-    add(QStringLiteral("Cu&t"), QKeySequence::Cut, selected, [this] { cut(); });
-    add(QStringLiteral("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
-    add(QStringLiteral("&Paste"), QKeySequence::Paste, clipboard && clipboard->hasText(), [this] { paste(); });
-    add(QStringLiteral("Delete"), QKeySequence::UnknownKey, selected, [this] { control_.deleteSelection(); });
+    add(QCoreApplication::translate("Pane", "Cu&t"), QKeySequence::Cut, selected, [this] { cut(); });
+    add(QCoreApplication::translate("Pane", "&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
+    add(QCoreApplication::translate("Pane", "&Paste"), QKeySequence::Paste, clipboard && clipboard->hasText(),
+        [this] { paste(); });
+    add(QCoreApplication::translate("Pane", "Delete"), QKeySequence::UnknownKey, selected,
+        [this] { control_.deleteSelection(); });
     menu.addSeparator();
-    add(QStringLiteral("Select All"), QKeySequence::SelectAll, control_.text().end() != TextPosition{},
-        [this] { selectAll(); });
+    add(QCoreApplication::translate("Pane", "Select All"), QKeySequence::SelectAll,
+        control_.text().end() != TextPosition{}, [this] { selectAll(); });
     menu.exec(event->globalPos());
 }
 

@@ -1,16 +1,20 @@
-// Drawing a chart into a PNG or an SVG file, and the dialog that chooses the file.
+// Drawing a chart into a PNG or an SVG file, and the dialog that chooses the file or a table of the chart's figures.
 #include "ui/study/ChartExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QStringList>
 #include <QSvgGenerator>
 #include <QWidget>
 
 #include <stdexcept>
+
+#include "ui/ErrorHandler.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -45,19 +49,35 @@ QByteArray svgOf(QWidget& widget)
 
 std::optional<PictureTarget> choosePictureFileWithDialog(QWidget* parent)
 {
-    const QString png = QStringLiteral("PNG picture (*.png)");
-    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    const QString png = QCoreApplication::translate("ChartExport", "PNG picture (*.png)");
+    const QString svg = QCoreApplication::translate("ChartExport", "SVG drawing (*.svg)");
+    const QString csv = QCoreApplication::translate("ChartExport", "The chart's figures, CSV, UTF-8 (*.csv)");
+    const QString tsv = QCoreApplication::translate("ChartExport", "The chart's figures, TSV (*.tsv)");
+    const QString json = QCoreApplication::translate("ChartExport", "The chart's figures, JSON (*.json)");
     QString chosenType = png;
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export chart"), QString(),
-                                                      png + QStringLiteral(";;") + svg, &chosenType);
+    const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ChartExport", "Export chart"),
+                                                      QString(), QStringList{png, svg, csv, tsv, json}.join(QStringLiteral(";;")),
+                                                      &chosenType);
     if (path.isEmpty())
         return std::nullopt;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("png"))
-        return PictureTarget{path, PictureFormat::png};
-    if (suffix == QStringLiteral("svg") || chosenType == svg)
-        return PictureTarget{path, PictureFormat::svg};
-    return PictureTarget{path, PictureFormat::png};
+        return PictureTarget{path, PictureFormat::png, std::nullopt};
+    if (suffix == QStringLiteral("svg"))
+        return PictureTarget{path, PictureFormat::svg, std::nullopt};
+    // A name of the table writers' own ("json-object" names no file type).
+    if (const auto named = tables::tableFormatNamed(suffix.toStdString());
+        named && *named != tables::TableFormat::jsonObject)
+        return PictureTarget{path, PictureFormat::png, named};
+    if (chosenType == svg)
+        return PictureTarget{path, PictureFormat::svg, std::nullopt};
+    if (chosenType == csv)
+        return PictureTarget{path, PictureFormat::png, tables::TableFormat::csv};
+    if (chosenType == tsv)
+        return PictureTarget{path, PictureFormat::png, tables::TableFormat::tsv};
+    if (chosenType == json)
+        return PictureTarget{path, PictureFormat::png, tables::TableFormat::json};
+    return PictureTarget{path, PictureFormat::png, std::nullopt};
 }
 
 void savePicture(QWidget& widget, const PictureTarget& target)
@@ -65,7 +85,8 @@ void savePicture(QWidget& widget, const PictureTarget& target)
     const QByteArray bytes = target.format == PictureFormat::svg ? svgOf(widget) : pngOf(widget);
     QSaveFile file(target.path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("Cannot write " + target.path.toStdString() + ": " + file.errorString().toStdString());
+        throw WindowError(
+            QCoreApplication::translate("ChartExport", "Cannot write %1: %2").arg(target.path, file.errorString()));
 }
 
 }  // namespace nuvrek::ui

@@ -2,6 +2,7 @@
 #include "ui/study/ConventionMenu.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 
 #include <array>
 #include <utility>
@@ -16,23 +17,31 @@ QString withoutMnemonics(std::string_view name)
         .replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// What each setting does, in the order of choiceSettings.
+// What each setting does, in the order of choiceSettings; shown translated.
 constexpr std::array<std::string_view, 3> valuesTips = {
-    "The letters' own values, as every report has them",
-    "The western order: sad 60, dad 90, seen 300, sheen 1000, zah 800, ghain 900",
-    "The 28 letters numbered 1 to 28 in their value order"};
+    QT_TRANSLATE_NOOP("ConventionMenu", "The letters' own values, as every report has them"),
+    QT_TRANSLATE_NOOP("ConventionMenu", "The western order: sad 60, dad 90, seen 300, sheen 1000, zah 800, ghain 900"),
+    QT_TRANSLATE_NOOP("ConventionMenu", "The 28 letters numbered 1 to 28 in their value order")};
 constexpr std::array<std::string_view, 2> hamzaTips = {
-    "Each hamza on a seat is a letter of its own",
-    "Alef with madda or hamza counts as alef, waw with hamza as waw, yeh with hamza as yeh; hamza alone stays"};
-constexpr std::array<std::string_view, 2> tehMarbutaTips = {"Its own letter, valued as teh",
-                                                            "Counted and valued as heh"};
-constexpr std::array<std::string_view, 2> alefMaksuraTips = {"Its own letter, valued as yeh", "Counted as yeh"};
+    QT_TRANSLATE_NOOP("ConventionMenu", "Each hamza on a seat is a letter of its own"),
+    QT_TRANSLATE_NOOP(
+        "ConventionMenu",
+        "Alef with madda or hamza counts as alef, waw with hamza as waw, yeh with hamza as yeh; hamza alone stays")};
+constexpr std::array<std::string_view, 2> tehMarbutaTips = {
+    QT_TRANSLATE_NOOP("ConventionMenu", "Its own letter, valued as teh"),
+    QT_TRANSLATE_NOOP("ConventionMenu", "Counted and valued as heh")};
+constexpr std::array<std::string_view, 2> alefMaksuraTips = {
+    QT_TRANSLATE_NOOP("ConventionMenu", "Its own letter, valued as yeh"),
+    QT_TRANSLATE_NOOP("ConventionMenu", "Counted as yeh")};
 constexpr std::array<std::string_view, 2> shaddaTips = {
-    "A mark, counted as none", "The letter just before it (vowel marks between allowed) counts twice"};
-constexpr std::array<std::string_view, 2> superscriptAlefTips = {"Left out: the code page has no letter for it",
-                                                                 "Read as an alef"};
-constexpr std::array<std::string_view, 2> lookAlikesTips = {"Farsi yeh left out, keheh kept as a letter worth nothing",
-                                                            "Farsi yeh read as yeh, keheh as kaf"};
+    QT_TRANSLATE_NOOP("ConventionMenu", "A mark, counted as none"),
+    QT_TRANSLATE_NOOP("ConventionMenu", "The letter just before it (vowel marks between allowed) counts twice")};
+constexpr std::array<std::string_view, 2> superscriptAlefTips = {
+    QT_TRANSLATE_NOOP("ConventionMenu", "Left out: the code page has no letter for it"),
+    QT_TRANSLATE_NOOP("ConventionMenu", "Read as an alef")};
+constexpr std::array<std::string_view, 2> lookAlikesTips = {
+    QT_TRANSLATE_NOOP("ConventionMenu", "Farsi yeh left out, keheh kept as a letter worth nothing"),
+    QT_TRANSLATE_NOOP("ConventionMenu", "Farsi yeh read as yeh, keheh as kaf")};
 
 // Whether `choices` have setting `index` of `choice`; a values file is
 // none of the value systems, whatever its name.
@@ -48,9 +57,9 @@ bool hasSetting(const ConventionChoices& choices, Choice choice, std::size_t ind
 ConventionMenu::ConventionMenu(QWidget* parent) : QMenu(parent)
 {
     setToolTipsVisible(true);
-    setAccessibleName(QStringLiteral("Convention"));
+    setAccessibleName(tr("Convention"));
 
-    valuesMenu = addChoice(Choice::values, QStringLiteral("&values"), "valuesMenu", valuesTips);
+    valuesMenu = addChoice(Choice::values, tr("&values"), "valuesMenu", valuesTips);
     // The values file last used, by its name; there once one is.
     valuesFileItem_ = valuesMenu->addAction(QString());
     valuesFileItem_->setObjectName(QStringLiteral("valuesFile"));
@@ -67,26 +76,25 @@ ConventionMenu::ConventionMenu(QWidget* parent) : QMenu(parent)
         });
     });
     valuesMenu->addSeparator();
-    QAction* fromFile = valuesMenu->addAction(QStringLiteral("from a &file..."));
+    QAction* fromFile = valuesMenu->addAction(tr("from a &file..."));
     fromFile->setObjectName(QStringLiteral("fromFile"));
-    fromFile->setToolTip(QStringLiteral("A UTF-8 file of letter,value rows; a letter it does not name is worth 0"));
+    fromFile->setToolTip(tr("A UTF-8 file of letter,value rows; a letter it does not name is worth 0"));
     connect(fromFile, &QAction::triggered, this, [this] {
         if (valuesFromFile)
             valuesFromFile();
     });
 
-    hamzaMenu = addChoice(Choice::hamza, QStringLiteral("&hamza"), "hamzaMenu", hamzaTips);
-    tehMarbutaMenu = addChoice(Choice::tehMarbuta, QStringLiteral("&teh marbuta"), "tehMarbutaMenu", tehMarbutaTips);
-    alefMaksuraMenu =
-        addChoice(Choice::alefMaksura, QStringLiteral("alef &maksura"), "alefMaksuraMenu", alefMaksuraTips);
-    shaddaMenu = addChoice(Choice::shadda, QStringLiteral("&shadda"), "shaddaMenu", shaddaTips);
-    addSection(QStringLiteral("reading a UTF-8 verse file"));
-    superscriptAlefMenu = addChoice(Choice::superscriptAlef, QStringLiteral("s&uperscript alef"), "superscriptAlefMenu",
-                                    superscriptAlefTips);
-    lookAlikesMenu = addChoice(Choice::lookAlikes, QStringLiteral("&look-alikes"), "lookAlikesMenu", lookAlikesTips);
+    hamzaMenu = addChoice(Choice::hamza, tr("&hamza"), "hamzaMenu", hamzaTips);
+    tehMarbutaMenu = addChoice(Choice::tehMarbuta, tr("&teh marbuta"), "tehMarbutaMenu", tehMarbutaTips);
+    alefMaksuraMenu = addChoice(Choice::alefMaksura, tr("alef &maksura"), "alefMaksuraMenu", alefMaksuraTips);
+    shaddaMenu = addChoice(Choice::shadda, tr("&shadda"), "shaddaMenu", shaddaTips);
+    addSection(tr("reading a UTF-8 verse file"));
+    superscriptAlefMenu =
+        addChoice(Choice::superscriptAlef, tr("s&uperscript alef"), "superscriptAlefMenu", superscriptAlefTips);
+    lookAlikesMenu = addChoice(Choice::lookAlikes, tr("&look-alikes"), "lookAlikesMenu", lookAlikesTips);
 
     addSeparator();
-    allDefaults = addAction(QStringLiteral("every choice at its &default"));
+    allDefaults = addAction(tr("every choice at its &default"));
     allDefaults->setObjectName(QStringLiteral("allDefaults"));
     connect(allDefaults, &QAction::triggered, this, [this] { choose([](ConventionChoices& c) { c = {}; }); });
     showChoices({});
@@ -109,7 +117,9 @@ QMenu* ConventionMenu::addChoice(Choice choice, const QString& title, const char
         // Each setting's first letter is its mnemonic: none two of a choice share one.
         QAction* item = menu->addAction(QLatin1Char('&') + withoutMnemonics(settings[i]));
         item->setObjectName(withoutMnemonics(settings[i]));
-        item->setToolTip(withoutMnemonics(toolTips[i]));
+        // Each tip is a whole literal, so its data() ends with it and is the
+        // key its translation is found by.
+        item->setToolTip(tr(toolTips[i].data()).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setCheckable(true);
         group->addAction(item);
         const std::string_view setting = settings[i];
@@ -155,7 +165,7 @@ QString ConventionMenu::titleOf(const Submenu& submenu) const
 void ConventionMenu::offerReadingChoices(bool offered)
 {
     const QString why = offered ? QString()
-                                : QStringLiteral(
+                                : tr(
                                     "For a verse file read as UTF-8: this one was read as Windows-1256, "
                                     "which holds none of these characters");
     for (QMenu* menu : {superscriptAlefMenu, lookAlikesMenu}) {

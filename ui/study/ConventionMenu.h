@@ -1,6 +1,7 @@
 // The Study window's "Convention" menu: a submenu for each counting choice, its settings to check, one at a time.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <functional>
@@ -25,6 +26,8 @@ namespace nuvrek::ui {
 // itself: `chosen` gets the choices it asks for, and the window shows
 // them back once they are in force.
 class ConventionMenu final : public QMenu {
+    Q_DECLARE_TR_FUNCTIONS(ConventionMenu)
+
 public:
     explicit ConventionMenu(QWidget* parent);
 

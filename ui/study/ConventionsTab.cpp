@@ -30,7 +30,7 @@ ConventionsTab::ConventionsTab(QWidget* parent)
 
     sweepModel->setObjectName(QStringLiteral("sweepModel"));
     sweepView->setObjectName(QStringLiteral("sweepView"));
-    sweepView->setAccessibleName(QStringLiteral("The figures under every combination of the counting choices"));
+    sweepView->setAccessibleName(tr("The figures under every combination of the counting choices"));
 
     rangesLayout_ = new QVBoxLayout;
     rangesLayout_->setSpacing(0);

@@ -1,6 +1,7 @@
 // The Conventions tab: a sweep of counting choices, each figure's range and what moves it above the table of every combination.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <vector>
@@ -16,6 +17,8 @@ namespace nuvrek::ui {
 class StudyModel;
 
 class ConventionsTab final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ConventionsTab)
+
 public:
     explicit ConventionsTab(QWidget* parent = nullptr);
 

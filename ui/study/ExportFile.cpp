@@ -1,6 +1,7 @@
 // The export dialog, and the bytes of an export in each format.
 #include "ui/study/ExportFile.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -10,12 +11,12 @@ namespace nuvrek::ui {
 
 std::optional<ExportTarget> chooseExportFileWithDialog(QWidget* parent)
 {
-    const QString csv = QStringLiteral("CSV, UTF-8 (*.csv)");
+    const QString csv = QCoreApplication::translate("ExportFile", "CSV, UTF-8 (*.csv)");
     const QString tsv = QStringLiteral("TSV (*.tsv)");
     const QString json = QStringLiteral("JSON (*.json)");
     QString chosenType = csv;
     const QString path =
-        QFileDialog::getSaveFileName(parent, QStringLiteral("Export"), QString(),
+        QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ExportFile", "Export"), QString(),
                                      csv + QStringLiteral(";;") + tsv + QStringLiteral(";;") + json, &chosenType);
     if (path.isEmpty())
         return std::nullopt;

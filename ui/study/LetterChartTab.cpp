@@ -29,7 +29,7 @@ LetterChartTab::LetterChartTab(QWidget* parent) : QWidget(parent)
     // The axis measures a letter with its font's wide side bearings and
     // would elide most of them, though they fit under their bars.
     letterAxis_->setTruncateLabels(false);
-    const BarChart bars = makeBarChart(letterAxis_, QStringLiteral("count"), this);
+    const BarChart bars = makeBarChart(letterAxis_, tr("count"), this);
     series_ = bars.series;
     countAxis_ = bars.countAxis;
     chartView = bars.view;
@@ -40,7 +40,7 @@ LetterChartTab::LetterChartTab(QWidget* parent) : QWidget(parent)
     series_->setBarWidth(0.8);
 
     table = new QTableWidget(countedLetterCount, 2, this);
-    table->setHorizontalHeaderLabels({QStringLiteral("letter"), QStringLiteral("count")});
+    table->setHorizontalHeaderLabels({tr("letter"), tr("count")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -54,7 +54,7 @@ LetterChartTab::LetterChartTab(QWidget* parent) : QWidget(parent)
     }
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table->setFixedWidth(table->fontMetrics().horizontalAdvance(QStringLiteral("letter 0000000")) + 36);
+    table->setFixedWidth(table->fontMetrics().horizontalAdvance(tr("letter") + QStringLiteral(" 0000000")) + 36);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +71,7 @@ void LetterChartTab::showCounts(const LetterCounts& counts)
     QList<qreal> values;
     for (const std::int32_t count : counts)
         values << count;
-    auto* bars = new QBarSet(QStringLiteral("letters"));
+    auto* bars = new QBarSet(tr("letters"));
     bars->append(values);
     bars->setLabelColor(Qt::black);
     series_->clear();

@@ -2,6 +2,7 @@
 // as bars and as a table of the same figures.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "core/letters/LetterStats.h"
@@ -15,6 +16,8 @@ class QValueAxis;
 namespace nuvrek::ui {
 
 class LetterChartTab final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(LetterChartTab)
+
 public:
     explicit LetterChartTab(QWidget* parent = nullptr);
 

@@ -44,17 +44,17 @@ QString spreadBarName(const SpreadLayout& layout, std::int32_t bar)
 {
     const SpreadLayout::Bar& named = layout.bars[static_cast<std::size_t>(bar)];
     if (layout.by == SpreadLayout::By::lineRange)
-        return QStringLiteral("lines %1-%2").arg(named.firstRow + 1).arg(named.lastRow + 1);
+        return SpreadTab::tr("lines %1-%2").arg(named.firstRow + 1).arg(named.lastRow + 1);
     if (named.chapter.empty())
-        return QStringLiteral("lines without a reference");
-    return QStringLiteral("chapter ") + axisName(layout, bar);
+        return SpreadTab::tr("lines without a reference");
+    return SpreadTab::tr("chapter %1").arg(axisName(layout, bar));
 }
 
 SpreadTab::SpreadTab(QWidget* parent) : QWidget(parent)
 {
     barAxis_ = new QCategoryAxis;
     barAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const BarChart bars = makeBarChart(barAxis_, QStringLiteral("words"), this);
+    const BarChart bars = makeBarChart(barAxis_, tr("words"), this);
     chart_ = bars.chart;
     series = bars.series;
     countAxis_ = bars.countAxis;
@@ -87,8 +87,7 @@ void SpreadTab::setLayout(const SpreadLayout& layout)
             barAxis_->append(axisName(layout, bar), bar);
     barAxis_->setStartValue(-0.5);
     barAxis_->setRange(-0.5, std::max(barCount, 1) - 0.5);
-    barAxis_->setTitleText(layout.by == SpreadLayout::By::chapter ? QStringLiteral("chapter")
-                                                                  : QStringLiteral("first line of each fiftieth"));
+    barAxis_->setTitleText(layout.by == SpreadLayout::By::chapter ? tr("chapter") : tr("first line of each fiftieth"));
 }
 
 void SpreadTab::showBars(const std::vector<std::int64_t>& heights, bool selected, std::optional<std::int32_t> chosen)
@@ -96,17 +95,16 @@ void SpreadTab::showBars(const std::vector<std::int64_t>& heights, bool selected
     heights_ = heights;
     series->clear();
     if (!selected) {
-        chart_->setTitle(QStringLiteral("Type a text in \u201Ccontains\u201D to see where it occurs."));
+        chart_->setTitle(tr("Type a text in “contains” to see where it occurs."));
         setCountRange(*countAxis_, 0);
         return;
     }
-    chart_->setTitle(
-        QStringLiteral("Words holding the \u201Ccontains\u201D text; click a bar to show only its verses"));
+    chart_->setTitle(tr("Words holding the “contains” text; click a bar to show only its verses"));
     QList<qreal> values;
     values.reserve(static_cast<qsizetype>(heights.size()));
     for (const std::int64_t height : heights)
         values << static_cast<qreal>(height);
-    auto* bars = new QBarSet(QStringLiteral("words"));
+    auto* bars = new QBarSet(tr("words"));
     bars->append(values);
     series->append(bars);
     // The theme colours a set as it joins the series.

@@ -2,6 +2,7 @@
 // words in each chapter or each fiftieth of the lines.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class QValueAxis;
 namespace nuvrek::ui {
 
 class SpreadTab final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(SpreadTab)
+
 public:
     explicit SpreadTab(QWidget* parent = nullptr);
 

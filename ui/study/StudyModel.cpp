@@ -1,7 +1,10 @@
 // The study table's cells, headers, totals and sorting, read from the table when drawn.
 #include "ui/study/StudyModel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <optional>
 
@@ -43,7 +46,8 @@ void StudyModel::setTable(std::shared_ptr<const StudyTable> table)
     shown_.table_ = table_.get();
     arabicColumns_.clear();
     for (const std::string_view name : shown_.columns())
-        arabicColumns_.push_back(name == "text" || name == "word" || name == "contains");
+        arabicColumns_.push_back(name == "text" || name == "word" || name == "contains" || name == "text_a"
+                                 || name == "text_b");
     if (sortColumn_ >= static_cast<int>(arabicColumns_.size()))
         sortColumn_ = -1;
     orderRows();
@@ -120,6 +124,51 @@ QVariant StudyModel::data(const QModelIndex& index, int role) const
     }
 }
 
+namespace {
+
+// The columns of the study tables, the concordance and the test list. The
+// names are the tables' own (exports and nuvrek-report print them); only
+// the headers and the status line show them translated.
+constexpr std::array shownColumns = {
+    QT_TRANSLATE_NOOP("StudyColumns", "line"),
+    QT_TRANSLATE_NOOP("StudyColumns", "reference"),
+    QT_TRANSLATE_NOOP("StudyColumns", "chapter"),
+    QT_TRANSLATE_NOOP("StudyColumns", "verses"),
+    QT_TRANSLATE_NOOP("StudyColumns", "words"),
+    QT_TRANSLATE_NOOP("StudyColumns", "letters"),
+    QT_TRANSLATE_NOOP("StudyColumns", "counted"),
+    QT_TRANSLATE_NOOP("StudyColumns", "value"),
+    QT_TRANSLATE_NOOP("StudyColumns", "tokens"),
+    QT_TRANSLATE_NOOP("StudyColumns", "text"),
+    QT_TRANSLATE_NOOP("StudyColumns", "word"),
+    QT_TRANSLATE_NOOP("StudyColumns", "count"),
+    QT_TRANSLATE_NOOP("StudyColumns", "before"),
+    QT_TRANSLATE_NOOP("StudyColumns", "match"),
+    QT_TRANSLATE_NOOP("StudyColumns", "after"),
+    QT_TRANSLATE_NOOP("StudyColumns", "found"),
+    QT_TRANSLATE_NOOP("StudyColumns", "n"),
+    QT_TRANSLATE_NOOP("StudyColumns", "table"),
+    QT_TRANSLATE_NOOP("StudyColumns", "contains"),
+    QT_TRANSLATE_NOOP("StudyColumns", "divisor"),
+    QT_TRANSLATE_NOOP("StudyColumns", "multiples"),
+    QT_TRANSLATE_NOOP("StudyColumns", "rows"),
+    QT_TRANSLATE_NOOP("StudyColumns", "expected"),
+    QT_TRANSLATE_NOOP("StudyColumns", "convention"),
+    QT_TRANSLATE_NOOP("StudyColumns", "p letter shuffles"),
+    QT_TRANSLATE_NOOP("StudyColumns", "p word shuffles"),
+    QT_TRANSLATE_NOOP("StudyColumns", "p drawn"),
+};
+
+}  // namespace
+
+QString shownColumnName(std::string_view name)
+{
+    for (const char* known : shownColumns)
+        if (name == known)
+            return QCoreApplication::translate("StudyColumns", known);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QVariant studyTableHeader(std::span<const std::string_view> columns, int section, Qt::Orientation orientation, int role)
 {
     if (role != Qt::DisplayRole)
@@ -128,8 +177,7 @@ QVariant studyTableHeader(std::span<const std::string_view> columns, int section
         return section + 1;
     if (section < 0 || section >= static_cast<int>(columns.size()))
         return {};
-    const std::string_view name = columns[static_cast<std::size_t>(section)];
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return shownColumnName(columns[static_cast<std::size_t>(section)]);
 }
 
 QVariant StudyModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -24,6 +24,8 @@ public:
     Cell cell(std::size_t row, std::size_t column) const override;
 
     const StudyTable* table() const { return table_; }
+    // The table's row that shown row `row` is.
+    std::int32_t tableRow(std::size_t row) const { return order_[row]; }
 
 private:
     friend class StudyModel;
@@ -31,14 +33,20 @@ private:
     std::vector<std::int32_t> order_;
 };
 
-// The header of a view over a table of `columns`: their names across, the
-// rows numbered from 1 down.
+// A column's name as the window shows it, in the window's language; a name
+// it has no translation for is shown as it is. An export and a study record
+// name the columns as the table does, never by this.
+QString shownColumnName(std::string_view name);
+
+// The header of a view over a table of `columns`: their names across, in the
+// window's language, the rows numbered from 1 down.
 QVariant studyTableHeader(std::span<const std::string_view> columns, int section, Qt::Orientation orientation,
                           int role);
 
 // A view's model over a study table: each cell is read from the table when
 // drawn, never copied. Numbers sort as numbers and sit on the right; the
-// Arabic columns ("text", "word", "contains") are decoded from Windows-1256 and laid out
+// Arabic columns ("text", "word", "contains", a comparison's "text_a" and
+// "text_b") are decoded from Windows-1256 and laid out
 // right to left.
 class StudyModel final : public QAbstractTableModel {
 public:

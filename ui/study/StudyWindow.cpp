@@ -26,12 +26,15 @@
 #include <utility>
 
 #include "codec/Sha256.h"
+#include "codec/VerseFileReader.h"
 #include "core/chance/Dealing.h"
+#include "core/study/ChartListings.h"
 #include "core/study/ConventionSweep.h"
 #include "core/study/FilterWithChance.h"
 #include "core/study/Listings.h"
 #include "core/study/ValueFilter.h"
 #include "core/study/VerseLetters.h"
+#include "core/text/LongLines.h"
 #include "core/text/WholeNumber.h"
 #include "tables/StudyRecord.h"
 #include "tables/TableFormat.h"
@@ -40,19 +43,25 @@
 #include "ui/Field.h"
 #include "ui/LetterPicker.h"
 #include "ui/OwnerDrawComboBox.h"
+#include "ui/Translations.h"
 #include "ui/WindowFonts.h"
+#include "ui/study/BarKeys.h"
 #include "ui/study/ChanceStatus.h"
+#include "ui/study/ComparisonTab.h"
 #include "ui/study/ConcordanceModel.h"
 #include "ui/study/ConcordanceTab.h"
 #include "ui/study/ConventionMenu.h"
 #include "ui/study/ConventionsTab.h"
 #include "ui/study/ExportFile.h"
 #include "ui/study/LetterChartTab.h"
+#include "ui/study/LettersByChapterTab.h"
 #include "ui/study/RightToLeftCells.h"
 #include "ui/study/ShuffleWorker.h"
 #include "ui/study/SpreadTab.h"
+#include "ui/study/StudyKeys.h"
 #include "ui/study/StudyModel.h"
 #include "ui/study/TestsTab.h"
+#include "ui/study/TotalsLine.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -103,7 +112,7 @@ void writeFileBytes(const QString& path, const std::string& bytes)
     if (!file.open(QIODevice::WriteOnly)
         || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
         || !file.commit())
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw WindowError(StudyWindow::tr("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
 // A record is a few kilobytes; anything far larger is not one, and is not
@@ -133,8 +142,11 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
 {
     if (!seams_.showError)
         seams_.showError = [this](const QString& message) { showErrorBox(message, this); };
-    setWindowTitle(QStringLiteral("Study"));
+    setWindowTitle(tr("Study"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Its rows of controls and its tables read the way its texts do: from
+    // the right under Arabic.
+    setLayoutDirection(translatedTextDirection());
 
     // Built in the order the Tab key goes through them.
     auto* layout = new QVBoxLayout(this);
@@ -150,6 +162,7 @@ StudyWindow::StudyWindow(StudyLinks links, Seams seams)
     connectFilterBar();
     connectTabs();
     connectButtonsAndKeys();
+    giveKeys();
     showChosenBar();
     showConvention();
     nameWidgets();
@@ -166,19 +179,19 @@ QHBoxLayout* StudyWindow::buildFilterBar()
     fontSize_ = letterPicker_->font().pointSize();
     valueIs_ = new Field(Charset::standard, this);
     multipleOf_ = new Field(Charset::standard, this);
-    plainWords_ = new QCheckBox(QStringLiteral("plain words"), this);
+    plainWords_ = new QCheckBox(tr("plain words"), this);
 
     auto* filterBar = new QHBoxLayout;
-    filterBar->addWidget(new QLabel(QStringLiteral("contains"), this));
+    filterBar->addWidget(new QLabel(tr("contains"), this));
     filterBar->addWidget(letterPicker_);
     filterBar->addWidget(contains_, 3);
-    filterBar->addWidget(new QLabel(QStringLiteral("value ="), this));
+    filterBar->addWidget(new QLabel(tr("value ="), this));
     filterBar->addWidget(valueIs_, 1);
-    filterBar->addWidget(new QLabel(QStringLiteral("multiple of"), this));
+    filterBar->addWidget(new QLabel(tr("multiple of"), this));
     filterBar->addWidget(multipleOf_, 1);
     filterBar->addWidget(plainWords_);
     chosenBarLabel_ = new QLabel(this);
-    allLinesButton_ = new QPushButton(QStringLiteral("All lines"), this);
+    allLinesButton_ = new QPushButton(tr("All lines"), this);
     filterBar->addWidget(chosenBarLabel_);
     filterBar->addWidget(allLinesButton_);
     return filterBar;
@@ -191,38 +204,49 @@ void StudyWindow::buildTabs()
     verseView_ = makeView(verseModel_);
     wordView_ = makeView(wordModel_);
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(verseView_, QStringLiteral("Verses"));
-    tabs_->addTab(wordView_, QStringLiteral("Words"));
+    tabs_->addTab(verseView_, tr("Verses"));
+    tabs_->addTab(wordView_, tr("Words"));
     letterTab_ = new LetterChartTab(this);
     spreadTab_ = new SpreadTab(this);
-    tabs_->addTab(letterTab_, QStringLiteral("Letters"));
-    tabs_->addTab(spreadTab_, QStringLiteral("Spread"));
+    tabs_->addTab(letterTab_, tr("Letters"));
+    tabs_->addTab(spreadTab_, tr("Spread"));
     concordanceView_ = new ConcordanceTab(this);
-    tabs_->addTab(concordanceView_, QStringLiteral("Concordance"));
+    tabs_->addTab(concordanceView_, tr("Concordance"));
     testsTab_ = new TestsTab(this);
-    tabs_->addTab(testsTab_, QStringLiteral("Tests"));
+    tabs_->addTab(testsTab_, tr("Tests"));
     conventionsTab_ = new ConventionsTab(this);
-    tabs_->addTab(conventionsTab_, QStringLiteral("Conventions"));
+    tabs_->addTab(conventionsTab_, tr("Conventions"));
+    lettersByChapterTab_ = new LettersByChapterTab(this);
+    tabs_->addTab(lettersByChapterTab_, tr("Letters by chapter"));
+    comparisonTab_ = new ComparisonTab(this);
+    comparisonTab_->hide();
     verseFile_ = new QLabel(this);
     // A reading of its own makes the line long: in a narrow window it wraps
     // rather than hold the window wide.
     verseFile_->setWordWrap(true);
     verseFile_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    copyFingerprints_ = new QAction(QStringLiteral("Copy fingerprints"), verseFile_);
+    copyFingerprints_ = new QAction(tr("Copy fingerprints"), verseFile_);
     verseFile_->addAction(copyFingerprints_);
+    verseFile_->addAction(compareWith_);
     verseFile_->hide();
 }
 
 QHBoxLayout* StudyWindow::buildConventionRow()
 {
     conventionMenu_ = new ConventionMenu(this);
-    conventionButton_ = new QPushButton(QStringLiteral("&Convention \u25BE"), this);
-    conventionButton_->setAccessibleName(QStringLiteral("Convention"));
+    conventionButton_ = new QPushButton(tr("&Convention") + QStringLiteral(" \u25BE"), this);
+    conventionButton_->setAccessibleName(tr("Convention"));
     // Until the main window says the verse file was read as UTF-8.
     conventionMenu_->offerReadingChoices(false);
     conventionLine_ = new QLabel(this);
     // A values file's name may be long: in a narrow window the line wraps.
     conventionLine_->setWordWrap(true);
+    // Another text counted under the same convention, beside this one; on
+    // the verse file line's menu too.
+    compareWith_ = new QAction(tr("Compare &with..."), this);
+    compareWith_->setToolTip(tr("Another verse file beside this text, verse by verse, each figure in both"));
+    conventionMenu_->addSeparator();
+    conventionMenu_->addAction(compareWith_);
     auto* row = new QHBoxLayout;
     row->addWidget(conventionButton_);
     row->addWidget(conventionLine_, 1);
@@ -235,18 +259,18 @@ QHBoxLayout* StudyWindow::buildBottomRow()
     // The sentences on chance are long: in a narrow window they wrap rather
     // than run out of sight.
     status_->setWordWrap(true);
-    refreshButton_ = new QPushButton(QStringLiteral("Refresh"), this);
-    exportButton_ = new QPushButton(QStringLiteral("Export..."), this);
-    saveRecordButton_ = new QPushButton(QStringLiteral("Save study record..."), this);
-    saveRecordButton_->setAccessibleName(QStringLiteral("Save study record"));
+    refreshButton_ = new QPushButton(tr("Refresh"), this);
+    exportButton_ = new QPushButton(tr("Export..."), this);
+    saveRecordButton_ = new QPushButton(tr("Save study record..."), this);
+    saveRecordButton_->setAccessibleName(tr("Save study record"));
     saveRecordButton_->setToolTip(
-        QStringLiteral("The Verses or Words tab as shown and its text's fingerprints, "
-                       "as a record nuvrek-report verify checks (Ctrl+S)"));
-    openRecordButton_ = new QPushButton(QStringLiteral("Open study record..."), this);
-    openRecordButton_->setAccessibleName(QStringLiteral("Open study record"));
+        tr("The Verses or Words tab as shown and its text's fingerprints, "
+           "as a record nuvrek-report verify checks (Ctrl+S)"));
+    openRecordButton_ = new QPushButton(tr("Open study record..."), this);
+    openRecordButton_->setAccessibleName(tr("Open study record"));
     openRecordButton_->setToolTip(
-        QStringLiteral("A record's view again on this text, and whether the text and "
-                       "the rows are the same (Ctrl+O)"));
+        tr("A record's view again on this text, and whether the text and "
+           "the rows are the same (Ctrl+O)"));
     recordLine_ = new QLabel(this);
     recordLine_->setWordWrap(true);
     recordLine_->hide();
@@ -329,19 +353,48 @@ void StudyWindow::connectTabs()
     progressTimer_->setInterval(progressEveryMs);
     connect(progressTimer_, &QTimer::timeout, this, [this] { runGuardedHere([this] { showStatus(); }); });
     spreadTab_->barClicked = [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); };
-    connect(verseView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        runGuardedHere([this, index] {
-            if (!index.isValid() || index.model() != verseModel_)
-                return;
-            // The line column holds the line's number, from 1.
-            const Cell line = verseModel_->shown().cell(static_cast<std::size_t>(index.row()), 0);
-            if (line.kind == Cell::Kind::number)
-                showVerseOf(static_cast<std::int32_t>(line.number - 1));
+    lettersByChapterTab_->verseChosen = [this](std::int32_t line) {
+        runGuardedHere([this, line] { showVerseOf(line); });
+    };
+    connect(compareWith_, &QAction::triggered, this, [this] {
+        runGuardedHere([this] {
+            if (const std::optional<QString> path = seams_.chooseComparedFile(this))
+                compareWith(*path);
         });
     });
+    connect(verseView_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { runGuardedHere([this, index] { showVerseOfRow(index); }); });
     connect(concordanceView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
     });
+}
+
+void StudyWindow::giveKeys()
+{
+    // Enter does what a double click does, where a double click does anything.
+    giveTableKeys(*verseView_,
+                  [this](const QModelIndex& index) { runGuardedHere([this, index] { showVerseOfRow(index); }); });
+    giveTableKeys(*concordanceView_, [this](const QModelIndex& index) {
+        runGuardedHere([this, index] { showVerseOf(concordanceView_->lineIndexAt(index)); });
+    });
+    // Every other table of every tab, whoever built it.
+    for (QTableView* view : findChildren<QTableView*>())
+        if (view != verseView_ && view != concordanceView_)
+            giveTableKeys(*view);
+    giveTabKeys(*this, *tabs_);
+    spreadKeys_ = new BarKeys(*spreadTab_->chartView, *spreadTab_->series,
+                              [this](std::int32_t bar) { runGuardedHere([this, bar] { chooseSpreadBar(bar); }); });
+    spreadKeys_->setObjectName(QStringLiteral("spreadKeys"));
+}
+
+void StudyWindow::showVerseOfRow(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != verseModel_)
+        return;
+    // The line column holds the line's number, from 1.
+    const Cell line = verseModel_->shown().cell(static_cast<std::size_t>(index.row()), 0);
+    if (line.kind == Cell::Kind::number)
+        showVerseOf(static_cast<std::int32_t>(line.number - 1));
 }
 
 void StudyWindow::connectButtonsAndKeys()
@@ -397,6 +450,9 @@ void StudyWindow::nameWidgets()
         {conventionButton_, "conventionButton"},
         {conventionMenu_, "conventionMenu"},
         {conventionLine_, "conventionLine"},
+        {lettersByChapterTab_, "lettersByChapterTab"},
+        {comparisonTab_, "comparisonTab"},
+        {compareWith_, "compareWith"},
     };
     for (const auto& [object, name] : named)
         object->setObjectName(QLatin1StringView(name));
@@ -486,6 +542,7 @@ void StudyWindow::takeVerses(VersesRead read)
     countedSha256_ = codec::sha256Hex(read.text);
     fileSha256_ = std::move(read.fileSha256);
     verses_.takeText(std::move(read.text));
+    longLines_ = longLineNotice(verses_.bytes());
     rereadLines_ = std::move(read.summaryLines);
     showVerseFileLine();
     concordanceSelection_.reset();
@@ -502,6 +559,7 @@ void StudyWindow::buildTables()
     verseTable_ = std::move(tables.verses);
     wordTable_ = std::move(tables.words);
     pieces_ = textPieces(verseTable_, convention_);
+    compareAgain();
 }
 
 void StudyWindow::chooseConvention(ConventionChoices choices)
@@ -554,10 +612,9 @@ void StudyWindow::chooseValuesFile()
 void StudyWindow::showConvention()
 {
     conventionLine_->setText(
-        QStringLiteral("Convention: ")
-        + (conventionName_.empty() ? QStringLiteral("default") : QString::fromStdString(conventionName_)));
+        tr("Convention: %1").arg(conventionName_.empty() ? tr("default") : QString::fromStdString(conventionName_)));
     conventionLine_->setToolTip(convention_.choices().values == ValueSystem::table
-                                    ? QStringLiteral("values read from ") + valuesFilePath_
+                                    ? tr("values read from %1").arg(valuesFilePath_)
                                     : QString());
     // Heard as the button is reached.
     conventionButton_->setAccessibleDescription(conventionLine_->text());
@@ -603,6 +660,7 @@ void StudyWindow::applyFilter()
     keepQuestion(verseQuestion_, std::move(verseRows.chance), filters);
     selection_ = std::shared_ptr<const VerseSelection>(verses, &verses->kept);
     verses->listing.emplace(verseTable_, verses->kept, shownRows_, Totals::without);
+    verseTotals_ = totalsLine(VerseListing(verseTable_, verses->kept, shownRows_, Totals::with));
     verseModel_->setTable(std::shared_ptr<const StudyTable>(verses, &*verses->listing));
 
     FilteredRows wordRows =
@@ -611,12 +669,19 @@ void StudyWindow::applyFilter()
     filters.plainWords = wordForm_ == WordForm::plain;
     filters.bar.reset();
     keepQuestion(wordQuestion_, std::move(wordRows.chance), std::move(filters));
+    // The words' totals go through every verse's words: counted only once
+    // the Words tab's status line is shown.
+    wordTotals_.reset();
+    wordRowsShown_ = wordRows.rows;
     wordModel_->setTable(std::make_shared<WordListing>(wordTable_, std::move(wordRows.rows), Totals::without));
     fitColumns(*verseView_, *verseModel_);
     fitColumns(*wordView_, *wordModel_);
     lettersStale_ = true;
     spreadStale_ = true;
     conventionsStale_ = true;
+    // Its rows read the verse table, which may be another one now.
+    lettersByChapterTab_->clear();
+    lettersByChapterStale_ = true;
     drawShownChart();
     fillShownConcordance();
     startShuffles();
@@ -793,6 +858,10 @@ void StudyWindow::drawShownChart()
         letterTab_->showCounts(letterCountsOf(verseTable_, shownRows_, convention_));
         lettersStale_ = false;
     }
+    if (tabs_->currentWidget() == lettersByChapterTab_ && lettersByChapterStale_) {
+        fillLettersByChapter();
+        lettersByChapterStale_ = false;
+    }
     if (tabs_->currentWidget() == spreadTab_ && spreadStale_) {
         if (layoutStale_) {
             spreadLayout_ = spreadLayout(verseTable_);
@@ -803,6 +872,73 @@ void StudyWindow::drawShownChart()
         spreadTab_->showBars(spreadHeights(spreadLayout_, selection, filteredRows_), selection.withTokens, chosenBar_);
         spreadStale_ = false;
     }
+}
+
+void StudyWindow::fillLettersByChapter()
+{
+    // The verses the filter bar and a chosen bar keep; "value =" and
+    // "multiple of" then keep the chapters by their own values, as
+    // letter-table --by chapter does.
+    std::vector<std::int32_t> rows = selection_->rows;
+    if (chosenBar_)
+        std::erase_if(rows, [this](std::int32_t i) {
+            return spreadLayout_.barOfRow[static_cast<std::size_t>(i)] != *chosenBar_;
+        });
+    ValueFilter filter;
+    filter.value = wholeNumberIn(*valueIs_);
+    if (const auto divisor = wholeNumberIn(*multipleOf_); divisor && *divisor >= 1)
+        filter.multipleOf = divisor;
+    lettersByChapterTab_->showChapters(verseTable_, selection_, std::move(rows), filter, convention_);
+}
+
+std::unique_ptr<StudyTable> StudyWindow::chartFigures() const
+{
+    if (tabs_->currentWidget() == letterTab_)
+        return std::make_unique<LetterCountListing>(letterTab_->counts());
+    return std::make_unique<SpreadListing>(spreadLayout_, spreadTab_->heights());
+}
+
+void StudyWindow::compareWith(const QString& path)
+{
+    compareText(path);
+    comparedPath_ = path;
+    if (tabs_->indexOf(comparisonTab_) < 0)
+        tabs_->addTab(comparisonTab_, tr("Comparison"));
+    tabs_->setCurrentWidget(comparisonTab_);
+    showStatus();
+}
+
+void StudyWindow::compareAgain()
+{
+    if (comparedPath_.isEmpty())
+        return;
+    try {
+        compareText(comparedPath_);
+    } catch (const std::exception&) {
+        // The comparison shown holds its own copies of both texts.
+    }
+}
+
+void StudyWindow::compareText(const QString& path)
+{
+    const ReadingRules reading = convention_.choices().reading;
+    // The second file is read as the first one is: the same code page
+    // detection and the same reading rules.
+    codec::LoadedVerses other = codec::readVerseFile(path.toStdString(), false, reading);
+    // What the first file's reading left out is in its summary; the text
+    // is the one every tab counts, the pane's edits included.
+    codec::VerseFileSummary firstSummary;
+    if (!verseFileRead_.name.empty()) {
+        try {
+            firstSummary = codec::readVerseFile(verseFileRead_.name, false, reading).summary;
+        } catch (const std::exception&) {
+            // Gone since: only the text's own characters are accounted for.
+        }
+    }
+    ComparedSide a{verseFileRead_.name.empty() ? tr("the verse pane") : QString::fromStdString(verseFileRead_.name),
+                   Text(verses_.bytes()), std::move(firstSummary)};
+    ComparedSide b{QFileInfo(path).fileName(), std::move(other.text), std::move(other.summary)};
+    comparisonTab_->compare(std::move(a), std::move(b), convention_);
 }
 
 void StudyWindow::chooseSpreadBar(std::int32_t bar)
@@ -831,7 +967,7 @@ void StudyWindow::showChosenBar()
     chosenBarLabel_->setVisible(chosenBar_.has_value());
     allLinesButton_->setVisible(chosenBar_.has_value());
     if (chosenBar_)
-        chosenBarLabel_->setText(QStringLiteral("only ") + spreadBarName(spreadLayout_, *chosenBar_));
+        chosenBarLabel_->setText(tr("only %1").arg(spreadBarName(spreadLayout_, *chosenBar_)));
 }
 
 StudyModel* StudyWindow::currentModel() const
@@ -847,6 +983,10 @@ const StudyTable& StudyWindow::currentShown() const
         return testsTab_->testsModel->shown();
     if (tabs_->currentWidget() == conventionsTab_)
         return conventionsTab_->sweepModel->shown();
+    if (tabs_->currentWidget() == lettersByChapterTab_)
+        return lettersByChapterTab_->chapterModel->shown();
+    if (tabs_->currentWidget() == comparisonTab_)
+        return comparisonTab_->model->shown();
     return currentModel()->shown();
 }
 
@@ -854,11 +994,13 @@ void StudyWindow::showStatus()
 {
     if (tabs_->currentWidget() == testsTab_) {
         const std::size_t tests = tests_.tests().size();
-        QString line =
-            QStringLiteral("%1 %2 since the %3")
-                .arg(tests)
-                .arg(tests == 1 ? QStringLiteral("test") : QStringLiteral("tests"))
-                .arg(tests_.wasCleared() ? QStringLiteral("list was cleared") : QStringLiteral("window opened"));
+        // Whole sentences, so that each language can put them its own way.
+        QString line;
+        if (tests_.wasCleared())
+            line = tests == 1 ? tr("%1 test since the list was cleared") : tr("%1 tests since the list was cleared");
+        else
+            line = tests == 1 ? tr("%1 test since the window opened") : tr("%1 tests since the window opened");
+        line = line.arg(tests);
         if (const QString chance = chanceStatus(); !chance.isEmpty())
             line += QLatin1Char('\n') + chance;
         status_->setText(line);
@@ -866,31 +1008,29 @@ void StudyWindow::showStatus()
     }
     if (tabs_->currentWidget() == conventionsTab_) {
         status_->setText(
-            QStringLiteral("%1 combinations of the counting choices, each counting the %2 the filter "
-                           "bar keeps")
-                .arg(conventionsTab_->sweepModel->rowCount())
-                .arg(sweptTable_ == ChanceTable::words ? QStringLiteral("words") : QStringLiteral("verses")));
+            (sweptTable_ == ChanceTable::words
+                 ? tr("%1 combinations of the counting choices, each counting the words the filter bar keeps")
+                 : tr("%1 combinations of the counting choices, each counting the verses the filter bar keeps"))
+                .arg(conventionsTab_->sweepModel->rowCount()));
+        return;
+    }
+    if (tabs_->currentWidget() == lettersByChapterTab_ || tabs_->currentWidget() == comparisonTab_) {
+        status_->setText(tabs_->currentWidget() == comparisonTab_ ? comparisonTab_->statusLine()
+                                                                  : lettersByChapterTab_->statusLine());
         return;
     }
     if (tabs_->currentWidget() == concordanceView_) {
-        QString line = QStringLiteral("%1 rows shown").arg(concordanceView_->model()->rowCount());
+        QString line = tr("%1 rows shown").arg(concordanceView_->model()->rowCount());
         if (!valueIs_->bytes().empty() || !multipleOf_->bytes().empty())
-            line += QStringLiteral("; \"value =\" and \"multiple of\" do not apply to the concordance");
+            line += tr("; \"value =\" and \"multiple of\" do not apply to the concordance");
         status_->setText(line);
         return;
     }
     const StudyModel& model = *currentModel();
-    QString line = QStringLiteral("%1 rows shown").arg(model.rowCount());
-    const auto totals = model.columnTotals();
-    const auto columns = model.shown().columns();
-    for (std::size_t column = 0; column < totals.size(); ++column) {
-        // The line numbers add up to nothing worth reading.
-        if (!totals[column] || columns[column] == "line")
-            continue;
-        line += QStringLiteral(", %1 %2")
-                    .arg(QString::fromLatin1(columns[column].data(), static_cast<qsizetype>(columns[column].size())))
-                    .arg(*totals[column]);
-    }
+    QString line = tr("%1 rows shown").arg(model.rowCount());
+    if (&model == wordModel_ && !wordTotals_)
+        wordTotals_ = totalsLine(WordListing(wordTable_, wordRowsShown_, Totals::with));
+    line += &model == wordModel_ ? *wordTotals_ : verseTotals_;
     if (const QString chance = chanceStatus(); !chance.isEmpty())
         line += QLatin1Char('\n') + chance;
     status_->setText(line);
@@ -921,6 +1061,14 @@ void StudyWindow::showTab(Tab tab)
         case Tab::conventions:
             tabs_->setCurrentWidget(conventionsTab_);
             return;
+        case Tab::lettersByChapter:
+            tabs_->setCurrentWidget(lettersByChapterTab_);
+            return;
+        case Tab::comparison:
+            // Nothing to show before a file is compared.
+            if (tabs_->indexOf(comparisonTab_) >= 0)
+                tabs_->setCurrentWidget(comparisonTab_);
+            return;
     }
 }
 
@@ -935,6 +1083,8 @@ void StudyWindow::setArabicFont(const QString& name, int size)
     testsTab_->testsModel->setArabicFont(font);
     contains_->setFont(font);
     letterTab_->setArabicFont(font);
+    lettersByChapterTab_->setArabicFont(font);
+    comparisonTab_->setArabicFont(font);
     letterPicker_->update();
     const int rowHeight = QFontMetrics(font).height() + 6;
     for (QTableView* view : {verseView_, wordView_, static_cast<QTableView*>(concordanceView_), testsTab_->testsView})
@@ -972,24 +1122,32 @@ void StudyWindow::showVerseFileLine()
     QStringList lines;
     for (const std::string& line : rereadLines_.empty() ? verseFileRead_.summaryLines : rereadLines_)
         lines.push_back(QString::fromStdString(line));
-    QString text = QStringLiteral("Verse file: ") + lines.front();
+    QString text = tr("Verse file: %1").arg(lines.front());
     if (!rereadLines_.empty()) {
         ConventionChoices reading;
         reading.reading = convention_.choices().reading;
-        text += QStringLiteral(", read again with ") + QString::fromStdString(conventionChoices(Convention(reading)));
+        text += tr(", read again with %1").arg(QString::fromStdString(conventionChoices(Convention(reading))));
     }
     // Twelve digits tell two files apart at a glance, as a short commit
     // name does; the whole digest is on hover and to copy.
-    text += QStringLiteral(", sha256 ") + QString::fromStdString(fileSha256_.substr(0, 12));
+    text += tr(", sha256 %1").arg(QString::fromStdString(fileSha256_.substr(0, 12)));
     // The characters mapped and left out change counts: say that they are
     // there to read.
     if (lines.size() > 1)
-        text += QStringLiteral(" (%1 more lines on hover)").arg(lines.size() - 1);
+        text += tr(" (%1 more lines on hover)").arg(lines.size() - 1);
+    // Word Count and the verse pane's commands read a line no further than
+    // a pane line holds, where every tab here reads it whole: the two can
+    // disagree on that line, and the line says so as nuvrek-report does.
+    if (!longLines_.empty()) {
+        QString notice = QString::fromStdString(longLines_);
+        notice.front() = notice.front().toUpper();
+        text += QLatin1Char('\n') + notice;
+    }
     lines.push_back(QString::fromStdString(fingerprintLines()));
     if (!rereadLines_.empty())
         lines.push_back(
-            QStringLiteral("Every tab is this reading of the file; the verse pane keeps the file as it "
-                           "first read it, with its edits."));
+            tr("Every tab is this reading of the file; the verse pane keeps the file as it "
+               "first read it, with its edits."));
     verseFile_->setText(text);
     verseFile_->setToolTip(lines.join(QLatin1Char('\n')));
     verseFile_->show();
@@ -1006,7 +1164,9 @@ void StudyWindow::exportShown()
     const QWidget* tab = tabs_->currentWidget();
     if (tab == letterTab_ || tab == spreadTab_) {
         const std::optional<PictureTarget> picture = seams_.choosePictureFile(this);
-        if (picture)
+        if (picture && picture->figures)
+            writeExport(*chartFigures(), ExportTarget{picture->path, *picture->figures});
+        else if (picture)
             savePicture(tab == letterTab_ ? *letterTab_->chartView : *spreadTab_->chartView, *picture);
         return;
     }
@@ -1024,10 +1184,10 @@ WindowView StudyWindow::shownView() const
 {
     const bool words = tabs_->currentWidget() == wordView_;
     if (!words && tabs_->currentWidget() != verseView_)
-        throw std::runtime_error("A study record is of the Verses or the Words tab: show one of them first.");
+        throw WindowError(tr("A study record is of the Verses or the Words tab: show one of them first."));
     // The command line has no spread bar to narrow the verses to.
     if (!words && chosenBar_)
-        throw std::runtime_error("A study record holds no spread bar: choose All lines first.");
+        throw WindowError(tr("A study record holds no spread bar: choose All lines first."));
     WindowView view;
     view.tab = words ? StudyTab::words : StudyTab::verses;
     view.contains = contains_->bytes();
@@ -1058,7 +1218,7 @@ void StudyWindow::saveRecord()
 {
     const WindowView view = shownView();
     if (fileSha256_.empty())
-        throw std::runtime_error("A study record names its verse file: the verse file could not be read.");
+        throw WindowError(tr("A study record names its verse file: the verse file could not be read."));
     const std::optional<QString> path = seams_.chooseStudyRecordFile(this, RecordFileUse::save);
     if (!path)
         return;
@@ -1104,8 +1264,8 @@ void StudyWindow::openRecord()
         table.sortByColumn(static_cast<int>(sorted - columns.begin()),
                            view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     settle();
-    recordLine_->setText(QStringLiteral("Study record ") + QString::fromStdString(name) + QStringLiteral(": ")
-                         + QString::fromStdString(recordVerdict(record, recordSource(view.tab))));
+    recordLine_->setText(
+        tr("Study record %1: %2").arg(QString::fromStdString(name), recordVerdict(record, recordSource(view.tab))));
     recordLine_->show();
 }
 

@@ -5,6 +5,7 @@
 // chosen.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <cstddef>
@@ -34,6 +35,7 @@ class QAction;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -41,12 +43,15 @@ class QTimer;
 
 namespace nuvrek::ui {
 
+class BarKeys;
+class ComparisonTab;
 class ConcordanceTab;
 class ConventionMenu;
 class ConventionsTab;
 struct ExportTarget;
 class Field;
 class LetterChartTab;
+class LettersByChapterTab;
 class OwnerDrawComboBox;
 struct ShuffleCounts;
 class ShuffleWorker;
@@ -96,6 +101,8 @@ struct StudyLinks {
 // below, and tests find a widget by its object name, which is the name of
 // the member that holds it ("contains", "verseModel", ...).
 class StudyWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(StudyWindow)
+
 public:
     using Tab = StudyTab;
 
@@ -127,6 +134,10 @@ public:
     // How many shuffles each chance question's shuffles make; for the
     // tests, which need not wait for the default's.
     void setShuffles(int shuffles);
+    // "Compare with...": the verse file at `path`, read as the verse file
+    // is and counted under the convention in force, set beside the text
+    // every tab counts, in the Comparison tab.
+    void compareWith(const QString& path);
 
 private:
     // The filter bar, the tabs and the row of buttons under them; then what
@@ -138,6 +149,9 @@ private:
     void connectFilterBar();
     void connectTabs();
     void connectButtonsAndKeys();
+    // Enter, sorting and Tab in every table, the keys between tabs, the
+    // arrow keys along the spread bars: each action of the mouse by a key.
+    void giveKeys();
     // Gives each widget below the name of its member, for the tests.
     void nameWidgets();
     // Shows the rows the filter bar keeps.
@@ -159,6 +173,8 @@ private:
     const StudyTable& currentShown() const;
     QTableView* makeView(StudyModel* model);
     void showVerseOf(std::optional<std::int32_t> lineIndex);
+    // The verse of a row of the Verses tab.
+    void showVerseOfRow(const QModelIndex& index);
     // The text every tab is built from: the verse pane as it stands, or,
     // under a reading other than the default, the verse file read again
     // under it. Nothing is changed before it is read.
@@ -187,6 +203,15 @@ private:
     // Builds the concordance for "contains" if its tab is shown and it was
     // built for another selection.
     void fillShownConcordance();
+    // The letters by chapter of the verses the filter bar keeps, and the
+    // figures behind the chart of the current tab.
+    void fillLettersByChapter();
+    std::unique_ptr<StudyTable> chartFigures() const;
+    // The comparison made again with the file last compared, for the text
+    // and the convention now in force; kept as it was when that file can no
+    // longer be read.
+    void compareAgain();
+    void compareText(const QString& path);
     static void fitColumns(QTableView& view, const StudyModel& model);
     void runGuardedHere(const std::function<void()>& work);
 
@@ -224,12 +249,19 @@ private:
     StudyModel* wordModel_ = nullptr;
     LetterChartTab* letterTab_ = nullptr;
     SpreadTab* spreadTab_ = nullptr;
+    BarKeys* spreadKeys_ = nullptr;
     // The chapter or lines the verses are narrowed to by a click on a
     // spread bar, and the way back; both hidden while no bar is chosen.
     QLabel* chosenBarLabel_ = nullptr;
     QPushButton* allLinesButton_ = nullptr;
     ConcordanceTab* concordanceView_ = nullptr;
     TestsTab* testsTab_ = nullptr;
+    LettersByChapterTab* lettersByChapterTab_ = nullptr;
+    bool lettersByChapterStale_ = true;
+    // Its tab is added by the first comparison.
+    ComparisonTab* comparisonTab_ = nullptr;
+    QAction* compareWith_ = nullptr;
+    QString comparedPath_;
     // The shown table's totals under every combination of the counting
     // choices, swept when the tab is shown after a change.
     ConventionsTab* conventionsTab_ = nullptr;
@@ -245,6 +277,12 @@ private:
     // Rows shown and the totals of the numeric columns; under "multiple of",
     // how the multiples compare with chance.
     QLabel* status_ = nullptr;
+    // The totals of the verses and the words shown, as the command line's
+    // --totals row gives them: the verses' counted as a filter changes, the
+    // words' when first shown after that, from the word rows shown.
+    QString verseTotals_;
+    std::optional<QString> wordTotals_;
+    std::vector<std::int32_t> wordRowsShown_;
     QPushButton* refreshButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* saveRecordButton_ = nullptr;
@@ -266,6 +304,9 @@ private:
     // default reading, which reads the verse pane).
     VerseFileRead verseFileRead_;
     std::vector<std::string> rereadLines_;
+    // What the "Verse file" line says of the lines a pane line cuts; empty
+    // when there are none.
+    std::string longLines_;
     // The SHA-256 of the file as last read, and of the text every tab counts.
     std::string fileSha256_;
     std::string countedSha256_;

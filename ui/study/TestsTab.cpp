@@ -19,8 +19,8 @@ TestsTab::TestsTab(QWidget* parent)
     : QWidget(parent)
     , testsModel(new StudyModel(this))
     , testsView(new QTableView(this))
-    , clearTestsButton(new QPushButton(QStringLiteral("Clear"), this))
-    , exportTestsButton(new QPushButton(QStringLiteral("Export..."), this))
+    , clearTestsButton(new QPushButton(tr("Clear"), this))
+    , exportTestsButton(new QPushButton(tr("Export..."), this))
 {
     testsView->setModel(testsModel);
     // "contains" is Arabic, read right to left as in the other tables.
@@ -37,9 +37,9 @@ TestsTab::TestsTab(QWidget* parent)
     testsView->setObjectName(QStringLiteral("testsView"));
     clearTestsButton->setObjectName(QStringLiteral("clearTestsButton"));
     exportTestsButton->setObjectName(QStringLiteral("exportTestsButton"));
-    testsView->setAccessibleName(QStringLiteral("Tests made since the window opened"));
-    clearTestsButton->setAccessibleName(QStringLiteral("Clear the tests"));
-    exportTestsButton->setAccessibleName(QStringLiteral("Export the tests"));
+    testsView->setAccessibleName(tr("Tests made since the window opened"));
+    clearTestsButton->setAccessibleName(tr("Clear the tests"));
+    exportTestsButton->setAccessibleName(tr("Export the tests"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1,6 +1,7 @@
 // The Tests tab: every chance test made since the window opened, with the buttons that clear and export the list.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QPushButton;
@@ -12,6 +13,8 @@ class StudyModel;
 class TestList;
 
 class TestsTab final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TestsTab)
+
 public:
     explicit TestsTab(QWidget* parent);
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 
@@ -146,26 +147,34 @@ RecordedView recordedView(const tables::StudyRecord& record, const std::string& 
     return read;
 }
 
-std::string recordVerdict(const tables::StudyRecord& record, const WindowRecordSource& now)
+QString recordVerdict(const tables::StudyRecord& record, const WindowRecordSource& now)
 {
-    std::string text;
+    const auto said = [](const char* text) { return QCoreApplication::translate("WindowRecord", text); };
+    const auto digest = [](const std::string& sha256) { return QString::fromStdString(shortDigest(sha256)); };
+    QString text;
     if (!record.verseFile) {
-        text = "the record names no verse file";
+        text = said(QT_TRANSLATE_NOOP("WindowRecord", "the record names no verse file"));
     } else if (record.verseFile->sha256 != now.fileSha256) {
-        text = "the verse file differs: sha256 " + shortDigest(now.fileSha256) + " instead of "
-               + shortDigest(record.verseFile->sha256);
+        text = said(QT_TRANSLATE_NOOP("WindowRecord", "the verse file differs: sha256 %1 instead of %2"))
+                   .arg(digest(now.fileSha256), digest(record.verseFile->sha256));
     } else if (record.verseFile->countedSha256 != now.countedSha256) {
-        text = "the counted text differs: sha256 " + shortDigest(now.countedSha256) + " instead of "
-               + shortDigest(record.verseFile->countedSha256);
+        text = said(QT_TRANSLATE_NOOP("WindowRecord", "the counted text differs: sha256 %1 instead of %2"))
+                   .arg(digest(now.countedSha256), digest(record.verseFile->countedSha256));
     } else {
-        text = "same text";
+        text = said(QT_TRANSLATE_NOOP("WindowRecord", "same text"));
     }
     const tables::RecordedOutput rows = recordedRows(now.rows);
     if (rows.sha256 == record.output.sha256 && rows.bytes == record.output.bytes)
-        return text + ", same rows";
+        return said(QT_TRANSLATE_NOOP("WindowRecord", "%1, same rows")).arg(text);
     const std::uint64_t was = record.output.lines;
-    return text + "; the rows differ: " + std::to_string(rows.lines) + " lines"
-           + (rows.lines == was ? " as before" : " instead of " + std::to_string(was));
+    if (rows.lines == was)
+        return said(QT_TRANSLATE_NOOP("WindowRecord", "%1; the rows differ: %2 lines as before"))
+            .arg(text)
+            .arg(rows.lines);
+    return said(QT_TRANSLATE_NOOP("WindowRecord", "%1; the rows differ: %2 lines instead of %3"))
+        .arg(text)
+        .arg(rows.lines)
+        .arg(was);
 }
 
 }  // namespace nuvrek::ui

@@ -1,6 +1,8 @@
 // A study record of what a table of the Study window shows, made so that nuvrek-report verify can ask its question again, and read back.
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 #include "core/study/Convention.h"
@@ -55,7 +57,7 @@ struct RecordedView {
 RecordedView recordedView(const tables::StudyRecord& record, const std::string& name);
 
 // What opening `record` finds on the text and rows of `now`: "same text,
-// same rows", or which of them differs and how.
-std::string recordVerdict(const tables::StudyRecord& record, const WindowRecordSource& now);
+// same rows", or which of them differs and how, in the window's language.
+QString recordVerdict(const tables::StudyRecord& record, const WindowRecordSource& now);
 
 }  // namespace nuvrek::ui
