@@ -6,11 +6,14 @@
 //                                   6,236 verses and 77,400 words drawn each time
 //   GenerateInput marked COPIES     COPIES copies of the marked text of
 //                                   MarkedCorpus.h, the users' text's shape
+//   GenerateInput distinct BYTES    about BYTES bytes of distinct five-letter
+//                                   words, ten a line: the word table's worst
 // and the pairs of hash flooding (tests/support/Flooding.h), crafted against
 // the hashes used before the tables were seeded, or random of the same shape:
 //   GenerateInput flood-words|random-words COUNT     16-byte words, 12 a line
 //   GenerateInput flood-verses|random-verses COUNT   the same holding alef, 10 a line
 //   GenerateInput flood-values|random-values COUNT   integers, 10 a line
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -19,6 +22,7 @@
 #include "Corpus.h"
 #include "Flooding.h"
 #include "MarkedCorpus.h"
+#include "core/letters/LetterTable.h"
 
 int main(int argc, char** argv)
 {
@@ -50,6 +54,22 @@ int main(int argc, char** argv)
     } else if (kind == "flood-values" || kind == "random-values") {
         bytes =
             flooding::joinValues(kind[0] == 'f' ? flooding::valuesInFirstSlots(size) : flooding::randomValues(size));
+    } else if (kind == "distinct") {
+        // Five of the 36 counted letters but tatweel are 60 million words:
+        // the numbers k * 7919 (a prime, so none twice) spelled in base 36.
+        std::string letters;
+        for (int entry = 0; entry < nuvrek::countedLetterCount; ++entry)
+            if (entry != nuvrek::tatweelIndex)
+                letters += static_cast<char>(nuvrek::letterTableByte(entry));
+        const std::uint64_t letterCount = letters.size();
+        const std::uint64_t spellings = letterCount * letterCount * letterCount * letterCount * letterCount;
+        bytes.reserve(size + 64);
+        for (std::uint64_t k = 0; bytes.size() < size && k < spellings; ++k) {
+            std::uint64_t v = (k * 7919 + 12345) % spellings;
+            for (int place = 0; place < 5; ++place, v /= letterCount)
+                bytes += letters[v % letterCount];
+            bytes += k % 10 == 9 ? "\r\n" : " ";
+        }
     } else if (kind == "line") {
         bytes = nuvrek::bench::verseLikeBytes(size);
         for (char& c : bytes)

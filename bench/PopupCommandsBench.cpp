@@ -267,13 +267,50 @@ BENCHMARK(BM_TypingInTheVersePane)->Unit(benchmark::kMillisecond);
 // whole text grown to the size, one right-to-left run of letters and their
 // values from end to end; 1 a run of vowel marks alone; 2 the report's line
 // in brackets, whose pairing may reach across the whole line, so that every
-// edit finds the line's levels anew.
-enum class LongLine : std::int64_t { report, marks, bracketed };
+// edit finds the line's levels anew; 3 ordinary text, verses with their
+// references run into one line, words of every length, many of them
+// distinct; 4 a run of two million fathas (2 MB in the code page).
+enum class LongLine : std::int64_t { report, marks, bracketed, text, twoMillionFathas };
+
+// Verses of words of one to nine letters, a third of the letters with a
+// mark, each verse after its "c:v " reference, from a fixed seed.
+QString ordinaryText(qsizetype size)
+{
+    const QString letters = QString::fromUtf16(
+        u"\u0627\u0628\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632"
+        u"\u0633\u0634\u0635\u0636\u0637\u0638\u0639\u063A\u0641\u0642\u0643"
+        u"\u0644\u0645\u0646\u0647\u0648\u064A");
+    const QString marks = QString::fromUtf16(u"\u064E\u064F\u0650\u0651\u0652");
+    std::uint32_t state = 19;
+    const auto below = [&](qsizetype n) {
+        state = state * 1664525U + 1013904223U;
+        return static_cast<qsizetype>((state >> 8) % static_cast<std::uint32_t>(n));
+    };
+    QString line;
+    line.reserve(size + 64);
+    for (int verse = 1; line.size() < size; ++verse) {
+        line += QString::number(1 + verse / 100) + u':' + QString::number(verse % 100) + u' ';
+        for (qsizetype words = 1 + below(30); words > 0 && line.size() < size; --words) {
+            for (qsizetype length = 1 + below(9); length > 0; --length) {
+                line += letters[below(letters.size())];
+                if (below(3) == 0)
+                    line += marks[below(marks.size())];
+            }
+            line += u' ';
+        }
+    }
+    line.truncate(size);
+    return line;
+}
 
 QString lineOf(LongLine kind, qsizetype size)
 {
     if (kind == LongLine::marks)
         return QString(size, QChar(0x064E));
+    if (kind == LongLine::twoMillionFathas)
+        return QString(2'000'000, QChar(0x064E));
+    if (kind == LongLine::text)
+        return ordinaryText(size);
     if (kind == LongLine::bracketed)
         return u'(' + lineOf(LongLine::report, size - 2) + u')';
     const QString entries =
@@ -358,9 +395,7 @@ void BM_TypingAtTheEndOfATenMillionCharacterLine(benchmark::State& state)
 }
 BENCHMARK(BM_TypingAtTheEndOfATenMillionCharacterLine)
     ->ArgName("line")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond);
 
 void BM_TypingInTheMiddleOfATenMillionCharacterLine(benchmark::State& state)
@@ -373,9 +408,7 @@ void BM_TypingInTheMiddleOfATenMillionCharacterLine(benchmark::State& state)
 }
 BENCHMARK(BM_TypingInTheMiddleOfATenMillionCharacterLine)
     ->ArgName("line")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond);
 
 // A word typed at the end of the line, then undone and redone, one key an
@@ -407,7 +440,10 @@ void BM_MovingTheCaretOnATenMillionCharacterLine(benchmark::State& state)
     shown.checkCaret(shown.pane.content().line(LongLinePane::longLine).size());
     setLongLineCounters(state, shown);
 }
-BENCHMARK(BM_MovingTheCaretOnATenMillionCharacterLine)->ArgName("line")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingTheCaretOnATenMillionCharacterLine)
+    ->ArgName("line")
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond);
 
 // A second of the window left alone, the caret blinking at the end of the
 // line: the process's time on the processor in that second.
@@ -426,8 +462,7 @@ void BM_AnIdleSecondWithTheCaretOnATenMillionCharacterLine(benchmark::State& sta
 }
 BENCHMARK(BM_AnIdleSecondWithTheCaretOnATenMillionCharacterLine)
     ->ArgName("line")
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, 4)
     ->Iterations(3)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "cli/Reports.h"
 
 #include "cli/StudyReports.h"
+#include "codec/Utf8Edge.h"
 #include "codec/VerseFileSummaryLines.h"
 #include "core/letters/LetterStats.h"
 #include "core/letters/LetterValue.h"
@@ -27,6 +28,15 @@ std::vector<std::string> conventionLines(const Convention& convention)
     return lines;
 }
 
+// A report's bytes written to `out` in the code of the output: under
+// --utf8 converted piece by piece, a Windows-1256 byte being one character.
+OutputSink inCodeOfOutput(const ReportContext& context, const OutputSink& out)
+{
+    if (!context.options.utf8)
+        return out;
+    return [&out](std::string_view bytes) { out(codec::windows1256ToUtf8(bytes)); };
+}
+
 }  // namespace
 
 const std::vector<ReportEntry>& reportTable()
@@ -36,14 +46,28 @@ const std::vector<ReportEntry>& reportTable()
          [](std::string_view input, const ReportContext&, TextLines& pane) { Nuvrekyaz(input, pane); }},
         {"letters", "the number of letters of the selection and how often each occurs",
          [](std::string_view input, const ReportContext&, TextLines& pane) { Letters(input, pane); }},
-        {"word-count", "the verses and the words of the verse file that contain the selection",
-         [](std::string_view input, const ReportContext& context, TextLines& pane) {
+        // Written as it is made: the report repeats most of the verses, which
+        // a pane would hold a second time.
+        {"word-count",
+         "the verses and the words of the verse file that contain the selection",
+         nullptr,
+         nullptr,
+         true,
+         {},
+         [](std::string_view input, const ReportContext& context, const OutputSink& out) {
              TextLines verses;
              verses.takeText(context.loadVerses());
-             words(input, verses, pane);
+             writeWords(input, verses, inCodeOfOutput(context, out));
          }},
-        {"word-frequency", "how often each word and each repeated phrase of the selection occurs",
-         [](std::string_view input, const ReportContext&, TextLines& pane) { wordfreq(input, pane); }},
+        {"word-frequency",
+         "how often each word and each repeated phrase of the selection occurs",
+         nullptr,
+         nullptr,
+         true,
+         {},
+         [](std::string_view input, const ReportContext& context, const OutputSink& out) {
+             writeWordfreq(input, inCodeOfOutput(context, out));
+         }},
         {"divide",
          "the number of digits of stdin's number and its remainder by --divisor",
          [](std::string_view input, const ReportContext& context, TextLines& pane) {

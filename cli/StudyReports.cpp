@@ -8,6 +8,7 @@
 #include "codec/CharacterAccount.h"
 #include "codec/Utf8Edge.h"
 #include "core/study/ChapterTable.h"
+#include "core/study/ChaptersOfText.h"
 #include "core/study/Comparison.h"
 #include "core/study/ComparisonListing.h"
 #include "core/study/Concordance.h"
@@ -187,11 +188,27 @@ std::string nameInCodePage(const std::string& name)
     }
 }
 
+// The chapter table without a chance: its rows summed from the text as its
+// lines are read, so that the table takes the text's memory and its rows',
+// however many lines the text has (a chance needs each verse's pieces).
+std::string chapterTableOfText(std::string_view selection, const ReportContext& context)
+{
+    const Options& options = context.options;
+    const CountedText read = loadVerseText(context);
+    const std::vector<ChapterRow> chapters = chapterRowsOfText(read.text, selection, options.convention);
+    std::vector<std::int32_t> rows =
+        keptRows(filterChapterRows(chapters, !selection.empty(), TextPieces{}, options.filter), context);
+    const ChapterListing listing(chapters, !selection.empty(), std::move(rows), totalsOf(options), "chapter");
+    return written(listing, read.source, context);
+}
+
 }  // namespace
 
 std::string verseTableReport(std::string_view selection, const ReportContext& context)
 {
     const Options& options = context.options;
+    if (options.by == VerseTableRows::perChapter && !options.filter.multipleOf)
+        return chapterTableOfText(selection, context);
     const std::vector<UnitStart> units = unitsIfAsked(options);
     CountedVerses verses = loadVerseLines(context);
     // The table takes the lines over rather than copy them.
@@ -227,7 +244,9 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
         source = std::move(verses.source);
     } else {
         CountedText read = loadVerseText(context);
-        tables.words = buildWordTable(read.text, form, options.convention);
+        // Which verses hold each word is read only by the totals row.
+        tables.words = buildWordTable(read.text, form, options.convention,
+                                      options.totals ? VersePairs::kept : VersePairs::dropped);
         source = std::move(read.source);
     }
     const WordTable& table = tables.words;
@@ -383,7 +402,7 @@ std::string letterTableReport(std::string_view selection, const ReportContext& c
     if (options.by != VerseTableRows::perLine)
         groups = groupsOf(table, units, options);
     const LetterRows letters = groups ? lettersByGroup(table, selected.rows, *groups, options.convention)
-                                      : lettersByVerse(table, selected.rows, options.convention);
+                                      : lettersOnRequest(table, selected.rows, options.convention);
     std::vector<std::int32_t> rows(letters.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = static_cast<std::int32_t>(i);

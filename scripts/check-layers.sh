@@ -21,7 +21,7 @@ rules=(
   "codec/ codec/ core/text/ core/errors.h"
   "tables/ tables/ codec/ core/"
   "cli/ cli/ tables/ codec/ core/"
-  "ui/pane/ ui/pane/ ui/CodePage.h ui/TypedKeys.h core/text/ core/errors.h"
+  "ui/pane/ ui/pane/ ui/CodePage.h ui/TypedKeys.h ui/RefusedCharacters.h core/text/ core/errors.h"
   "ui/ ui/ tables/ codec/ core/"
   "allocator/ allocator/"
 )

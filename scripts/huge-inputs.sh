@@ -16,6 +16,8 @@ trap 'rm -rf "$work"' EXIT
 tr -d '\r' < "$work/selection.txt" > "$work/lf-only.txt"
 head -c 50000000 /dev/zero | tr '\0' '\307' > "$work/alef.txt"
 head -c 50000000 /dev/zero | tr '\0' '\n' > "$work/empty-lines.txt"
+head -c 10000000 /dev/zero | tr '\0' '\n' > "$work/ten-mb-empty-lines.txt"
+"$generate" distinct 50000000 > "$work/distinct-words.txt"
 "$generate" line 1048576 > "$work/line.txt"
 "$generate" digits 10000000 > "$work/digits.txt"
 printf '\xE1' > "$work/lam.txt"
@@ -55,3 +57,28 @@ measure "concordance: 100 MB verse file, lam" "$work/lam.txt" "$report" concorda
 measure "concordance: the same, sorted by the words before" "$work/lam.txt" "$report" concordance --verses "$work/verses.txt" --sort before
 measure "concordance: 820 KB of 4,096-alef lines" "$work/alef-letter.txt" "$report" concordance --verses "$work/alef-lines.txt"
 measure "concordance: the same, sorted by the words before" "$work/alef-letter.txt" "$report" concordance --verses "$work/alef-lines.txt" --sort before
+
+
+# The study tables are to peak under four times the verse file plus their
+# output: name, verse file, selection, arguments.
+table() {
+  local name=$1 verses=$2 selection=$3
+  shift 3
+  /usr/bin/time -v "$report" "$@" --verses "$verses" < "$selection" > "$work/out" 2> "$work/time" || true
+  local in out peak
+  in=$(stat -c %s "$verses")
+  out=$(stat -c %s "$work/out")
+  peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
+  printf '%-44s file %10s B  out %10s B  %8s s  peak %8s KB (%5s x (4 file + out))  exit %s\n' "$name" "$in" "$out" \
+    "$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time")" "$peak" \
+    "$(awk -v p="$peak" -v i="$in" -v o="$out" 'BEGIN { printf "%.2f", p * 1024 / (4 * i + o) }')" \
+    "$(sed -n 's/.*Exit status: //p' "$work/time")"
+}
+for verses in ten-mb-empty-lines distinct-words; do
+  table "verse-table: $verses" "$work/$verses.txt" /dev/null verse-table
+  table "verse-table --by chapter: $verses" "$work/$verses.txt" /dev/null verse-table --by chapter
+  table "word-table: $verses" "$work/$verses.txt" /dev/null word-table
+  table "word-table --totals: $verses" "$work/$verses.txt" /dev/null word-table --totals
+  table "letter-table: $verses" "$work/$verses.txt" /dev/null letter-table
+  table "concordance of alef: $verses" "$work/$verses.txt" "$work/alef-letter.txt" concordance
+done

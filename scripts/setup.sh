@@ -12,7 +12,7 @@ packages=(
   # The window's translations: lrelease and lupdate, Qt 6's CMake for them,
   # and Qt's own translations of its dialogs.
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  libabsl-dev nlohmann-json3-dev libicu-dev libboost-math-dev libssl-dev
+  libabsl-dev nlohmann-json3-dev libicu-dev libboost-math-dev nettle-dev
   libjemalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-liberation

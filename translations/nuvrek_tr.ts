@@ -207,6 +207,13 @@
     </message>
 </context>
 <context>
+    <name>RefusedCharacter</name>
+    <message>
+        <source>%1 is not in the %2 code page: it was left out.</source>
+        <translation>%1, %2 kod sayfasında yok: dışarıda bırakıldı.</translation>
+    </message>
+</context>
+<context>
     <name>SpreadTab</name>
     <message>
         <source>lines %1-%2</source>

@@ -9,30 +9,35 @@
 #include <cmath>
 
 #include "ui/CodePage.h"
+#include "ui/RefusedCharacters.h"
 #include "ui/TypedKeys.h"
 
 namespace nuvrek::ui {
 namespace {
 
 // Every edit of the user's, typed, pasted, dropped or composed, passes here
-// before the field takes it: what the field's code page cannot hold is taken
-// out, and the caret moves back by what went before it.
+// before the field takes it: digits of other scripts become digits where the
+// field takes them, what the field's code page cannot hold is taken out with
+// a notice naming it, and the caret moves back by what went before it.
 class HoldableText final : public QValidator {
 public:
-    explicit HoldableText(const Field& field) : QValidator(nullptr), field_(field) {}
+    explicit HoldableText(Field& field) : QValidator(nullptr), field_(field) {}
 
     State validate(QString& input, int& position) const override
     {
         const Charset charset = field_.charset();
+        if (field_.takesDigitsOfEveryScript())
+            input = withWesternDigits(input);
         if (canHoldAll(input, charset))
             return Acceptable;
+        noticeRefused(field_, field_.caretRect(), input, charset);
         position = static_cast<int>(holdableOnly(QStringView(input).left(position), charset).size());
         input = holdableOnly(input, charset);
         return Acceptable;
     }
 
 private:
-    const Field& field_;
+    Field& field_;
 };
 
 }  // namespace
@@ -91,7 +96,24 @@ void Field::focusInEvent(QFocusEvent* event)
 
 void Field::keyPressEvent(QKeyEvent* event)
 {
+    if (asksForPopupMenu(*event)) {
+        requestPopupMenu(*this, cursorRect().bottomLeft());
+        event->accept();
+        return;
+    }
+    const bool plainKey = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (plainKey && takesDigitsOfEveryScript_ && withWesternDigits(event->text()) != event->text()) {
+        QKeyEvent digits(event->type(), event->key(), event->modifiers(), withWesternDigits(event->text()),
+                         event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&digits);
+        event->setAccepted(digits.isAccepted());
+        return;
+    }
     if (typedTextIsRefused(*event, charset_)) {
+        // Alt with a letter means nothing; a character the code page has no
+        // byte for is named.
+        if (!(event->modifiers() & Qt::AltModifier))
+            noticeRefused(*this, cursorRect(), event->text(), charset_);
         event->accept();
         return;
     }

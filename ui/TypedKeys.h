@@ -1,9 +1,12 @@
-// Which key presses a pane or a field refuses to type.
+// Which key presses a pane or a field refuses to type, and the key that asks for its popup menu.
 #pragma once
+
+#include <QPoint>
 
 #include "ui/CodePage.h"
 
 class QKeyEvent;
+class QWidget;
 
 namespace nuvrek::ui {
 
@@ -13,5 +16,13 @@ namespace nuvrek::ui {
 // keyboard shortcuts, so Alt with a letter means nothing), or a character
 // that code page cannot hold.
 bool typedTextIsRefused(const QKeyEvent& event, Charset charset);
+
+// Whether a key press asks for the control's popup menu as the Menu key
+// does: Shift+F10, for keyboards without a Menu key.
+bool asksForPopupMenu(const QKeyEvent& event);
+
+// Sends `control` the request the Menu key makes, for a menu at `at` (in
+// the control) as a popup menu asked for from the keyboard opens.
+void requestPopupMenu(QWidget& control, QPoint at);
 
 }  // namespace nuvrek::ui

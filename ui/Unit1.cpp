@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -103,11 +104,13 @@ void TForm1::buildControls()
     Memo3 = new Pane(Charset::turkish, client);
     Memo3->setFont(fontOf(QStringLiteral("Arial"), 12));
     Memo3->lines().append("Enter the number");
+    Memo3->setTakesDigitsOfEveryScript(true);
 
     Memo4 = new Pane(Charset::standard, client);
     Memo4->lines().append("Results");
 
     Edit2 = new Field(Charset::standard, client);
+    Edit2->setTakesDigitsOfEveryScript(true);
     Edit2->setBytes("19");
 
     Label1 = new QLabel(tr("Divide to"), client);
@@ -133,6 +136,10 @@ void TForm1::buildMenus()
     WordTable1 = Study1->addAction(tr("Word Table"));
     LetterChart1 = Study1->addAction(tr("Letter Chart"));
     Spread1 = Study1->addAction(tr("Spread"));
+    // F10 enters the menu bar from anywhere in the window, its first menu
+    // open: the arrows go on from there, Escape goes back.
+    auto* enterMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(enterMenuBar, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(Window1->menuAction()); });
 
     PopupMenu1 = new PopupMenu(seams_.showPopup, this);
     Nuvrek2 = PopupMenu1->addAction(QStringLiteral("Nuvrek"));

@@ -60,7 +60,9 @@ double logDrawnAtLeast(std::int64_t k, std::int64_t drawn, std::int64_t tableMul
 {
     if (tableRows < 0 || drawn < 0 || drawn > tableRows || tableMultiples < 0 || tableMultiples > tableRows)
         throw std::invalid_argument("the drawn rows or the table's multiples are outside the table");
-    const std::int64_t fewest = std::max<std::int64_t>(0, drawn + tableMultiples - tableRows);
+    // (Each of these within the table's rows, so that no sum of two of them
+    // is needed: a table of int64's largest size is answered too.)
+    const std::int64_t fewest = std::max<std::int64_t>(0, drawn - (tableRows - tableMultiples));
     const std::int64_t most = std::min(drawn, tableMultiples);
     if (k <= fewest)
         return 0;
@@ -68,8 +70,8 @@ double logDrawnAtLeast(std::int64_t k, std::int64_t drawn, std::int64_t tableMul
         return -std::numeric_limits<double>::infinity();
     const Draws draws{drawn, tableMultiples, tableRows};
     const auto likeliest = static_cast<std::int64_t>(
-        std::floor(static_cast<long double>(drawn + 1) * static_cast<long double>(tableMultiples + 1)
-                   / static_cast<long double>(tableRows + 2)));
+        std::floor((static_cast<long double>(drawn) + 1) * (static_cast<long double>(tableMultiples) + 1)
+                   / (static_cast<long double>(tableRows) + 2)));
     if (k >= likeliest)
         return static_cast<double>(std::min(0.0L, logSumFrom(draws, k, most, 1)));
     // Below the likeliest count the tail holds it and most of the chance:

@@ -182,6 +182,14 @@ double logSide(std::span<const UncertainGroup> groups, std::int64_t target, bool
     return logCumulant(groups, theta) - theta * static_cast<double>(target) + std::log(side) - std::log(total);
 }
 
+// A count of rows, at most int64's largest: more rows than that are as
+// many as any k asks.
+std::int64_t addRows(std::int64_t rows, std::int64_t more)
+{
+    return more > std::numeric_limits<std::int64_t>::max() - rows ? std::numeric_limits<std::int64_t>::max()
+                                                                  : rows + more;
+}
+
 void checkGroups(std::span<const RowGroup> groups)
 {
     for (const RowGroup& group : groups)
@@ -214,12 +222,12 @@ double logChanceAtLeast(std::span<const RowGroup> groups, std::int64_t k)
         if (group.rows == 0 || group.chance == 0)
             continue;
         if (group.chance == 1) {
-            certain += group.rows;
+            certain = addRows(certain, group.rows);
             continue;
         }
         const double logMiss = std::log1p(-group.chance);
         uncertain.push_back({std::log(group.chance) - logMiss, logMiss, group.rows});
-        uncertainRows += group.rows;
+        uncertainRows = addRows(uncertainRows, group.rows);
         mean += group.chance * static_cast<double>(group.rows);
         logAll += static_cast<double>(group.rows) * std::log(group.chance);
     }

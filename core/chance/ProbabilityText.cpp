@@ -10,7 +10,8 @@ namespace {
 
 std::string formatted(const char* format, double number)
 {
-    char buffer[64];
+    // Room for any double in "%.0f", the widest of our formats.
+    char buffer[400];
     const int size = std::snprintf(buffer, sizeof buffer, format, number);
     return std::string(buffer, static_cast<std::size_t>(size));
 }
@@ -27,13 +28,15 @@ std::string probabilityText(double logProbability)
     if (log10p > -300)
         return formatted("%#.3g", std::exp(logProbability));
     // Below the doubles' range: the mantissa and exponent from the logarithm.
-    auto exponent = static_cast<long long>(std::floor(log10p));
-    double mantissa = std::round(std::pow(10.0, log10p - static_cast<double>(exponent)) * 100) / 100;
+    // The exponent stays a double, as a log far below any integer's range
+    // still has one (with fewer figures of the mantissa known).
+    double exponent = std::floor(log10p);
+    double mantissa = std::round(std::pow(10.0, log10p - exponent) * 100) / 100;
     if (mantissa >= 10) {
         mantissa /= 10;
-        ++exponent;
+        exponent += 1;
     }
-    return formatted("%.2f", mantissa) + "e-" + std::to_string(-exponent);
+    return formatted("%.2f", mantissa) + "e-" + formatted("%.0f", -exponent);
 }
 
 std::string fixedText(double number, int decimals)

@@ -63,6 +63,32 @@ LetterRows lettersByVerse(const VerseTable& table, std::span<const std::int32_t>
     return letters;
 }
 
+LetterRows lettersOnRequest(const VerseTable& table, std::span<const std::int32_t> rows, const Convention& convention)
+{
+    LetterRows letters;
+    letters.letters = letterColumns(convention);
+    letters.sources.assign(rows.begin(), rows.end());
+    letters.figures.reserve(rows.size());
+    for (const std::int32_t i : rows)
+        letters.figures.push_back(table.rows[static_cast<std::size_t>(i)].figures);
+    letters.countedFrom = &table;
+    letters.convention = convention;
+    return letters;
+}
+
+std::span<const std::int64_t> LetterRows::countsOf(std::size_t row) const
+{
+    if (countedFrom == nullptr)
+        return std::span<const std::int64_t>(counts).subspan(row * letters.size(), letters.size());
+    if (row != countedRow_) {
+        countedRowCounts_.assign(letters.size(), 0);
+        const VerseRow verse = countedFrom->rows[static_cast<std::size_t>(sources[row])];
+        addLetters(verse.text(), convention, letters, countedRowCounts_);
+        countedRow_ = row;
+    }
+    return countedRowCounts_;
+}
+
 LetterRows lettersByGroup(const VerseTable& table, std::span<const std::int32_t> rows, const RowGroups& groups,
                           const Convention& convention)
 {

@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 
 #include "core/errors.h"
 #include "core/letters/LetterTable.h"
@@ -67,6 +68,8 @@ WordRow WordRows::operator[](std::size_t row) const
 
 std::vector<std::int32_t> WordTable::versesOf(std::size_t row) const
 {
+    if (rows.pairs_ == VersePairs::dropped)
+        throw std::logic_error("the word table was built without its verses");
     const std::uint32_t id = rows.order_[row];
     std::vector<std::int32_t> verses;
     for (std::size_t v = 0; v < rows.pairVerse_.size(); ++v) {
@@ -78,10 +81,11 @@ std::vector<std::int32_t> WordTable::versesOf(std::size_t row) const
     return verses;
 }
 
-WordTableBuilder::WordTableBuilder(WordForm form, const Convention& convention)
+WordTableBuilder::WordTableBuilder(WordForm form, const Convention& convention, VersePairs pairs)
     : form_(form), rows_(std::make_unique<WordRows>()), numbers_(0, Hash{rows_.get()}, Equal{rows_.get()})
 {
     rows_->convention_ = convention;
+    rows_->pairs_ = pairs;
 }
 
 void WordTableBuilder::add(std::string_view word, std::int32_t verse)
@@ -93,13 +97,20 @@ void WordTableBuilder::add(std::string_view word, std::int32_t verse)
         word = plain_;
     }
     WordRows& rows = *rows_;
+    const bool keepsPairs = rows.pairs_ == VersePairs::kept;
+    std::vector<std::uint32_t>& verseWords = keepsPairs ? rows.pairWord_ : verseWords_;
     if (verse != verse_) {
         // The words of the verse before are no longer the current verse's.
-        for (std::size_t p = rows.pairStart_.empty() ? 0 : rows.pairStart_.back(); p < rows.pairWord_.size(); ++p)
-            inVerse_[rows.pairWord_[p] >> 6] &= ~(std::uint64_t{1} << (rows.pairWord_[p] & 63));
+        for (std::size_t p = keepsPairs && !rows.pairStart_.empty() ? rows.pairStart_.back() : 0; p < verseWords.size();
+             ++p)
+            inVerse_[verseWords[p] >> 6] &= ~(std::uint64_t{1} << (verseWords[p] & 63));
         verse_ = verse;
-        rows.pairVerse_.push_back(verse);
-        rows.pairStart_.push_back(rows.pairWord_.size());
+        if (keepsPairs) {
+            rows.pairVerse_.push_back(verse);
+            rows.pairStart_.push_back(rows.pairWord_.size());
+        } else {
+            verseWords_.clear();
+        }
     }
     // Words are numbered, and counted, in 32 bits.
     constexpr std::size_t mostCount = std::numeric_limits<std::uint32_t>::max();
@@ -122,7 +133,7 @@ void WordTableBuilder::add(std::string_view word, std::int32_t verse)
     if (!(seen & bit)) {
         seen |= bit;
         ++rows.verses_[id];
-        rows.pairWord_.push_back(id);
+        verseWords.push_back(id);
     }
 }
 
@@ -138,8 +149,12 @@ WordTable WordTableBuilder::finish(std::size_t verseCount) &&
     WordRows& rows = table.rows;
     rows.order_.resize(rows.count_.size());
     std::iota(rows.order_.begin(), rows.order_.end(), 0);
-    std::stable_sort(rows.order_.begin(), rows.order_.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return rows.count_[a] > rows.count_[b]; });
+    // Ties in order of first occurrence, which is the words' numbering: a
+    // sort on both keys gives the stable sort's order without the room for
+    // a second copy of the rows that a stable sort takes.
+    std::sort(rows.order_.begin(), rows.order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return rows.count_[a] != rows.count_[b] ? rows.count_[a] > rows.count_[b] : a < b;
+    });
     return table;
 }
 
@@ -153,9 +168,13 @@ WordTable buildWordTable(const VerseTable& verses, WordForm form, const Conventi
     return std::move(builder).finish(verses.rows.size());
 }
 
-WordTable buildWordTable(std::string_view crLfText, WordForm form, const Convention& convention)
+namespace {
+
+// Calls onWord(word, verse) for each word of the verse lines of `crLfText`,
+// references left out; the number of lines.
+template <typename OnWord>
+std::size_t forEachVerseWord(std::string_view crLfText, OnWord&& onWord)
 {
-    WordTableBuilder builder(form, convention);
     std::size_t lines = 0;
     for (std::size_t at = 0; at < crLfText.size(); ++lines) {
         const LineBreak lineBreak = nextLineBreak(crLfText, at);
@@ -164,9 +183,38 @@ WordTable buildWordTable(std::string_view crLfText, WordForm form, const Convent
         if (lines == static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw ETextTooLarge::moreLinesThan(lines);
         forEachWord(spaceSeparators(), line.substr(findReference(line).textStart),
-                    [&](std::string_view word) { builder.add(word, verse); });
+                    [&](std::string_view word) { onWord(word, verse); });
         at = lineBreak.found() ? lineBreak.next : crLfText.size();
     }
+    return lines;
+}
+
+}  // namespace
+
+void WordTableBuilder::reserve(std::size_t words, std::size_t bytes)
+{
+    WordRows& rows = *rows_;
+    rows.spelling_.reserve(bytes);
+    rows.spellingStart_.reserve(words);
+    rows.count_.reserve(words);
+    rows.verses_.reserve(words);
+    if (rows.pairs_ == VersePairs::kept)
+        rows.pairWord_.reserve(words);
+}
+
+WordTable buildWordTable(std::string_view crLfText, WordForm form, const Convention& convention, VersePairs pairs)
+{
+    WordTableBuilder builder(form, convention, pairs);
+    // The words are counted first, so that the table's columns are made as
+    // large as they can grow: a column grown by doubling holds both blocks
+    // as it moves, and keeps the freed one, which at 8 million distinct
+    // words took the peak over four times the text. The room is only
+    // reserved: a page of it is taken when a word is written there.
+    std::size_t words = 0;
+    forEachVerseWord(crLfText, [&](std::string_view, std::int32_t) { ++words; });
+    builder.reserve(words, crLfText.size());
+    const std::size_t lines =
+        forEachVerseWord(crLfText, [&](std::string_view word, std::int32_t verse) { builder.add(word, verse); });
     return std::move(builder).finish(lines);
 }
 
@@ -207,6 +255,8 @@ std::vector<std::int32_t> selectWords(const WordTable& table, std::string_view s
 std::int64_t versesHoldingAny(const WordTable& table, std::span<const std::int32_t> rows)
 {
     const WordRows& words = table.rows;
+    if (words.pairs_ == VersePairs::dropped)
+        throw std::logic_error("the word table was built without its verses");
     std::vector<bool> listed(words.count_.size());
     for (const std::int32_t row : rows)
         listed[words.order_[static_cast<std::size_t>(row)]] = true;

@@ -27,6 +27,11 @@ Text plainWord(std::string_view word);
 
 struct WordTable;
 
+// Whether a word table keeps which verses each word occurs in (four bytes
+// for each word of each verse), which the totals row's count of verses and
+// WordTable::versesOf read; its "verses" column is counted either way.
+enum class VersePairs { kept, dropped };
+
 // One distinct word of the verse texts, as the table gives it; the view
 // lives as long as the table.
 struct WordRow {
@@ -96,6 +101,7 @@ private:
     std::vector<std::uint32_t> pairWord_;
     std::vector<std::int32_t> pairVerse_;
     std::vector<std::size_t> pairStart_;
+    VersePairs pairs_ = VersePairs::kept;
     // The word of each row: by count, highest first; ties in order of first
     // occurrence.
     std::vector<std::uint32_t> order_;
@@ -107,7 +113,8 @@ struct WordTable {
     // The number of rows of the verse table the words were taken from.
     std::size_t verseCount = 0;
 
-    // The verse table rows the word of `row` occurs in, ascending.
+    // The verse table rows the word of `row` occurs in, ascending; a table
+    // whose pairs were dropped throws std::logic_error.
     std::vector<std::int32_t> versesOf(std::size_t row) const;
 };
 
@@ -117,10 +124,13 @@ struct WordTable {
 // words.
 class WordTableBuilder {
 public:
-    explicit WordTableBuilder(WordForm form, const Convention& convention = defaultConvention());
+    explicit WordTableBuilder(WordForm form, const Convention& convention = defaultConvention(),
+                              VersePairs pairs = VersePairs::kept);
     WordTableBuilder(const WordTableBuilder&) = delete;
     WordTableBuilder& operator=(const WordTableBuilder&) = delete;
 
+    // Room for `words` distinct words of `bytes` bytes in all, at most.
+    void reserve(std::size_t words, std::size_t bytes);
     // One word of verse table row `verse`; rows come in ascending order.
     void add(std::string_view word, std::int32_t verse);
     // The table of the words added from a verse table of `verseCount` rows.
@@ -143,7 +153,7 @@ private:
         template <typename A, typename B>
         bool operator()(const A& a, const B& b) const
         {
-            return of(a) == of(b);
+            return TextKeyEqual{}(of(a), of(b));
         }
     };
 
@@ -154,6 +164,8 @@ private:
     // Which words the current verse holds already: a bit a word, cleared
     // through the verse's pairs when the next verse starts.
     std::vector<std::uint64_t> inVerse_;
+    // The current verse's words when the pairs are dropped.
+    std::vector<std::uint32_t> verseWords_;
     std::int32_t verse_ = -1;
     Text plain_;
 };
@@ -161,7 +173,8 @@ private:
 // The words of the verse lines of a text whose every break is CR LF, read
 // straight from it, as the verse table's rows would give them: for the
 // tables that need no verse table.
-WordTable buildWordTable(std::string_view crLfText, WordForm form, const Convention& convention = defaultConvention());
+WordTable buildWordTable(std::string_view crLfText, WordForm form, const Convention& convention = defaultConvention(),
+                         VersePairs pairs = VersePairs::kept);
 
 // The words of the texts of `verses` (references left out), their figures
 // counted under `convention`.
@@ -180,7 +193,8 @@ StudyTables buildStudyTables(TextLines&& verses, WordForm form, const Convention
 // in table order; every row for an empty selection.
 std::vector<std::int32_t> selectWords(const WordTable& table, std::string_view selection, WordForm form);
 
-// How many verses hold at least one of the words at `rows`.
+// How many verses hold at least one of the words at `rows`; a table whose
+// pairs were dropped throws std::logic_error.
 std::int64_t versesHoldingAny(const WordTable& table, std::span<const std::int32_t> rows);
 
 }  // namespace nuvrek

@@ -68,7 +68,7 @@ private:
         template <typename A, typename B>
         bool operator()(const A& a, const B& b) const
         {
-            return of(a) == of(b);
+            return TextKeyEqual{}(of(a), of(b));
         }
     };
 

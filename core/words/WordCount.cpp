@@ -5,8 +5,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/text/DecimalForm.h"
@@ -22,9 +23,12 @@ namespace {
 constexpr std::size_t shownTokenBytes = 255;
 
 // Counts equal tokens and remembers the order in which each was first met,
-// which is the order the report lists them in. The table hashes with
-// abseil's per-process seed: no verse file can be written whose tokens all
-// fall together and make each look-up walk the others.
+// which is the order the report lists them in. The tokens are kept one after
+// another in blocks, in that order, so that the spellings a look-up compares
+// lie close together (each kept in a text of its own, they were a miss of
+// the cache each on the users' text). The table hashes with abseil's
+// per-process seed: no verse file can be written whose tokens all fall
+// together and make each look-up walk the others.
 class FirstOccurrenceTally {
 public:
     void add(std::string_view token)
@@ -33,8 +37,7 @@ public:
             ++counts_[found->second];
             return;
         }
-        // The deque never moves its texts, so the table's keys can view them.
-        spellings_.emplace_back(token);
+        spellings_.push_back(kept(token));
         numbers_.emplace(spellings_.back(), static_cast<std::uint32_t>(counts_.size()));
         counts_.push_back(1);
     }
@@ -43,13 +46,31 @@ public:
     void forEachInOrder(OnToken&& onToken) const
     {
         for (std::size_t k = 0; k < counts_.size(); ++k)
-            onToken(std::string_view(spellings_[k]), counts_[k]);
+            onToken(spellings_[k], counts_[k]);
     }
 
 private:
+    // A copy of `token` that never moves, in the last block or a new one.
+    // A token is a piece of a pane line, never longer than a block.
+    std::string_view kept(std::string_view token)
+    {
+        constexpr std::size_t blockBytes = std::size_t{64} * 1024;
+        static_assert(LineList::maxLineBytes <= blockBytes);
+        if (blocks_.empty() || blockBytes - used_ < token.size()) {
+            blocks_.push_back(std::make_unique<char[]>(blockBytes));
+            used_ = 0;
+        }
+        char* at = blocks_.back().get() + used_;
+        std::copy(token.begin(), token.end(), at);
+        used_ += token.size();
+        return {at, token.size()};
+    }
+
     TextViewMap<std::uint32_t> numbers_;
-    std::deque<Text> spellings_;        // each distinct token, in order of first occurrence
-    std::vector<std::int64_t> counts_;  // by the same order
+    std::vector<std::string_view> spellings_;  // each distinct token, in order of first occurrence
+    std::vector<std::int64_t> counts_;         // by the same order
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t used_ = 0;  // bytes of the last block taken
 };
 
 // Calls onToken(token) for every token of `verse` that holds the pattern,
@@ -221,6 +242,49 @@ private:
 
 }  // namespace
 
+namespace {
+
+const std::string_view verseHeading = "Verses which have the word = ";
+const std::string_view wordHeading = "Frequency of Word = ";
+
+// What the report lists, read from the verses first: the lines that hold the
+// selection and the tally of their tokens.
+struct Findings {
+    explicit Findings(std::string_view selection, const LineList& verses) : reader(selection, plainVerses(verses))
+    {
+        const std::int32_t lineCount = verses.count();
+        Text scratch;
+        for (std::int32_t i = 0; i < lineCount; ++i) {
+            const std::string_view line = verses.lineView(i, scratch);
+            if (reader.read(line)) {
+                found.push_back(i);
+                verseBytes += line.size() + 2;
+            }
+        }
+    }
+
+    Text totalLine() const { return "Total Verses = " + decimalForm(static_cast<std::int64_t>(found.size())); }
+
+    // Calls onLine(line) with each "token:count" line, in order.
+    template <typename OnLine>
+    void forEachTallyLine(OnLine&& onLine) const
+    {
+        Text line;
+        reader.tally().forEachInOrder([&](std::string_view token, std::int64_t count) {
+            line = token.substr(0, shownTokenBytes);
+            line += ':';
+            line += decimalForm(count);
+            onLine(std::string_view(line));
+        });
+    }
+
+    VerseReader reader;
+    std::vector<std::int32_t> found;
+    std::size_t verseBytes = 0;
+};
+
+}  // namespace
+
 void words(std::string_view selectionView, const LineList& versesList, LineList& report)
 {
     const ReportInput input(selectionView, report);
@@ -232,44 +296,56 @@ void words(std::string_view selectionView, const LineList& versesList, LineList&
     const LineList& verses = ownVerses ? *ownVerses : versesList;
     report.clear();
 
-    // The verses are read first: the ones that hold the selection, and the
-    // tally of their tokens. Then the pane knows its size and grows once to
-    // hold the report, rather than copying megabytes as it grows.
-    VerseReader reader(selection, plainVerses(verses));
-    const std::int32_t lineCount = verses.count();
-    Text scratch;
-    std::vector<std::int32_t> found;
-    std::size_t reportBytes = 0;
-    for (std::int32_t i = 0; i < lineCount; ++i) {
-        const std::string_view line = verses.lineView(i, scratch);
-        if (reader.read(line)) {
-            found.push_back(i);
-            reportBytes += line.size() + 2;
-        }
-    }
-    const FirstOccurrenceTally& tally = reader.tally();
-    const Text totalLine = "Total Verses = " + decimalForm(static_cast<std::int64_t>(found.size()));
-    const std::string_view verseHeading = "Verses which have the word = ";
-    const std::string_view wordHeading = "Frequency of Word = ";
+    // The verses are read first. Then the pane knows its size and grows once
+    // to hold the report, rather than copying megabytes as it grows.
+    const Findings findings(selection, verses);
+    const Text totalLine = findings.totalLine();
+    std::size_t reportBytes = findings.verseBytes;
     std::size_t tallyLines = 0;
-    tally.forEachInOrder([&](std::string_view token, std::int64_t count) {
-        reportBytes += std::min(token.size(), shownTokenBytes) + 1 + decimalForm(count).size() + 2;
+    findings.forEachTallyLine([&](std::string_view line) {
+        reportBytes += line.size() + 2;
         ++tallyLines;
     });
     reportBytes += verseHeading.size() + wordHeading.size() + 2 * sizeWithCrLfBreaks(selection) + totalLine.size() + 6;
-    report.reserveMore(reportBytes, found.size() + tallyLines + 3);
+    report.reserveMore(reportBytes, findings.found.size() + tallyLines + 3);
 
     report.appendJoined({verseHeading, selection});
-    report.appendLinesOf(verses, found);
+    report.appendLinesOf(verses, findings.found);
     report.append(totalLine);
     report.appendJoined({wordHeading, selection});
-    Text line;
-    tally.forEachInOrder([&](std::string_view token, std::int64_t count) {
-        line = token.substr(0, shownTokenBytes);
-        line += ':';
-        line += decimalForm(count);
-        report.append(line);
+    findings.forEachTallyLine([&](std::string_view line) { report.append(line); });
+}
+
+void writeWords(std::string_view selection, const LineList& verses, const std::function<void(std::string_view)>& write)
+{
+    const Findings findings(selection, verses);
+    // The report is made in pieces by a pane of its own, emptied after each:
+    // a pane that ends with a line break adds lines the same whatever it
+    // holds, so the bytes are the pane's of words().
+    constexpr std::size_t pieceBytes = std::size_t{64} * 1024;
+    TextLines piece;
+    auto flush = [&] {
+        write(piece.bytes());
+        piece.clear();
+    };
+    piece.appendJoined({verseHeading, selection});
+    const std::span<const std::int32_t> found = findings.found;
+    for (std::size_t at = 0; at < found.size();) {
+        // A pane line is at most 4096 bytes: 16 of them fit in a piece.
+        const std::size_t lines = std::min<std::size_t>(found.size() - at, pieceBytes / (LineList::maxLineBytes + 2));
+        piece.appendLinesOf(verses, found.subspan(at, lines));
+        at += lines;
+        if (piece.bytes().size() >= pieceBytes)
+            flush();
+    }
+    piece.append(findings.totalLine());
+    piece.appendJoined({wordHeading, selection});
+    findings.forEachTallyLine([&](std::string_view line) {
+        piece.append(line);
+        if (piece.bytes().size() >= pieceBytes)
+            flush();
     });
+    flush();
 }
 
 }  // namespace nuvrek

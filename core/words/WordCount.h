@@ -1,6 +1,7 @@
 // The word count report: the verses that hold the selection, and the counts of the tokens that hold it.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "core/text/LineList.h"
@@ -15,5 +16,11 @@ namespace nuvrek {
 // it, in order of first occurrence, the token shown cut to 255 bytes but
 // compared in full. Time and memory are linear in the verse text.
 void words(std::string_view selection, const LineList& verses, LineList& report);
+
+// The bytes words() leaves in an empty pane, handed to `write` piece by
+// piece (of about 64 KB) as they are made, after the verses are read: no
+// pane holds the verses a second time. The selection must not view into
+// what `write` writes to.
+void writeWords(std::string_view selection, const LineList& verses, const std::function<void(std::string_view)>& write);
 
 }  // namespace nuvrek

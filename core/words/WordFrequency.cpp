@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/text/DecimalForm.h"
+#include "core/text/TextLines.h"
 #include "core/words/SequenceCounts.h"
 
 namespace nuvrek {
@@ -155,6 +156,54 @@ void wordfreq(std::string_view selectionView, LineList& report)
     }
     if (!batch.empty())
         report.append(batch);
+}
+
+void writeWordfreq(std::string_view selection, const std::function<void(std::string_view)>& write)
+{
+    const SequenceCounts counts = countSequencesOfUncleaned(selection);
+    const std::vector<Record> records = recordsOf(counts);
+    // The lines are made by a pane of their own, emptied after each piece:
+    // a pane that ends with a line break adds lines the same whatever it
+    // holds, so the bytes are the pane's of wordfreq().
+    TextLines piece;
+    piece.append("Selected Text = ");
+    write(piece.bytes());
+    piece.clear();
+    // The selection is a line of its own, its breaks made CR LF: written a
+    // slice at a time, never cut between the CR and the LF of one break.
+    constexpr std::size_t sliceBytes = std::size_t{1} << 20;
+    Text slice;
+    for (std::size_t at = 0; at < selection.size();) {
+        std::size_t end = std::min(selection.size(), at + sliceBytes);
+        if (end < selection.size() && selection[end - 1] == '\r' && selection[end] == '\n')
+            ++end;
+        slice.clear();
+        appendWithCrLfBreaks(slice, selection.substr(at, end - at));
+        write(slice);
+        at = end;
+    }
+    write("\r\n");
+    piece.append("Frequency of " + decimalForm(static_cast<std::int64_t>(counts.size())) + " Words = ");
+    constexpr std::size_t batchBytes = 1 << 16;
+    Text batch;
+    batch.reserve(batchBytes + 512);
+    auto flush = [&] {
+        if (!batch.empty())
+            piece.append(batch);
+        batch.clear();
+        write(piece.bytes());
+        piece.clear();
+    };
+    for (const std::uint32_t r : byCount(records)) {
+        if (!batch.empty())
+            batch += "\r\n";
+        appendDecimal(batch, records[r].count);
+        batch += ':';
+        appendJoined(batch, counts, records[r]);
+        if (batch.size() >= batchBytes)
+            flush();
+    }
+    flush();
 }
 
 }  // namespace nuvrek

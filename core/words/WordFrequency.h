@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -32,5 +33,10 @@ std::vector<AList> collectFrequencies(std::string_view cleaned);
 // for the n words of its Temizle2 cleaning, then "count:text" per record,
 // sorted by count.
 void wordfreq(std::string_view selection, LineList& report);
+
+// The bytes wordfreq() leaves in an empty pane, handed to `write` piece by
+// piece as they are made, after the counting: no pane holds the selection
+// a second time.
+void writeWordfreq(std::string_view selection, const std::function<void(std::string_view)>& write);
 
 }  // namespace nuvrek

@@ -162,6 +162,13 @@ TEST(DrawnRows, TheEdgesOfTheTable)
     EXPECT_THROW((void)logDrawnAtLeast(1, 10, 5, 9), std::invalid_argument);
     EXPECT_THROW((void)logDrawnAtLeast(1, 5, 10, 9), std::invalid_argument);
     EXPECT_THROW((void)logDrawnAtLeast(1, -1, 5, 9), std::invalid_argument);
+    // A table of int64's largest size: its edges need no sum past it (the
+    // sanitizer build sees such an overflow).
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(logDrawnAtLeast(most, most, most, most), 0.0);
+    EXPECT_EQ(logDrawnAtLeast(1, most, 0, most), minusInfinity);
+    EXPECT_EQ(logDrawnAtLeast(most - 2, most - 1, most - 1, most), 0.0);
+    EXPECT_EQ(logDrawnAtLeast(most, most - 1, most - 1, most), minusInfinity);
 }
 
 // Rows drawn at random from a table: the share of draws with at least k

@@ -128,6 +128,10 @@ TEST(IndependentRows, TheEdgesOfTheCount)
     EXPECT_DOUBLE_EQ(expectedMultiples(groups), 0.5 * 2 + 0.25 + 3);
     EXPECT_THROW((void)logChanceAtLeast(std::vector<RowGroup>{{1.5, 1}}, 1), std::invalid_argument);
     EXPECT_THROW((void)logChanceAtLeast(std::vector<RowGroup>{{0.5, -1}}, 1), std::invalid_argument);
+    // Certain rows past int64 in all are as many as any k asks.
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const std::vector<RowGroup> endless{{1.0, most}, {1.0, most}, {0.0, most}};
+    EXPECT_EQ(logChanceAtLeast(endless, most), 0.0);
 }
 
 // Counts drawn under the rows' own chances: the share of draws with at

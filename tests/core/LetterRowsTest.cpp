@@ -119,6 +119,36 @@ TEST(LetterRows, EachColumnSumsToTheLettersReportsCountOverTheWholeText)
     }
 }
 
+TEST(LetterRows, RowsCountedOnRequestAreTheRowsThatHoldTheirCounts)
+{
+    // Read in order, backwards, and each row twice over, under either
+    // convention, of every row and of a selection's.
+    const std::string text = versetexts::generatedVerseText({.verses = 500, .chapters = 9, .seed = 5});
+    for (const Convention& convention : {nuvrek::defaultConvention(), everyChoice()}) {
+        const nuvrek::VerseTable table = tableOf(text, convention);
+        for (const std::vector<std::int32_t>& rows :
+             {everyRow(table), nuvrek::selectVerses(table, beh + alef).rows, std::vector<std::int32_t>{}}) {
+            const LetterRows held = nuvrek::lettersByVerse(table, rows, convention);
+            const LetterRows counted = nuvrek::lettersOnRequest(table, rows, convention);
+            ASSERT_EQ(counted.size(), held.size());
+            EXPECT_TRUE(counted.counts.empty());
+            EXPECT_EQ(counted.letters, held.letters);
+            EXPECT_EQ(counted.sources, held.sources);
+            std::vector<std::size_t> order(held.size());
+            std::iota(order.begin(), order.end(), std::size_t{0});
+            std::vector<std::size_t> backwards(order.rbegin(), order.rend());
+            for (const auto& reading : {order, backwards})
+                for (const std::size_t r : reading)
+                    for (int twice = 0; twice < 2; ++twice) {
+                        const auto a = held.countsOf(r), b = counted.countsOf(r);
+                        ASSERT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "row " << r;
+                        ASSERT_EQ(counted.figures[r].value, held.figures[r].value) << "row " << r;
+                        ASSERT_EQ(counted.count(r, 0), held.count(r, 0)) << "row " << r;
+                    }
+        }
+    }
+}
+
 TEST(LetterRows, UnderAnyConventionARowsCountsAddUpToItsCountedLetters)
 {
     // A doubling shadda counts its letter twice in the column as in

@@ -1,6 +1,7 @@
 // Tests of the word count report, byte for byte and against a step-by-step report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "Arabic.h"
@@ -85,6 +86,24 @@ TEST(Words, LongTokensAreShownCutButCountedInFull)
     EXPECT_EQ(wordReport("a", first + " " + second + "\r\n" + first),
               "Verses which have the word = a\r\n" + first + " " + second + "\r\n" + first
                   + "\r\nTotal Verses = 2\r\nFrequency of Word = a\r\n" + shown + ":2\r\n" + shown + ":1\r\n");
+}
+
+TEST(Words, TokensKeptPastTheFirstBlocksAreShownAndCountedAsMet)
+{
+    // Distinct tokens of every length up to a whole line, 600 KB of them,
+    // each met twice: their spellings fill many blocks of the tally.
+    std::string text;
+    for (int k = 0; k < 3000; ++k) {
+        std::string token = "a";
+        token += std::to_string(k);
+        token.append(static_cast<std::size_t>(k * 7 % 4090), 'b');
+        text.append(token).append("\r\n").append(token).append(" c\r\n");
+    }
+    const TextLines verses(text);
+    TextLines fast, slow;
+    nuvrek::words("a", verses, fast);
+    stepByStepWords("a", verses, slow);
+    EXPECT_EQ(fast.bytes(), slow.bytes());
 }
 
 TEST(Words, SelectionTakenFromTheReportPaneIsSearchedAsItWas)
@@ -206,4 +225,35 @@ TEST(Words, EqualsTheStepByStepReportOnPlainVerses)
         }
     }
     EXPECT_GT(longLines, 200);
+}
+
+TEST(Words, WrittenPieceByPieceTheyAreThePanesBytes)
+{
+    // Generated verses of every kind, selections holding line breaks, and a
+    // report of many pieces: the pieces put together are the pane, and none
+    // is much longer than a piece.
+    std::string many;
+    for (int k = 0; k < 12000; ++k)
+        many.append("1:").append(std::to_string(k)).append(" a").append(std::to_string(k % 700)).append(" bab\r\n");
+    std::vector<std::pair<std::string, std::string>> cases = {{many, "a"},  {many, "b"}, {many, "a\r\nb"},
+                                                              {many, "\r"}, {"", "a"},   {"a b", ""}};
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        VerseGenerator generate(seed, seed % 2 == 0);
+        const std::string text = generate.verseText();
+        cases.emplace_back(text, generate.selection(text));
+    }
+    for (const auto& [text, selection] : cases) {
+        SCOPED_TRACE(::testing::Message() << "selection " << ::testing::PrintToString(selection));
+        const TextLines verses(text);
+        TextLines pane;
+        nuvrek::words(selection, verses, pane);
+        std::string written;
+        std::size_t longest = 0;
+        nuvrek::writeWords(selection, verses, [&](std::string_view piece) {
+            written += piece;
+            longest = std::max(longest, piece.size());
+        });
+        ASSERT_EQ(written, pane.bytes());
+        EXPECT_LE(longest, std::size_t{64 * 1024 + 17 * 4098});
+    }
 }

@@ -175,3 +175,30 @@ TEST(WordFrequency, AgreesWithTheStepByStepReportOnGeneratedSelections)
     EXPECT_GT(withQuotedSpace, 500);
     EXPECT_GT(withQuadruple, 500);
 }
+
+TEST(WordFrequency, WrittenPieceByPieceItIsThePanesBytes)
+{
+    // Generated selections, every kind of line break, and selections longer
+    // than a slice of the selection's line with a CR LF, a CR and a LF
+    // across the slice's edge: the pieces put together are the pane.
+    std::mt19937 random(30);
+    std::vector<std::string> selections = {"", "a", "a b\nb a\r\rc\n\r a b\r", "\r\n", "\n\r"};
+    for (int round = 0; round < 300; ++round)
+        selections.push_back(generatedSelection(random, round % 25 == 0 ? 400 : 40));
+    const std::size_t slice = std::size_t{1} << 20;
+    for (const char* edge : {"\r\n", "\r", "\n", "\r\r\n", "ab"}) {
+        std::string longOne;
+        while (longOne.size() < slice - 1)
+            longOne += "ab cd ab\r\n";
+        longOne.resize(slice - 1);
+        longOne += edge;
+        longOne += " ab cd\n";
+        selections.push_back(longOne);
+    }
+    for (const std::string& selection : selections) {
+        SCOPED_TRACE("selection of " + std::to_string(selection.size()) + " bytes: " + selection.substr(0, 60));
+        std::string written;
+        nuvrek::writeWordfreq(selection, [&](std::string_view piece) { written += piece; });
+        ASSERT_EQ(written, report(selection));
+    }
+}

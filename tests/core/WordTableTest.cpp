@@ -85,6 +85,31 @@ TEST(WordTable, BuiltInOnePassWithTheVerseTableIsTheSame)
     }
 }
 
+TEST(WordTable, ReadFromTheTextItIsTheSameWithOrWithoutItsVersePairs)
+{
+    // Words repeated within a verse and across verses, in a verse of its
+    // own, and a verse holding none: its "verses" column is counted without
+    // the pairs too, and a table without them refuses to say which verses.
+    const std::string verses = "1:1 " + allah + " " + bism + " " + allah + "\r\n" + bism + fatha + "\r\n\r\n2|1|" + bism
+                               + " " + allah + " " + allah + "\r\n" + fatha;
+    for (const WordForm form : {WordForm::asWritten, WordForm::plain}) {
+        SCOPED_TRACE(form == WordForm::plain ? "plain" : "as written");
+        const nuvrek::WordTable kept = nuvrek::buildWordTable(verses, form, nuvrek::defaultConvention());
+        const nuvrek::WordTable dropped =
+            nuvrek::buildWordTable(verses, form, nuvrek::defaultConvention(), nuvrek::VersePairs::dropped);
+        EXPECT_EQ(sums(kept), sums(tableOf(verses, form)));
+        ASSERT_EQ(dropped.rows.size(), kept.rows.size());
+        for (std::size_t r = 0; r < kept.rows.size(); ++r) {
+            EXPECT_EQ(dropped.rows[r].word, kept.rows[r].word);
+            EXPECT_EQ(dropped.rows[r].count, kept.rows[r].count);
+            EXPECT_EQ(dropped.rows[r].verses, kept.rows[r].verses);
+        }
+        EXPECT_THROW(dropped.versesOf(0), std::logic_error);
+        const std::vector<std::int32_t> rows = {0};
+        EXPECT_THROW(nuvrek::versesHoldingAny(dropped, rows), std::logic_error);
+    }
+}
+
 TEST(WordTable, CountsTheWordsOfALineLongerThanAPaneLine)
 {
     const std::string first(nuvrek::LineList::maxLineBytes, 'a');

@@ -1,7 +1,10 @@
-// Fuzzing the concordance: the rows made one by one are the rows held, each field within the bound and in place, and every sort orders the same rows.
+// Fuzzing the concordance: the rows made one by one are the rows held, each field within the bound and in place with its cut marks, and every sort orders the same rows, marks and all.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +41,30 @@ void checkRow(const ConcordanceRow& row, const ConcordanceRowWords& words, std::
     for (const std::string_view word : words.after)
         FUZZ_CHECK(word.data() >= row.after.data() && word.data() + word.size() <= row.after.data() + row.after.size());
     FUZZ_CHECK(words.before.empty() == row.before.empty() && words.after.empty() == row.after.empty());
+    // Only what is longer than the bound is cut, and a match cut shows the
+    // bound's worth of it.
+    if (line.size() < bound)
+        FUZZ_CHECK(!row.anyCut());
+    if (row.matchCutBefore || row.matchCutAfter)
+        FUZZ_CHECK(row.match.size() == bound);
 }
+
+// A row's cells with texts of their own: a row's views live only until
+// the next row is made. Never moved, so that the views stay on the copies.
+struct CopiedCells {
+    explicit CopiedCells(const std::array<Cell, 5>& of) : cells(of)
+    {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            texts[i] = of[i].text;
+            cells[i].text = texts[i];
+        }
+    }
+    CopiedCells(const CopiedCells&) = delete;
+    CopiedCells& operator=(const CopiedCells&) = delete;
+
+    std::array<Cell, 5> cells;
+    std::array<std::string, 5> texts;
+};
 
 }  // namespace
 
@@ -57,14 +83,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Concordance held = buildConcordance(lines, selection, context);
     std::size_t made = 0;
+    ConcordanceCuts cuts;
+    // Each row's cells as made, cut marks and all, in line order (copied:
+    // a row's views live only until the next).
+    std::deque<CopiedCells> madeCells;
     forEachConcordanceRow(lines, selection, context, [&](const ConcordanceRow& row, const ConcordanceRowWords& words) {
         FUZZ_CHECK(made < held.size());
         FUZZ_CHECK(row.line >= 1 && row.line <= lines.count());
         checkRow(row, words, lines.fullLine(row.line - 1), selection);
         FUZZ_CHECK(held.row(made).cells() == row.cells());
+        madeCells.emplace_back(row.cells());
+        cuts.count(row);
         ++made;
     });
     FUZZ_CHECK(made == held.size());
+    // The held rows count the cuts the rows made show, and stderr's notice
+    // is there exactly when some field was cut.
+    FUZZ_CHECK(held.cuts().matches == cuts.matches && held.cuts().contexts == cuts.contexts);
+    FUZZ_CHECK(concordanceCutNotice(held.cuts()).empty() == !cuts.any());
 
     // Every sort shows every row once, and the line sort in line order.
     std::vector<std::uint64_t> lineOrder(held.size());
@@ -83,12 +119,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                      : previous >= held.row(i).line);
                 }
             }
+            // Each row sorted is the row made, marks and all.
+            for (std::size_t i = 0; i < held.size(); ++i) {
+                const auto at = std::lower_bound(lineOrder.begin(), lineOrder.end(), ids[i]);
+                FUZZ_CHECK(at != lineOrder.end() && *at == ids[i]);
+                FUZZ_CHECK(held.row(i).cells() == madeCells[static_cast<std::size_t>(at - lineOrder.begin())].cells);
+            }
             std::sort(ids.begin(), ids.end());
             FUZZ_CHECK(ids == lineOrder);
         }
     }
-    // Line order again.
-    for (std::size_t i = 0; i < held.size(); ++i)
+    // Line order again, and the listing the writers read shows the rows made.
+    const ConcordanceListing listing(held);
+    FUZZ_CHECK(listing.rowCount() == held.size());
+    for (std::size_t i = 0; i < held.size(); ++i) {
         FUZZ_CHECK(held.rowId(i) == lineOrder[i]);
+        for (std::size_t column = 0; column < madeCells[i].cells.size(); ++column)
+            FUZZ_CHECK(listing.cell(i, column) == madeCells[i].cells[column]);
+    }
     return 0;
 }

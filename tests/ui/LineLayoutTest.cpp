@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,7 +51,35 @@ int differingPixels(const QImage& a, const QImage& b)
 struct LineCase {
     const char* name;
     QString text;
+    // How many pieces the line's shaper shapes when it lays the line out;
+    // the rest have their widths estimated until they are shown.
+    int shapedPieces = LineShaper::defaultShapedPiecesPerLine;
 };
+
+// Words of two to nine letters, a third of them with a mark, between single
+// spaces: each word differs from the others, as in a real text.
+QString distinctWords(int count)
+{
+    const QString letters = QString::fromUtf8("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
+    const QString marks = QString::fromUtf8("\u064E\u064F\u0650\u0651\u0652\u064B\u064C\u064D");
+    std::uint32_t state = 7;
+    const auto below = [&](qsizetype n) {
+        state = state * 1664525U + 1013904223U;
+        return static_cast<qsizetype>((state >> 8) % static_cast<std::uint32_t>(n));
+    };
+    QString text;
+    for (int w = 0; w < count; ++w) {
+        if (w > 0)
+            text += u' ';
+        const qsizetype length = 2 + below(8);
+        for (qsizetype k = 0; k < length; ++k) {
+            text += letters[below(letters.size())];
+            if (below(3) == 0)
+                text += marks[below(marks.size())];
+        }
+    }
+    return text;
+}
 
 class LongLineLayout : public ::testing::TestWithParam<LineCase> {};
 
@@ -60,17 +89,20 @@ TEST_P(LongLineLayout, ShowsAsTheLineShapedWhole)
 {
     const QString& text = GetParam().text;
     LineShaper wholeShaper(arial16);
-    LineShaper pieceShaper(arial16, 1);
+    LineShaper pieceShaper(arial16, 1, GetParam().shapedPieces);
     const std::unique_ptr<LineLayout> whole = wholeShaper.layOut(text);
     const std::unique_ptr<LineLayout> pieces = pieceShaper.layOut(text);
     ASSERT_NE(dynamic_cast<nuvrek::ui::PiecewiseLineLayout*>(pieces.get()), nullptr);
     ASSERT_EQ(dynamic_cast<nuvrek::ui::PiecewiseLineLayout*>(whole.get()), nullptr);
+    const int width = static_cast<int>(std::ceil(whole->width())) + 10;
+    // Shown once, every piece in view stands at its shaped width.
+    drawn(*pieces, pieceShaper, width, 0, 0);
     EXPECT_NEAR(pieces->width(), whole->width(), 1.0);
 
-    // The caret stands in the same place, and is found again from its x,
-    // wherever it can stand (not inside a letter with its marks) and both
-    // sides of it have one level (between two runs it may stand at either
-    // run's edge).
+    // The caret stands in the same place wherever it can stand (not inside
+    // a letter with its marks), and is found again from its x where both
+    // sides of it have one level (between two runs either run's edge is
+    // that x).
     nuvrek::ui::BidiLevels bidi;
     const std::uint8_t* levels = bidi.levelsOf(text);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
@@ -78,13 +110,13 @@ TEST_P(LongLineLayout, ShowsAsTheLineShapedWhole)
         const auto levelAt = [&](qsizetype i) { return levels && i >= 0 && i < text.size() ? levels[i] : 0; };
         const bool inOneRun = levelAt(column - 1) == levelAt(column);
         finder.setPosition(column);
-        if (!inOneRun || !finder.isAtBoundary())
+        if (!finder.isAtBoundary())
             continue;
         EXPECT_NEAR(pieces->xOf(column), whole->xOf(column), 1.0) << "column " << column;
-        EXPECT_EQ(pieces->columnAt(whole->xOf(column)), column) << "column " << column;
+        if (inOneRun)
+            EXPECT_EQ(pieces->columnAt(whole->xOf(column)), column) << "column " << column;
     }
 
-    const int width = static_cast<int>(std::ceil(whole->width())) + 10;
     // Selected from word to word: inside a joined word the toolkit shades
     // by x, over letters either side of the edge.
     const qsizetype firstSpace = text.indexOf(QLatin1Char(' '));
@@ -108,8 +140,41 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"marks", QString::fromUtf8("بِسْمِ اللَّهِ الرَّحْمَٰنِ")},
                       LineCase{"tabs", QString::fromUtf8("a\tبسم\tb c\t\tend")},
                       LineCase{"runs_of_spaces", QStringLiteral("  a   b  c   ")},
-                      LineCase{"latin", QStringLiteral("The quick brown fox jumps over the lazy dog")}),
+                      LineCase{"latin", QStringLiteral("The quick brown fox jumps over the lazy dog")},
+                      // Where a run of the line's other direction begins,
+                      // after a space or inside a run of numbers.
+                      LineCase{"runs_of_both_directions", QString::fromUtf8("1:1 بسم الله 123 abc الرحمن 1:2 الرحيم")},
+                      // More distinct words than the shaper shapes at once:
+                      // the others are estimated, and take their shaped
+                      // widths when shown rather than leave gaps.
+                      LineCase{"words_past_those_shaped_at_once", distinctWords(60), 8}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// On a line of thousands of characters in runs of both directions, the
+// caret stands before every column where the line shaped whole puts it,
+// edges of runs included (a click after "abc " once put it at the far end
+// of the Arabic run that follows).
+TEST(LongLineLayout, CaretStandsAtEveryColumnWhereTheLineShapedWholePutsIt)
+{
+    const QString text = QString::fromUtf8("1:1 بسم الله 123 abc الرحمن ").repeated(200);
+    ASSERT_EQ(text.size(), 5600);
+    LineShaper wholeShaper(arial16, text.size() + 1);
+    LineShaper pieceShaper(arial16);
+    const std::unique_ptr<LineLayout> whole = wholeShaper.layOut(text);
+    const std::unique_ptr<LineLayout> pieces = pieceShaper.layOut(text);
+    ASSERT_NE(dynamic_cast<nuvrek::ui::PiecewiseLineLayout*>(pieces.get()), nullptr);
+    ASSERT_EQ(dynamic_cast<nuvrek::ui::PiecewiseLineLayout*>(whole.get()), nullptr);
+    int misplaced = 0;
+    for (qsizetype column = 0; column <= text.size(); ++column) {
+        const bool near = std::abs(pieces->xOf(column) - whole->xOf(column)) <= 0.5;
+        if (!near && ++misplaced <= 5)
+            ADD_FAILURE() << "column " << column << ": " << pieces->xOf(column) << " in pieces, " << whole->xOf(column)
+                          << " shaped whole";
+    }
+    EXPECT_EQ(misplaced, 0);
+    // Just after the first "abc ", where a click puts it.
+    EXPECT_NEAR(pieces->xOf(21), whole->xOf(20) + pieceShaper.advance(u' '), 0.5);
+}
 
 // A word longer than a piece is cut; its caret positions still run in order
 // and are found again from their x.

@@ -441,7 +441,9 @@ TEST(PaneLayouts, ALongLinesLayoutFollowsTypingUndoAndLinesComingBeforeIt)
     check(1);
     press(shown, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     check(1);
-    EXPECT_EQ(shown.control.text().line(1), entries + QString::fromUtf16(u"ab \u0628\u064E 12"));
+    // The two Backspaces were one step, the letter typed before them another.
+    EXPECT_EQ(shown.control.text().line(1),
+              QString(entries).insert(100, QChar(0x0633)) + QString::fromUtf16(u"ab \u0628\u064E 12"));
 
     // Lines before it: the layout moves with its line.
     shown.control.moveCursor({0, 0}, nuvrek::ui::Selecting::move);

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {0, 0}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(PaneControl, TypedWordsAreUndoneAWordAtATimeAndAPasteAlone)
+TEST(PaneControl, ARunOfTypingIsUndoneAtOnceAndAPasteAlone)
 {
     Shown shown;
     typeEach(shown, u"ab cd"_qs);
@@ -181,13 +181,17 @@ TEST(PaneControl, TypedWordsAreUndoneAWordAtATimeAndAPasteAlone)
     press(shown, {Qt::Key_Z, ctrl});
     EXPECT_EQ(shown.control.text().plainText(), u"ab cd"_qs);
     press(shown, {Qt::Key_Z, ctrl});
-    EXPECT_EQ(shown.control.text().plainText(), u"ab "_qs);
-    EXPECT_EQ(shown.control.cursor(), (TextPosition{0, 3}));
-    press(shown, {Qt::Key_Z, ctrl});
     EXPECT_EQ(shown.control.text().plainText(), QString());
+    EXPECT_EQ(shown.control.cursor(), (TextPosition{0, 0}));
     EXPECT_FALSE(shown.control.canUndo());
     press(shown, {Qt::Key_Z, ctrl | shift});
-    EXPECT_EQ(shown.control.text().plainText(), u"ab "_qs);
+    EXPECT_EQ(shown.control.text().plainText(), u"ab cd"_qs);
+    press(shown, {Qt::Key_Y, ctrl});
+    EXPECT_EQ(shown.control.text().plainText(), u"ab cdXY"_qs);
+    press(shown, {Qt::Key_Z, ctrl});
+    press(shown, {Qt::Key_Z, ctrl});
+    EXPECT_EQ(shown.control.text().plainText(), QString());
+    typeEach(shown, u"ab "_qs);
 
     // A program's text is no step, and a new text forgets every step.
     shown.control.append(u"\nreport"_qs);

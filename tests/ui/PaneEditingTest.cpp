@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -142,24 +143,168 @@ INSTANTIATE_TEST_SUITE_P(
                 {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(PaneEditing, UndoTakesBackAWordThenTheWordBeforeAndRedoPutsThemBack)
+TEST(PaneEditing, UndoTakesBackARunOfTypingAndRedoPutsItBack)
 {
     Pane pane(Charset::arabic, nullptr);
     pane.show();
     pane.setFocus();
     QTest::keyClicks(&pane, QStringLiteral("ab cd"));
     QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(pane.toPlainText(), u"ab "_qs);
-    QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pane.toPlainText(), QString());
     QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(pane.toPlainText(), u"ab "_qs);
+    EXPECT_EQ(pane.toPlainText(), u"ab cd"_qs);
 
     // A text the program puts in cannot be undone into the one before.
     pane.lines().setText("report");
     QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pane.lines().text(), "report");
 }
+
+// What the user does before undoing: keys, text typed, the caret put or a
+// selection made, a paste.
+struct Act {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString typed;
+    qsizetype from = -1;
+    qsizetype to = -1;
+    QString pasted;
+};
+
+Act keyAct(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return {key, modifiers, {}, -1, -1, {}};
+}
+Act typeAct(const QString& text)
+{
+    return {Qt::Key_unknown, Qt::NoModifier, text, -1, -1, {}};
+}
+Act selectAct(qsizetype from, qsizetype to)
+{
+    return {Qt::Key_unknown, Qt::NoModifier, {}, from, to, {}};
+}
+Act pasteAct(const QString& text)
+{
+    return {Qt::Key_unknown, Qt::NoModifier, {}, -1, -1, text};
+}
+
+struct UndoCase {
+    const char* name;
+    QString text;
+    qsizetype caret;
+    std::vector<Act> acts;
+};
+
+class UndoSteps : public ::testing::TestWithParam<UndoCase> {};
+
+// The texts each Ctrl+Z gives back, down to the first, then each redo key
+// up to the last; `select` puts the caret or a selection, `undo` and `redo`
+// press the edit's own keys.
+template <typename Edit>
+std::vector<QString> stepsOf(Edit& edit, const UndoCase& testCase, const std::function<QString()>& text,
+                             const std::function<void(qsizetype, qsizetype)>& select, Qt::Key redoKey,
+                             Qt::KeyboardModifiers redoModifiers)
+{
+    edit.show();
+    edit.setFocus();
+    edit.setPlainText(testCase.text);
+    select(testCase.caret, testCase.caret);
+    for (const Act& act : testCase.acts) {
+        if (act.from >= 0) {
+            select(act.from, act.to);
+        } else if (!act.pasted.isEmpty()) {
+            QApplication::clipboard()->setText(act.pasted);
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (!act.typed.isEmpty()) {
+            QTest::keyClicks(&edit, act.typed);
+        } else {
+            QTest::keyClick(&edit, act.key, act.modifiers);
+        }
+    }
+    std::vector<QString> steps{text()};
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        if (text() == steps.back())
+            break;
+        steps.push_back(text());
+    }
+    const std::size_t undone = steps.size();
+    for (std::size_t i = 1; i < undone; ++i) {
+        QTest::keyClick(&edit, redoKey, redoModifiers);
+        steps.push_back(text());
+    }
+    return steps;
+}
+
+// The same keys take the pane and the toolkit's own text edit through the
+// same undo steps, and redo brings them back the same way: a run of typing
+// or of deleting goes at once, a paste, a new line, a cut or a word deleted
+// stands alone.
+TEST_P(UndoSteps, AreThoseOfTheToolkitsTextEdit)
+{
+    const UndoCase& testCase = GetParam();
+    QPlainTextEdit reference;
+    const std::vector<QString> expected = stepsOf(
+        reference, testCase, [&] { return reference.toPlainText(); },
+        [&](qsizetype from, qsizetype to) {
+            QTextCursor cursor = reference.textCursor();
+            cursor.setPosition(static_cast<int>(from));
+            cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+            reference.setTextCursor(cursor);
+        },
+        Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Pane pane(Charset::arabic, nullptr);
+    // Ctrl+Y redoes in the pane as Ctrl+Shift+Z does.
+    const std::vector<QString> steps = stepsOf(
+        pane, testCase, [&] { return pane.toPlainText(); },
+        [&](qsizetype from, qsizetype to) { pane.select(from, to); }, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(steps, expected);
+}
+
+const Qt::KeyboardModifiers control = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UndoSteps,
+    ::testing::Values(
+        UndoCase{"typing_with_spaces", {}, 0, {typeAct(u"hello world foo"_qs)}},
+        UndoCase{"backspaces",
+                 u"abcdef"_qs,
+                 6,
+                 {keyAct(Qt::Key_Backspace), keyAct(Qt::Key_Backspace), keyAct(Qt::Key_Backspace)}},
+        UndoCase{"deletes", u"abcdef"_qs, 0, {keyAct(Qt::Key_Delete), keyAct(Qt::Key_Delete)}},
+        UndoCase{"backspace_then_delete", u"abcdef"_qs, 3, {keyAct(Qt::Key_Backspace), keyAct(Qt::Key_Delete)}},
+        UndoCase{"delete_then_backspace", u"abcdef"_qs, 2, {keyAct(Qt::Key_Delete), keyAct(Qt::Key_Backspace)}},
+        UndoCase{"typing_then_backspace", u"abcdef"_qs, 6, {typeAct(u"xy"_qs), keyAct(Qt::Key_Backspace)}},
+        UndoCase{"backspace_then_typing", u"abcdef"_qs, 6, {keyAct(Qt::Key_Backspace), typeAct(u"xy"_qs)}},
+        UndoCase{"typed_then_taken_back_past_it",
+                 u"abcdef"_qs,
+                 6,
+                 {typeAct(u"x"_qs), keyAct(Qt::Key_Backspace), keyAct(Qt::Key_Backspace)}},
+        UndoCase{"typing_where_it_stopped",
+                 u"abcdef"_qs,
+                 6,
+                 {typeAct(u"xy"_qs), keyAct(Qt::Key_Left), keyAct(Qt::Key_Right), typeAct(u"z"_qs)}},
+        UndoCase{"typing_elsewhere", u"abcdef"_qs, 6, {typeAct(u"xy"_qs), keyAct(Qt::Key_Left), typeAct(u"z"_qs)}},
+        UndoCase{"backspaces_elsewhere",
+                 u"abcdef"_qs,
+                 6,
+                 {keyAct(Qt::Key_Backspace), keyAct(Qt::Key_Left), keyAct(Qt::Key_Backspace)}},
+        UndoCase{"enter_between_typing", {}, 0, {typeAct(u"abc"_qs), keyAct(Qt::Key_Return), typeAct(u"def"_qs)}},
+        UndoCase{
+            "backspace_over_a_line_break", u"ab\ncd"_qs, 3, {keyAct(Qt::Key_Backspace), keyAct(Qt::Key_Backspace)}},
+        UndoCase{"words_deleted",
+                 u"abc def"_qs,
+                 7,
+                 {keyAct(Qt::Key_Backspace, control), keyAct(Qt::Key_Backspace, control)}},
+        UndoCase{"typing_over_a_selection", u"abcdef"_qs, 0, {selectAct(1, 3), typeAct(u"XY"_qs)}},
+        UndoCase{"selection_deleted_then_backspace",
+                 u"abcdef"_qs,
+                 0,
+                 {selectAct(1, 3), keyAct(Qt::Key_Backspace), keyAct(Qt::Key_Backspace)}},
+        UndoCase{"paste_then_typing", u"abcdef"_qs, 6, {pasteAct(u"X\nY"_qs), typeAct(u"ab"_qs)}},
+        UndoCase{"typing_then_paste", u"abcdef"_qs, 6, {typeAct(u"ab"_qs), pasteAct(u"XY"_qs)}},
+        UndoCase{"cut_then_typing", u"abcdef"_qs, 0, {selectAct(1, 3), keyAct(Qt::Key_X, control), typeAct(u"ab"_qs)}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PaneEditing, CutAndPasteMoveTheSelection)
 {

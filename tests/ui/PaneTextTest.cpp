@@ -11,6 +11,7 @@
 namespace {
 
 using nuvrek::ui::EditHistory;
+using nuvrek::ui::Joining;
 using nuvrek::ui::PaneText;
 using nuvrek::ui::TextPosition;
 
@@ -110,26 +111,55 @@ TEST(PaneText, OffsetsCountALineBreakAsOneCharacter)
     EXPECT_EQ(text.positionAt(99), text.end());
 }
 
-// Typing a word is one step to undo; a space or a line break ends the step.
-TEST(EditHistory, TypedWordsAreUndoneAWordAtATimeAndRedone)
+// A run of typing is one step to undo, spaces and all; a line break typed
+// is a step of its own, and the typing after it another.
+TEST(EditHistory, ARunOfTypingIsOneStepAndALineBreakOneOfItsOwn)
 {
     PaneText text;
     EditHistory history;
     TextPosition at;
-    for (const QChar c : u"ab cd"_qs) {
-        history.record({at, {}, QString(c)}, true);
+    for (const QChar c : u"ab cd\nef"_qs) {
+        history.record({at, {}, QString(c)}, c == u'\n' ? Joining::alone : Joining::typed);
         at = text.insert(at, QString(c));
     }
-    EXPECT_EQ(history.undo(text), (TextPosition{0, 3}));
-    EXPECT_EQ(text.plainText(), u"ab "_qs);
+    EXPECT_EQ(history.undo(text), (TextPosition{1, 0}));
+    EXPECT_EQ(text.plainText(), u"ab cd\n"_qs);
+    EXPECT_EQ(history.undo(text), (TextPosition{0, 5}));
     EXPECT_EQ(history.undo(text), (TextPosition{0, 0}));
     EXPECT_EQ(text.plainText(), QString());
     EXPECT_FALSE(history.canUndo());
 
-    EXPECT_EQ(history.redo(text), (TextPosition{0, 3}));
     EXPECT_EQ(history.redo(text), (TextPosition{0, 5}));
-    EXPECT_EQ(text.plainText(), u"ab cd"_qs);
+    EXPECT_EQ(history.redo(text), (TextPosition{1, 0}));
+    EXPECT_EQ(history.redo(text), (TextPosition{1, 2}));
+    EXPECT_EQ(text.plainText(), u"ab cd\nef"_qs);
     EXPECT_FALSE(history.canRedo());
+}
+
+// Backspace and Delete each take one character; a run of them next to each
+// other comes back at once, wherever the run went.
+TEST(EditHistory, ARunOfDeletingIsOneStep)
+{
+    PaneText text = textOf(u"abcdefgh"_qs);
+    EditHistory history;
+    const auto take = [&](qsizetype column) {
+        const TextPosition at{0, column};
+        const TextPosition after{0, column + 1};
+        history.record({at, text.text(at, after), {}}, Joining::deletedOne);
+        text.remove(at, after);
+    };
+    take(3);  // Delete before d, then Backspace twice, then Delete again.
+    take(2);
+    take(1);
+    take(1);
+    EXPECT_EQ(text.plainText(), u"afgh"_qs);
+    // Not next to the run: a step of its own.
+    take(3);
+    history.undo(text);
+    EXPECT_EQ(text.plainText(), u"afgh"_qs);
+    history.undo(text);
+    EXPECT_EQ(text.plainText(), u"abcdefgh"_qs);
+    EXPECT_FALSE(history.canUndo());
 }
 
 TEST(EditHistory, ARecordedEditClearsWhatCouldBeRedoneAndAPasteStandsAlone)
@@ -137,12 +167,13 @@ TEST(EditHistory, ARecordedEditClearsWhatCouldBeRedoneAndAPasteStandsAlone)
     PaneText text = textOf(u"one\ntwo"_qs);
     EditHistory history;
     // "one\ntw" replaced by a pasted text, then a letter typed after it.
-    history.record({{0, 0}, text.text({0, 0}, {1, 2}), u"x\ny"_qs}, false);
+    history.record({{0, 0}, text.text({0, 0}, {1, 2}), u"x\ny"_qs}, Joining::inserted);
     text.remove({0, 0}, {1, 2});
     TextPosition at = text.insert({0, 0}, u"x\ny"_qs);
-    history.record({at, {}, u"z"_qs}, true);
-    at = text.insert(at, u"z"_qs);
-    EXPECT_EQ(text.plainText(), u"x\nyzo"_qs);
+    // A letter typed before the paste is no part of it.
+    history.record({{0, 0}, {}, u"!"_qs}, Joining::typed);
+    at = text.insert({0, 0}, u"!"_qs);
+    EXPECT_EQ(text.plainText(), u"!x\nyo"_qs);
 
     history.undo(text);
     EXPECT_EQ(text.plainText(), u"x\nyo"_qs);
@@ -150,7 +181,7 @@ TEST(EditHistory, ARecordedEditClearsWhatCouldBeRedoneAndAPasteStandsAlone)
     EXPECT_EQ(text.plainText(), u"one\ntwo"_qs);
 
     history.redo(text);
-    history.record({{0, 0}, {}, u"!"_qs}, true);
+    history.record({{0, 0}, {}, u"!"_qs}, Joining::typed);
     text.insert({0, 0}, u"!"_qs);
     EXPECT_FALSE(history.canRedo());
     history.undo(text);

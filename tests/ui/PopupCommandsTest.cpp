@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -347,11 +349,45 @@ TEST_P(ContextMenuKey, OpensTheMenuAtTheControlsTopLeftCorner)
     EXPECT_EQ(form->PopupMenu1->popupComponent(), &control);
 }
 
+// Shift+F10 asks for the same menu, for keyboards without a Menu key, and
+// types nothing.
+TEST_P(ContextMenuKey, ShiftF10OpensTheSameMenu)
+{
+    QWidget& control = *GetParam().control(*form);
+    control.setFocus(Qt::TabFocusReason);
+    const Snapshot before = snapshot();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+
+    ASSERT_EQ(record.popupShownAt.size(), 1u);
+    EXPECT_EQ(record.popupShownAt[0], control.mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(form->PopupMenu1->popupComponent(), &control);
+    EXPECT_EQ(snapshot(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, ContextMenuKey,
                          ::testing::Values(KeyboardCase{"verse_pane", [](TForm1& f) -> QWidget* { return f.Memo1; }},
                                            KeyboardCase{"report_pane", [](TForm1& f) -> QWidget* { return f.Memo2; }},
                                            KeyboardCase{"entry_line", [](TForm1& f) -> QWidget* { return f.Edit1; }}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// F10 enters the menu bar from a pane or the entry line, its first menu
+// open; Escape goes back, and nothing was typed.
+TEST_F(PopupCommands, F10EntersTheMenuBar)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{form->Memo1, form->Memo2, form->Edit1}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        control->setFocus(Qt::TabFocusReason);
+        const Snapshot before = snapshot();
+        QTest::keyClick(control, Qt::Key_F10);
+        EXPECT_EQ(form->menuBar()->activeAction(), form->Window1->menuAction());
+        EXPECT_TRUE(form->Window1->isVisible());
+        QTest::keyClick(form->Window1, Qt::Key_Escape);
+        QTest::keyClick(form->menuBar(), Qt::Key_Escape);
+        EXPECT_FALSE(form->Window1->isVisible());
+        EXPECT_TRUE(record.popupShownAt.empty());
+        EXPECT_EQ(snapshot(), before);
+    }
+}
 
 TEST_F(PopupCommands, TheEntryLineReachedByTabReportsItsWholeText)
 {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "WindowTestSupport.h"
 #include "ui/CodePage.h"
 #include "ui/Field.h"
+#include "ui/Unit1.h"
 #include "ui/pane/Pane.h"
 
 namespace {
@@ -181,5 +183,151 @@ INSTANTIATE_TEST_SUITE_P(
         AltCase{"field_alt", [] { return makeField(Charset::arabic); }, Qt::AltModifier},
         AltCase{"field_alt_shift", [] { return makeField(Charset::standard); }, Qt::AltModifier | Qt::ShiftModifier}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// How a text reaches a control.
+enum class Entry { typed, pasted, composed };
+
+void enter(Control& control, Entry entry, const QString& text)
+{
+    switch (entry) {
+        case Entry::typed:
+            typeText(*control.widget, text);
+            break;
+        case Entry::pasted:
+            QApplication::clipboard()->setText(text);
+            control.paste();
+            break;
+        case Entry::composed: {
+            QInputMethodEvent composed;
+            composed.setCommitString(text);
+            QCoreApplication::sendEvent(control.widget.get(), &composed);
+            break;
+        }
+    }
+}
+
+// A character refused is named at the caret with the reason, whichever way
+// it came; the rest goes in.
+struct NoticeCase {
+    const char* name;
+    std::function<Control()> make;
+    Entry entry;
+    const char* input;  // UTF-8
+    std::string held;
+    const char* notice;  // UTF-8; empty when nothing is refused
+};
+
+class RefusedCharacter : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(RefusedCharacter, IsNamedAtTheCaret)
+{
+    const NoticeCase& testCase = GetParam();
+    Control control = testCase.make();
+    control.widget->show();
+    control.widget->setFocus();
+    QToolTip::hideText();
+    enter(control, testCase.entry, QString::fromUtf8(testCase.input));
+    EXPECT_EQ(control.bytes(), testCase.held);
+    const QString notice = QString::fromUtf8(testCase.notice);
+    EXPECT_EQ(QToolTip::isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty())
+        EXPECT_EQ(QToolTip::text().toStdString(), notice.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, RefusedCharacter,
+    ::testing::Values(
+        NoticeCase{"pane_typed_farsi_yeh", [] { return makePane(Charset::arabic); }, Entry::typed, "\xD8\xA8\xDB\x8C",
+                   "\xC8",
+                   "U+06CC ARABIC LETTER FARSI YEH (\xDB\x8C) is not in the Windows-1256 code page: it was left out."},
+        NoticeCase{"pane_pasted_s_cedilla", [] { return makePane(Charset::arabic); }, Entry::pasted,
+                   "a\xC5\x9F"
+                   "b",
+                   "ab",
+                   "U+015F LATIN SMALL LETTER S WITH CEDILLA (\xC5\x9F) is not in the Windows-1256 code page: it was "
+                   "left out."},
+        NoticeCase{"pane_composed_arabic_indic_digit", [] { return makePane(Charset::arabic); }, Entry::composed,
+                   "\xD9\xA3", "",
+                   "U+0663 ARABIC-INDIC DIGIT THREE (\xD9\xA3) is not in the Windows-1256 code page: it was left "
+                   "out."},
+        NoticeCase{"pane_typed_beyond_16_bits", [] { return makePane(Charset::standard); }, Entry::typed,
+                   "\xF0\x9F\x98\x80", "",
+                   "U+1F600 GRINNING FACE (\xF0\x9F\x98\x80) is not in the Windows-1252 code page: it was left out."},
+        NoticeCase{"field_typed_farsi_yeh", [] { return makeField(Charset::arabic); }, Entry::typed, "\xDB\x8C", "",
+                   "U+06CC ARABIC LETTER FARSI YEH (\xDB\x8C) is not in the Windows-1256 code page: it was left out."},
+        NoticeCase{"field_pasted_cyrillic", [] { return makeField(Charset::standard); }, Entry::pasted,
+                   "1\xD0\xB6"
+                   "9",
+                   "19",
+                   "U+0436 CYRILLIC SMALL LETTER ZHE (\xD0\xB6) is not in the Windows-1252 code page: it was left "
+                   "out."},
+        NoticeCase{"pane_nothing_refused", [] { return makePane(Charset::arabic); }, Entry::pasted, "a\xD8\xA8",
+                   "a\xC8", ""},
+        NoticeCase{"field_nothing_refused", [] { return makeField(Charset::standard); }, Entry::typed, "19", "19", ""}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Alt with a letter types nothing, and says nothing either.
+TEST(RefusedCharacter, AltWithALetterIsNoticedByNoOne)
+{
+    for (const auto& make : {makePane, makeField}) {
+        Control control = make(Charset::arabic);
+        control.widget->show();
+        QToolTip::hideText();
+        typeKey(*control.widget, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+        EXPECT_FALSE(QToolTip::isVisible());
+    }
+}
+
+// In a control of numbers, Arabic-Indic and Persian digits are the digits
+// 0-9, however they come.
+class DigitsOfEveryScript : public ::testing::TestWithParam<Entry> {};
+
+TEST_P(DigitsOfEveryScript, GoInAsTheDigits)
+{
+    // ١٩ (Arabic-Indic), ۱۴ (Persian), then 7.
+    const QString digits = QString::fromUtf8(
+        "\xD9\xA1\xD9\xA9\xDB\xB1\xDB\xB4"
+        "7");
+    auto pane = std::make_unique<Pane>(Charset::turkish, nullptr);
+    pane->setTakesDigitsOfEveryScript(true);
+    Pane* paneRaw = pane.get();
+    auto field = std::make_unique<Field>(Charset::standard, nullptr);
+    field->setTakesDigitsOfEveryScript(true);
+    Field* fieldRaw = field.get();
+    Control controls[] = {
+        {std::move(pane), [paneRaw] { return paneRaw->lines().text(); }, [paneRaw] { paneRaw->paste(); }},
+        {std::move(field), [fieldRaw] { return fieldRaw->bytes(); }, [fieldRaw] { fieldRaw->paste(); }}};
+    for (Control& control : controls) {
+        control.widget->show();
+        QToolTip::hideText();
+        enter(control, GetParam(), digits);
+        EXPECT_EQ(control.bytes(), "19147");
+        EXPECT_FALSE(QToolTip::isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DigitsOfEveryScript, ::testing::Values(Entry::typed, Entry::pasted, Entry::composed),
+                         [](const auto& testCase) {
+                             return std::string(testCase.param == Entry::typed    ? "typed"
+                                                : testCase.param == Entry::pasted ? "pasted"
+                                                                                  : "composed");
+                         });
+
+// The window's number pane and divisor field take them; its verse pane does not.
+TEST(DigitsOfEveryScript, AreTakenByTheWindowsNumberPaneAndDivisorFieldAlone)
+{
+    uitest::RecordingSeams record;
+    nuvrek::ui::TForm1 form(record.seams());
+    const QString nineteen = QString::fromUtf8("\xD9\xA1\xD9\xA9");
+    form.Memo3->setCursorPosition({});
+    typeText(*form.Memo3, nineteen);
+    EXPECT_EQ(form.Memo3->lines().text().substr(0, 2), "19");
+    form.Edit2->setBytes("");
+    typeText(*form.Edit2, nineteen);
+    EXPECT_EQ(form.Edit2->bytes(), "19");
+    form.Memo1->clear();
+    typeText(*form.Memo1, nineteen);
+    EXPECT_EQ(form.Memo1->lines().text(), "");
+}
 
 }  // namespace

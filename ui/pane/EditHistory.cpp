@@ -1,43 +1,74 @@
-// Recording a pane's edits, and replaying them backwards for undo and forwards for redo.
+// Recording a pane's edits in steps, and replaying them backwards for undo and forwards for redo.
 #include "ui/pane/EditHistory.h"
 
 namespace nuvrek::ui {
 namespace {
 
-bool endsWord(const QString& text)
+bool endsInALineBreak(const QString& text)
 {
-    return !text.isEmpty() && (text.back().isSpace() || text.back() == u'\n');
+    return !text.isEmpty() && text.back() == u'\n';
 }
 
 }  // namespace
 
-void EditHistory::record(TextEdit edit, bool typed)
+// Steps join by where they stand alone, not by the caret: typing that goes
+// on where it stopped joins it after the caret went away and came back, as
+// in the toolkit's text edit.
+bool EditHistory::joinedTheLast(const TextEdit& edit, Joining joining)
 {
-    undone_.clear();
-    if (typed && lastTyped_ && !done_.empty() && edit.removed.isEmpty()) {
-        TextEdit& last = done_.back();
-        if (last.removed.isEmpty() && !endsWord(last.inserted)
-            && PaneText::endAfter(last.at, last.inserted) == edit.at) {
-            last.inserted += edit.inserted;
-            return;
+    if (!joining_ || done_.empty())
+        return false;
+    Recorded& last = done_.back();
+    if (joining == Joining::typed && edit.removed.isEmpty() && last.takesTyping
+        && PaneText::endAfter(last.edit.at, last.edit.inserted) == edit.at) {
+        last.edit.inserted += edit.inserted;
+        return true;
+    }
+    if (joining == Joining::deletedOne && last.takesDeleting) {
+        // Backspace takes the character before the run, Delete the one after
+        // the run's start.
+        if (PaneText::endAfter(edit.at, edit.removed) == last.edit.at) {
+            last.edit.removed.prepend(edit.removed);
+            last.edit.at = edit.at;
+            return true;
+        }
+        if (edit.at == last.edit.at) {
+            last.edit.removed += edit.removed;
+            return true;
         }
     }
-    done_.push_back(std::move(edit));
-    lastTyped_ = typed;
+    return false;
+}
+
+void EditHistory::record(TextEdit edit, Joining joining)
+{
+    undone_.clear();
+    if (joinedTheLast(edit, joining))
+        return;
+    const bool takesTyping = (joining == Joining::typed || joining == Joining::inserted) && !edit.inserted.isEmpty()
+                             && !endsInALineBreak(edit.inserted);
+    const bool takesDeleting = joining == Joining::deletedOne;
+    done_.push_back({std::move(edit), takesTyping, takesDeleting});
+    joining_ = true;
+}
+
+void EditHistory::stopJoining()
+{
+    joining_ = false;
 }
 
 void EditHistory::clear()
 {
     done_.clear();
     undone_.clear();
-    lastTyped_ = false;
+    joining_ = true;
 }
 
 EditHistory::Step EditHistory::nextUndo() const
 {
     if (done_.empty())
         return {};
-    const TextEdit& edit = done_.back();
+    const TextEdit& edit = done_.back().edit;
     return {edit.at, edit.inserted, edit.removed};
 }
 
@@ -45,7 +76,7 @@ EditHistory::Step EditHistory::nextRedo() const
 {
     if (undone_.empty())
         return {};
-    const TextEdit& edit = undone_.back();
+    const TextEdit& edit = undone_.back().edit;
     return {edit.at, edit.removed, edit.inserted};
 }
 
@@ -55,21 +86,21 @@ void EditHistory::makeRoomToReplay()
     undone_.reserve(undone_.size() + 1);
 }
 
-void EditHistory::moveStep(std::vector<TextEdit>& from, std::vector<TextEdit>& to)
+// A step undone or redone may be joined again by the edit after it, as the
+// toolkit's text edit joins typing to a run redone.
+void EditHistory::moveStep(std::vector<Recorded>& from, std::vector<Recorded>& to)
 {
-    lastTyped_ = false;
     to.push_back(std::move(from.back()));
     from.pop_back();
 }
 
 // Takes the last edit of `from`, applies it to `text` forwards or backwards,
 // and keeps it in `to`.
-TextPosition EditHistory::replay(PaneText& text, std::vector<TextEdit>& from, std::vector<TextEdit>& to, bool backwards)
+TextPosition EditHistory::replay(PaneText& text, std::vector<Recorded>& from, std::vector<Recorded>& to, bool backwards)
 {
-    lastTyped_ = false;
     if (from.empty())
         return text.end();
-    const TextEdit& edit = from.back();
+    const TextEdit& edit = from.back().edit;
     const QString& present = backwards ? edit.inserted : edit.removed;
     const QString& restored = backwards ? edit.removed : edit.inserted;
     to.reserve(to.size() + 1);

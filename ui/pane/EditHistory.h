@@ -1,4 +1,4 @@
-// A pane's undo and redo: its edits, typed characters run together into one step.
+// A pane's undo and redo: its edits, runs of typing and of deleting each made one step.
 #pragma once
 
 #include <QString>
@@ -17,12 +17,33 @@ struct TextEdit {
     QString inserted;
 };
 
-// The user's edits of a pane, for undo and redo. Characters typed one after
-// the other are one step, as a word typed is undone at once.
+// How an edit makes undo steps with the edits next to it. A text edit of the
+// toolkit's is undone so, and the pane's user expects the same: a run of
+// typing goes back at once, a run of Backspace or Delete comes back at once,
+// and a paste, a new line or a cut stands alone.
+enum class Joining {
+    // A character typed, no line break: it joins the typing (or the paste)
+    // that it goes on from, wherever the caret went in between.
+    typed,
+    // A paste or a drop: a step of its own, which typing after it joins
+    // unless it ends in a line break.
+    inserted,
+    // One character that is no line break, taken by Backspace or Delete: it
+    // joins the characters so taken right next to it.
+    deletedOne,
+    // A line break typed or deleted, a selection or a word deleted: a step
+    // of its own, which nothing joins.
+    alone,
+};
+
+// The user's edits of a pane, for undo and redo, joined into steps as
+// Joining tells.
 class EditHistory {
 public:
-    // `typed` marks an edit that may join the one before it.
-    void record(TextEdit edit, bool typed);
+    void record(TextEdit edit, Joining joining);
+    // An edit that is no step (a program's) came between: the next edit
+    // joins none before it.
+    void stopJoining();
     void clear();
 
     bool canUndo() const { return !done_.empty(); }
@@ -50,12 +71,20 @@ public:
     TextPosition redo(PaneText& text) { return replay(text, undone_, done_, false); }
 
 private:
-    TextPosition replay(PaneText& text, std::vector<TextEdit>& from, std::vector<TextEdit>& to, bool backwards);
-    void moveStep(std::vector<TextEdit>& from, std::vector<TextEdit>& to);
+    // A step and what may join it.
+    struct Recorded {
+        TextEdit edit;
+        bool takesTyping = false;
+        bool takesDeleting = false;
+    };
+    // Whether `edit` joined the last step.
+    bool joinedTheLast(const TextEdit& edit, Joining joining);
+    TextPosition replay(PaneText& text, std::vector<Recorded>& from, std::vector<Recorded>& to, bool backwards);
+    void moveStep(std::vector<Recorded>& from, std::vector<Recorded>& to);
 
-    std::vector<TextEdit> done_;
-    std::vector<TextEdit> undone_;
-    bool lastTyped_ = false;
+    std::vector<Recorded> done_;
+    std::vector<Recorded> undone_;
+    bool joining_ = true;
 };
 
 }  // namespace nuvrek::ui

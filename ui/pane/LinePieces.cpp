@@ -36,31 +36,52 @@ LinePieces::Block LinePieces::blockOf(const std::vector<CutPiece>& pieces, std::
     block.holds.reserve(count);
     block.advances.reserve(count);
     block.xs.reserve(count + 1);
-    block.minLevel = pieces[from].level;
-    block.allHolds = pieces[from].holds;
-    double x = 0;
     for (std::size_t i = from; i < to; ++i) {
         const CutPiece& piece = pieces[i];
         block.starts.push_back(static_cast<std::int32_t>(piece.start - start));
         block.levels.push_back(piece.level);
         block.holds.push_back(piece.holds);
         block.advances.push_back(piece.advance);
+    }
+    measure(block);
+    return block;
+}
+
+void LinePieces::measure(Block& block) const
+{
+    block.xs.clear();
+    block.firstTab = -1;
+    block.minLevel = block.levels.front();
+    block.anyHolds = 0;
+    block.allHolds = block.holds.front();
+    double x = 0;
+    for (std::size_t i = 0; i < block.starts.size(); ++i) {
+        const double advance = block.advances[i];
         block.xs.push_back(x);
-        block.minLevel = std::min(block.minLevel, piece.level);
-        block.anyHolds = static_cast<std::uint8_t>(block.anyHolds | piece.holds);
-        block.allHolds = static_cast<std::uint8_t>(block.allHolds & piece.holds);
-        if (piece.advance >= 0) {
-            x += piece.advance;
+        block.minLevel = std::min(block.minLevel, block.levels[i]);
+        block.anyHolds = static_cast<std::uint8_t>(block.anyHolds | block.holds[i]);
+        block.allHolds = static_cast<std::uint8_t>(block.allHolds & block.holds[i]);
+        if (advance >= 0) {
+            x += advance;
         } else if (block.firstTab < 0) {
             // x goes on from the tab's end, wherever the block starts.
-            block.firstTab = static_cast<std::int32_t>(i - from);
+            block.firstTab = static_cast<std::int32_t>(i);
             x = 0;
         } else {
             x = afterTab(x);
         }
     }
     block.xs.push_back(x);
-    return block;
+}
+
+void LinePieces::setShapedAdvance(qsizetype piece, double advance)
+{
+    const Place at = place(piece);
+    Block& block = blocks_[at.block];
+    block.advances[at.local] = advance;
+    block.holds[at.local] = static_cast<std::uint8_t>(block.holds[at.local] & ~widthEstimated);
+    measure(block);
+    renumberFrom(at.block);
 }
 
 void LinePieces::appendBlocks(std::vector<Block>& blocks, const std::vector<CutPiece>& pieces, qsizetype end) const

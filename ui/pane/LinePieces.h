@@ -15,6 +15,9 @@ enum PieceHolds : std::uint8_t {
     onlyMarks = 2,         // marks and nothing else
     holdsFarReaching = 4,  // a character whose effect on levels may reach anywhere in the line
     holdsRightToLeft = 8,  // a character that may run right to left
+    // Not of its characters: the piece's advance is an estimate from its
+    // letters' own widths, to be replaced by its shaped width once shown.
+    widthEstimated = 16,
 };
 
 // Where a tab starting at `x` ends: the next tab stop past it.
@@ -60,6 +63,10 @@ public:
     bool anyHolds(std::uint8_t holds) const { return (anyHolds_ & holds) != 0; }
     double x(qsizetype piece) const;
     double width() const { return x_.back(); }
+    bool widthIsEstimated(qsizetype piece) const { return (holds(piece) & widthEstimated) != 0; }
+    // The piece's advance is now `advance`, as shaped: the pieces after it
+    // move. O(a block + blocks).
+    void setShapedAdvance(qsizetype piece, double advance);
 
     // The piece holding `column`; the last one for the line's end.
     qsizetype pieceAtColumn(qsizetype column) const;
@@ -116,6 +123,8 @@ private:
         return local + 1 < block.starts.size() ? block.starts[local + 1] : block.length;
     }
     std::size_t blockCount() const { return blocks_.size(); }
+    // The block's x and what its pieces hold, from its pieces' advances.
+    void measure(Block& block) const;
     double xIn(std::size_t block, std::size_t local) const;
     double afterTab(double x) const;
 

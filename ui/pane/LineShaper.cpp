@@ -37,8 +37,8 @@ std::size_t LineShaper::KeyHash::operator()(std::u16string_view key) const
     return TextHash{}(std::string_view(reinterpret_cast<const char*>(key.data()), key.size() * sizeof(char16_t)));
 }
 
-LineShaper::LineShaper(const QFont& font, qsizetype longLineFrom)
-    : font_(font), longLineFrom_(longLineFrom), advances_(0x10000, -1.0F)
+LineShaper::LineShaper(const QFont& font, qsizetype longLineFrom, int shapedPiecesPerLine)
+    : font_(font), longLineFrom_(longLineFrom), shapedPiecesPerLine_(shapedPiecesPerLine), advances_(0x10000, -1.0F)
 {
     const QFontMetricsF metrics(font_);
     // Arabic may come from a fallback font taller than the pane's own.
@@ -105,19 +105,33 @@ qreal LineShaper::estimatedWidth(QStringView line)
     return width;
 }
 
-qreal LineShaper::pieceWidth(QStringView text, bool rightToLeft, int& shapingBudget)
+qreal LineShaper::pieceWidth(QStringView text, bool rightToLeft, int& shapingBudget, bool& estimated)
+{
+    auto& widths = rightToLeft ? rightToLeftWidths_ : leftToRightWidths_;
+    const std::u16string_view key(reinterpret_cast<const char16_t*>(text.utf16()),
+                                  static_cast<std::size_t>(text.size()));
+    estimated = false;
+    if (const auto known = widths.find(key); known != widths.end())
+        return known->second;
+    if (shapingBudget <= 0 || leftToRightWidths_.size() + rightToLeftWidths_.size() >= maxKnownPieces) {
+        estimated = true;
+        return estimatedWidth(text);
+    }
+    --shapingBudget;
+    return shapedWidth(text, rightToLeft);
+}
+
+qreal LineShaper::shapedWidth(QStringView text, bool rightToLeft)
 {
     auto& widths = rightToLeft ? rightToLeftWidths_ : leftToRightWidths_;
     const std::u16string_view key(reinterpret_cast<const char16_t*>(text.utf16()),
                                   static_cast<std::size_t>(text.size()));
     if (const auto known = widths.find(key); known != widths.end())
         return known->second;
-    if (shapingBudget <= 0 || leftToRightWidths_.size() + rightToLeftWidths_.size() >= maxKnownPieces)
-        return estimatedWidth(text);
-    --shapingBudget;
     const std::unique_ptr<QTextLayout> layout = shape(text, rightToLeft);
     const qreal width = layout->lineCount() > 0 ? layout->lineAt(0).horizontalAdvance() : 0.0;
-    widths.emplace(std::u16string(key), width);
+    if (leftToRightWidths_.size() + rightToLeftWidths_.size() < maxKnownPieces)
+        widths.emplace(std::u16string(key), width);
     return width;
 }
 

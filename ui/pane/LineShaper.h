@@ -25,11 +25,15 @@ namespace nuvrek::ui {
 class LineShaper {
 public:
     static constexpr qsizetype longLine = 4096;
-    // The most pieces a long line shapes to learn their widths; the rest
-    // are measured letter by letter, so that no line costs more than this.
-    static constexpr int shapedPiecesPerLine = 4096;
+    // The most pieces a long line shapes to learn their widths (about 7 us
+    // each: a line costs at most half a second, once, as the widths are
+    // kept); the rest are measured letter by letter until they are shown.
+    // A text of real words has far fewer distinct ones, so that every piece
+    // of it is shaped and stands where the line shaped whole puts it.
+    static constexpr int defaultShapedPiecesPerLine = 65536;
 
-    explicit LineShaper(const QFont& font, qsizetype longLineFrom = longLine);
+    explicit LineShaper(const QFont& font, qsizetype longLineFrom = longLine,
+                        int shapedPiecesPerLine = defaultShapedPiecesPerLine);
     ~LineShaper();
 
     const QFont& font() const { return font_; }
@@ -42,13 +46,19 @@ public:
     std::unique_ptr<LineLayout> layOut(const QString& line);
     // Whether a line of `length` characters is laid out in pieces.
     bool laysOutInPieces(qsizetype length) const { return length >= longLineFrom_; }
+    int shapedPiecesPerLine() const { return shapedPiecesPerLine_; }
     // The line's width from the widths of its characters alone, without
     // laying it out: near enough to size a scroll bar.
     qreal estimatedWidth(QStringView line);
 
     // Shared by the layouts of long lines.
     std::unique_ptr<QTextLayout> shape(QStringView text, bool rightToLeft) const;
-    qreal pieceWidth(QStringView text, bool rightToLeft, int& shapingBudget);
+    // A piece's width: shaped (and kept) while `shapingBudget` lasts or
+    // when known, else estimated from its characters' own widths, which
+    // `estimated` then tells.
+    qreal pieceWidth(QStringView text, bool rightToLeft, int& shapingBudget, bool& estimated);
+    // A piece's width as shaped, kept while there is room.
+    qreal shapedWidth(QStringView text, bool rightToLeft);
     qreal advance(char16_t c);
     // Where a tab starting at `x` ends: the next tab stop past it.
     qreal afterTab(qreal x) const;
@@ -68,6 +78,7 @@ private:
 
     QFont font_;
     qsizetype longLineFrom_;
+    int shapedPiecesPerLine_;
     qreal rowHeight_ = 0;
     qreal ascent_ = 0;
     qreal tabStop_ = 80;

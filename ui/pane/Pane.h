@@ -44,6 +44,10 @@ public:
 
     Charset charset() const { return lines_.charset(); }
     void setCharset(Charset charset) { lines_.setCharset(charset); }
+    // Whether Arabic-Indic and Persian digits, typed, pasted or composed, go
+    // in as the digits 0-9 (a pane of numbers) or are refused as any
+    // character the code page cannot hold.
+    void setTakesDigitsOfEveryScript(bool takes) { takesDigitsOfEveryScript_ = takes; }
 
     // The text, a line feed between lines.
     const PaneText& content() const { return control_.text(); }
@@ -110,9 +114,11 @@ private:
     void caretMoved(Selecting selecting) override;
     void selectionSet() override;
 
-    // Pasted or dropped text: line separators become line breaks, what the
-    // code page cannot hold stays out.
-    QString heldForInsertion(const QString& text) const;
+    // Typed, pasted, dropped or composed text as it goes in: line separators
+    // become line breaks, digits of other scripts digits where the pane
+    // takes them, and what the code page cannot hold stays out, with a
+    // notice at the caret naming it.
+    QString heldForInsertion(const QString& text);
     // Copy, cut, paste and select all: the keys that reach the clipboard.
     bool handleClipboardKey(const QKeyEvent& event);
     // A page up or down scrolls by a page, then moves the caret as far.
@@ -148,6 +154,7 @@ private:
     QBasicTimer blinkTimer_;
     QBasicTimer autoScrollTimer_;
     bool scrollBarsStale_ = true;
+    bool takesDigitsOfEveryScript_ = false;
 };
 
 }  // namespace nuvrek::ui

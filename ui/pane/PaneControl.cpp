@@ -45,8 +45,15 @@ Edge deletedUpTo(const QKeyEvent& event)
 
 }  // namespace
 
+// Ctrl+Y redoes as Ctrl+Shift+Z does, wherever the platform's own redo key
+// is only the one: users of other systems' editors press it.
+bool isCtrlY(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Y && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 TextPosition PaneControl::replace(TextPosition from, TextPosition to, QStringView inserted, Recording recording,
-                                  Typing typing)
+                                  Joining joining)
 {
     from = text_.clamp(from);
     to = text_.clamp(to);
@@ -55,7 +62,9 @@ TextPosition PaneControl::replace(TextPosition from, TextPosition to, QStringVie
     const TextChange change{from, to, PaneText::endAfter(from, inserted)};
     listener_.textChanging(change);
     if (recording == Recording::recorded)
-        history_.record({from, text_.text(from, to), inserted.toString()}, typing == Typing::typed);
+        history_.record({from, text_.text(from, to), inserted.toString()}, joining);
+    else
+        history_.stopJoining();
     // (A removal and an insertion each fail, if at all, before they change
     // anything.)
     text_.remove(from, to);
@@ -82,20 +91,28 @@ void PaneControl::setText(QStringView text)
 
 void PaneControl::append(QStringView text)
 {
-    replace(text_.end(), text_.end(), text, Recording::program, Typing::inserted);
+    replace(text_.end(), text_.end(), text, Recording::program, Joining::alone);
 }
 
 void PaneControl::putInSelection(QStringView text, Typing typing)
 {
-    const TextPosition end = replace(anchor_, cursor_, text, Recording::recorded, typing);
+    // A new line typed is a step of its own, as Enter is in the toolkit's edit.
+    const Joining joining =
+        typing == Typing::inserted ? Joining::inserted : (text.contains(u'\n') ? Joining::alone : Joining::typed);
+    const TextPosition end = replace(anchor_, cursor_, text, Recording::recorded, joining);
     moveCursor(end, Selecting::move);
 }
 
 void PaneControl::deleteSelection()
 {
+    removeSelection(Joining::alone);
+}
+
+void PaneControl::removeSelection(Joining joining)
+{
     if (!hasSelection())
         return;
-    const TextPosition at = replace(anchor_, cursor_, {}, Recording::recorded, Typing::inserted);
+    const TextPosition at = replace(anchor_, cursor_, {}, Recording::recorded, joining);
     moveCursor(at, Selecting::move);
 }
 
@@ -162,15 +179,22 @@ bool PaneControl::handleEditKey(const QKeyEvent& event)
     using K = QKeySequence;
     if (event.matches(K::Undo)) {
         undo();
-    } else if (event.matches(K::Redo)) {
+    } else if (event.matches(K::Redo) || isCtrlY(event)) {
         redo();
     } else if (event.matches(K::InsertParagraphSeparator) || event.matches(K::InsertLineSeparator)) {
         // Shift+Enter starts a new line like Enter: a pane's lines hold no break.
         type(u"\n");
     } else if (const Edge upTo = deletedUpTo(event)) {
-        if (!hasSelection())
+        // Backspace or Delete taking one character joins the run of them;
+        // a selection, a word or a line break taken is a step alone.
+        Joining joining = Joining::alone;
+        if (!hasSelection()) {
             anchor_ = upTo(text_, cursor_);
-        deleteSelection();
+            const bool oneCharacter = upTo == &previousCodePoint || upTo == &nextCharacter;
+            if (oneCharacter && anchor_.line == cursor_.line)
+                joining = Joining::deletedOne;
+        }
+        removeSelection(joining);
     } else {
         return false;
     }

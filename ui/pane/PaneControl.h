@@ -16,10 +16,14 @@ namespace nuvrek::ui {
 
 class PaneLayoutCache;
 
+// Ctrl+Y, which redoes as the platform's own redo key does.
+bool isCtrlY(const QKeyEvent& event);
+
 // Whether a change of the text is the user's, kept for undo, or a program's.
 enum class Recording { recorded, program };
 // Whether inserted text was typed, and so may join the typing before it in
-// one undo step, or pasted, dropped or given whole.
+// one undo step, or pasted, dropped or given whole (which typing after it
+// may join).
 enum class Typing { typed, inserted };
 // Whether a move of the caret keeps the anchor, and so extends the selection.
 enum class Selecting { move, extend };
@@ -106,8 +110,10 @@ private:
 
     // Every change of the text goes through here: from..to removed, then
     // `inserted` put in at `from`. Returns the end of what went in.
-    TextPosition replace(TextPosition from, TextPosition to, QStringView inserted, Recording recording, Typing typing);
+    TextPosition replace(TextPosition from, TextPosition to, QStringView inserted, Recording recording,
+                         Joining joining);
     void putInSelection(QStringView text, Typing typing);
+    void removeSelection(Joining joining);
     void replayHistory(Replay replay);
     // The word or the line around `at` (its break included), as a double or
     // a triple click chooses it and a drag from there extends it.

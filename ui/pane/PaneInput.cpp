@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "ui/CodePage.h"
+#include "ui/RefusedCharacters.h"
 #include "ui/TypedKeys.h"
 #include "ui/pane/PaneLayoutCache.h"
 
@@ -54,11 +55,12 @@ void Pane::insertPlainText(QStringView text)
     control_.insert(heldForInsertion(text.toString()));
 }
 
-QString Pane::heldForInsertion(const QString& text) const
+QString Pane::heldForInsertion(const QString& text)
 {
-    QString lines = text;
+    QString lines = takesDigitsOfEveryScript_ ? withWesternDigits(text) : text;
     lines.replace(QChar::LineSeparator, QLatin1Char('\n'));
     lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    noticeRefused(*this, cursorRect().translated(viewport()->pos()), lines, charset());
     return holdableOnly(lines, charset());
 }
 
@@ -112,7 +114,7 @@ bool Pane::event(QEvent* event)
                             && !(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
         using K = QKeySequence;
         if (typing || key.matches(K::Copy) || key.matches(K::Paste) || key.matches(K::Cut) || key.matches(K::Undo)
-            || key.matches(K::Redo) || key.matches(K::SelectAll) || key.matches(K::Delete)) {
+            || key.matches(K::Redo) || isCtrlY(key) || key.matches(K::SelectAll) || key.matches(K::Delete)) {
             event->accept();
             return true;
         }
@@ -122,7 +124,23 @@ bool Pane::event(QEvent* event)
 
 void Pane::keyPressEvent(QKeyEvent* event)
 {
+    // The menu opens by the caret, as for the Menu key.
+    if (asksForPopupMenu(*event)) {
+        requestPopupMenu(*this, cursorRect().bottomLeft() + viewport()->pos());
+        event->accept();
+        return;
+    }
+    const bool plainKey = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (plainKey && takesDigitsOfEveryScript_ && withWesternDigits(event->text()) != event->text()) {
+        control_.type(withWesternDigits(event->text()));
+        event->accept();
+        return;
+    }
     if (typedTextIsRefused(*event, charset())) {
+        // Alt with a letter means nothing; a character the code page has no
+        // byte for is named.
+        if (!(event->modifiers() & Qt::AltModifier))
+            noticeRefused(*this, cursorRect().translated(viewport()->pos()), event->text(), charset());
         event->accept();
         return;
     }
@@ -145,7 +163,7 @@ void Pane::keyPressEvent(QKeyEvent* event)
 void Pane::inputMethodEvent(QInputMethodEvent* event)
 {
     composing_ = event->preeditString();
-    const QString held = holdableOnly(event->commitString(), charset());
+    const QString held = event->commitString().isEmpty() ? QString() : heldForInsertion(event->commitString());
     if (!held.isEmpty())
         control_.type(held);
     viewport()->update();

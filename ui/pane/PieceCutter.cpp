@@ -73,8 +73,12 @@ private:
             piece.advance = -1;
         else if (isSpace(text.front()))
             piece.advance = static_cast<double>(text.size()) * shaper_.advance(u' ');
-        else
-            piece.advance = shaper_.pieceWidth(text, (piece.level & 1) != 0, shapingBudget_);
+        else {
+            bool estimated = false;
+            piece.advance = shaper_.pieceWidth(text, (piece.level & 1) != 0, shapingBudget_, estimated);
+            if (estimated)
+                piece.holds = static_cast<std::uint8_t>(piece.holds | widthEstimated);
+        }
         pieces_.push_back(piece);
         holds_ = 0;
         marksOnly_ = true;

@@ -50,7 +50,7 @@ void PiecewiseLineLayout::layOutWhole()
     order_.forget();
     const std::uint8_t* levels = shaper_.bidi().levelsOf(line());
     std::vector<CutPiece> pieces;
-    int shapingBudget = LineShaper::shapedPiecesPerLine;
+    int shapingBudget = shaper_.shapedPiecesPerLine();
     cutPieces(line(), 0, line().size(), levels, shaper_, shapingBudget, pieces);
     pieces_.assign(pieces, line().size());
 }
@@ -218,7 +218,7 @@ void PiecewiseLineLayout::cutAnew(const NewLevels& levels, const Edit& edit)
     stretch.insert(stretch.end(), levels.levels.begin(), levels.levels.end());
     appendOldLevels(stretch, levels.end - shift, to - shift);
     std::vector<CutPiece> pieces;
-    int shapingBudget = LineShaper::shapedPiecesPerLine;
+    int shapingBudget = shaper_.shapedPiecesPerLine();
     cutPieces(line(), from, to, stretch.data(), shaper_, shapingBudget, pieces);
     pieces_.replace(firstPiece, endPiece, pieces, shift);
 }
@@ -288,12 +288,45 @@ qreal PiecewiseLineLayout::offsetX(qsizetype piece, qsizetype offset) const
     return layout->lineAt(0).cursorToX(static_cast<int>(offset));
 }
 
+bool PiecewiseLineLayout::settle(qsizetype piece) const
+{
+    if (!pieces_.widthIsEstimated(piece))
+        return false;
+    pieces_.setShapedAdvance(piece, shaper_.shapedWidth(pieceText(piece), rightToLeft(piece)));
+    order_.forget();
+    return true;
+}
+
+// Each pass shapes the estimated pieces it meets; as they take their widths
+// the pieces after them move, and others may come into view, so passes go
+// on until one meets none. Each piece is shaped once.
+void PiecewiseLineLayout::settleInView(qreal left, qreal right) const
+{
+    constexpr int mostPasses = 8;
+    for (int pass = 0; pass < mostPasses; ++pass) {
+        bool settled = false;
+        visitInView(left, right, [&](qsizetype piece, double) { settled = settle(piece) || settled; });
+        if (!settled)
+            return;
+    }
+}
+
 qreal PiecewiseLineLayout::xOf(qsizetype column) const
 {
     if (pieces_.count() == 0)
         return 0;
-    const qsizetype piece = pieces_.pieceAtColumn(column);
-    const qsizetype offset = std::clamp<qsizetype>(column - pieces_.start(piece), 0, pieceText(piece).size());
+    qsizetype piece = pieces_.pieceAtColumn(column);
+    qsizetype offset = std::clamp<qsizetype>(column - pieces_.start(piece), 0, pieceText(piece).size());
+    // Where a right-to-left run starts after characters of another level,
+    // the caret stands at the end of what comes before it: in a
+    // left-to-right line the toolkit keeps the caret with the run of the
+    // line's own direction at such an edge, and the line shaped whole must
+    // show it in the same place.
+    if (offset == 0 && piece > 0 && rightToLeft(piece) && pieces_.level(piece - 1) != pieces_.level(piece)) {
+        --piece;
+        offset = pieceText(piece).size();
+    }
+    settle(piece);
     return order_.leftOf(piece) + offsetX(piece, offset);
 }
 
@@ -301,7 +334,9 @@ qsizetype PiecewiseLineLayout::columnAt(qreal x) const
 {
     if (pieces_.count() == 0)
         return 0;
-    const qsizetype piece = order_.pieceAt(x);
+    qsizetype piece = order_.pieceAt(x);
+    if (settle(piece))
+        piece = order_.pieceAt(x);
     const qreal local = x - order_.leftOf(piece);
     const qsizetype start = pieces_.start(piece);
     const qsizetype length = pieces_.end(piece) - start;
@@ -316,10 +351,10 @@ qsizetype PiecewiseLineLayout::columnAt(qreal x) const
 }
 
 // From the piece over `left` rightwards. Pieces of no width (marks alone)
-// are drawn a few at a place, and the rest there passed over at once, so
+// are visited a few at a place, and the rest there passed over at once, so
 // that a run of millions of marks costs no more to draw than a word.
-void PiecewiseLineLayout::draw(QPainter& painter, QPointF origin, qreal left, qreal right, qsizetype selectionStart,
-                               qsizetype selectionEnd, const QTextCharFormat& selected) const
+template <typename Visit>
+void PiecewiseLineLayout::visitInView(qreal left, qreal right, Visit visit) const
 {
     constexpr int mostDrawnAtOnePlace = 16;
     if (pieces_.count() == 0)
@@ -329,7 +364,7 @@ void PiecewiseLineLayout::draw(QPainter& painter, QPointF origin, qreal left, qr
     int drawnHere = 0;
     while (piece >= 0 && x < right) {
         const double width = pieceWidth(piece);
-        drawPiece(painter, QPointF(origin.x() + x, origin.y()), piece, selectionStart, selectionEnd, selected);
+        visit(piece, x);
         x += width;
         drawnHere = width > 0 ? 0 : drawnHere + 1;
         if (drawnHere < mostDrawnAtOnePlace) {
@@ -343,6 +378,17 @@ void PiecewiseLineLayout::draw(QPainter& painter, QPointF origin, qreal left, qr
         x = next;
         drawnHere = 0;
     }
+}
+
+// The pieces in view take their shaped widths first: each is drawn where
+// its own width puts it, with no gap or overlap beside it.
+void PiecewiseLineLayout::draw(QPainter& painter, QPointF origin, qreal left, qreal right, qsizetype selectionStart,
+                               qsizetype selectionEnd, const QTextCharFormat& selected) const
+{
+    settleInView(left, right);
+    visitInView(left, right, [&](qsizetype piece, double x) {
+        drawPiece(painter, QPointF(origin.x() + x, origin.y()), piece, selectionStart, selectionEnd, selected);
+    });
 }
 
 void PiecewiseLineLayout::drawPiece(QPainter& painter, QPointF at, qsizetype piece, qsizetype selectionStart,

@@ -105,11 +105,20 @@ private:
                    const QTextCharFormat& selected) const;
     // x of the caret before `offset` in the piece, from the piece's left.
     qreal offsetX(qsizetype piece, qsizetype offset) const;
+    // The pieces shown between `left` and `right`, from the left, each with
+    // its x.
+    template <typename Visit>
+    void visitInView(qreal left, qreal right, Visit visit) const;
+    // A piece whose width was estimated takes its shaped width, so that it
+    // stands where it is drawn; false when it had it already.
+    bool settle(qsizetype piece) const;
+    void settleInView(qreal left, qreal right) const;
 
     const QString* text_;
     LineShaper& shaper_;
-    LinePieces pieces_;
-    PieceOrder order_{pieces_};
+    // Showing a piece may replace its estimated width by its shaped one.
+    mutable LinePieces pieces_;
+    mutable PieceOrder order_{pieces_};
     struct PendingEdit {
         qsizetype column = 0;
         qsizetype removed = 0;

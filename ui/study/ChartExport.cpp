@@ -55,9 +55,9 @@ std::optional<PictureTarget> choosePictureFileWithDialog(QWidget* parent)
     const QString tsv = QCoreApplication::translate("ChartExport", "The chart's figures, TSV (*.tsv)");
     const QString json = QCoreApplication::translate("ChartExport", "The chart's figures, JSON (*.json)");
     QString chosenType = png;
-    const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ChartExport", "Export chart"),
-                                                      QString(), QStringList{png, svg, csv, tsv, json}.join(QStringLiteral(";;")),
-                                                      &chosenType);
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ChartExport", "Export chart"), QString(),
+                                     QStringList{png, svg, csv, tsv, json}.join(QStringLiteral(";;")), &chosenType);
     if (path.isEmpty())
         return std::nullopt;
     const QString suffix = QFileInfo(path).suffix().toLower();
