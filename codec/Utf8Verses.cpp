@@ -1,13 +1,10 @@
 // Converting a UTF-8 verse text: compositions, presentation forms, and characters left out, counted.
 #include "codec/Utf8Verses.h"
 
-#include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <array>
 
+#include "codec/CharacterForms.h"
 #include "codec/Utf8Edge.h"
 #include "codec/VerseEncoding.h"
 #include "core/text/GrowthSafeTable.h"
@@ -70,7 +67,7 @@ std::string bytesOfPlainCharacter(char32_t point, ReadingRules rules)
         return std::string(1, static_cast<char>(*byte));
     if (point == alefWasla)
         return std::string(1, byteOf(alef));
-    if (u_charType(static_cast<UChar32>(point)) == U_SPACE_SEPARATOR)
+    if (isSpaceSeparator(point))
         return " ";
     return {};
 }
@@ -79,16 +76,9 @@ std::string bytesOfCharacter(char32_t point, ReadingRules rules)
 {
     if (!isArabicPresentationForm(point))
         return bytesOfPlainCharacter(point, rules);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("Unicode normalization is missing: ") + u_errorName(status));
-    const icu::UnicodeString decomposed = nfkc->normalize(icu::UnicodeString(static_cast<UChar32>(point)), status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("Unicode normalization failed: ") + u_errorName(status));
     std::string bytes;
-    for (std::int32_t at = 0; at < decomposed.length(); at = decomposed.moveIndex32(at, 1))
-        bytes += bytesOfPlainCharacter(static_cast<char32_t>(decomposed.char32At(at)), rules);
+    for (const char32_t part : compatibilityForm(point))
+        bytes += bytesOfPlainCharacter(part, rules);
     return bytes;
 }
 

@@ -23,7 +23,12 @@ packages=(
   time hyperfine mawk
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev clang-format clang-tidy
+  # The page (scripts/web.sh): the core in WebAssembly, and a browser for its tests.
+  emscripten chromium
 )
+# Node.js and npm, for the page's bundle and tests, unless a Node.js that
+# brings its own npm is installed already.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -6,7 +6,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the core and command
 # line once more without the window, to prove that they need no widget;
 # checks the install and the Debian package; then every fuzz target for a
-# short time (scripts/fuzz.sh).
+# short time (scripts/fuzz.sh); and last builds the study page and runs its
+# tests in a headless browser (scripts/web.sh, scripts/web-test.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -63,3 +64,5 @@ echo "== core and command line without the window"
 build_and_test core-only
 echo "== fuzzing every entry point (NUVREK_FUZZ_SECONDS=${NUVREK_FUZZ_SECONDS:-60} each)"
 bash "$root/scripts/fuzz.sh"
+echo "== the study page in WebAssembly, in a headless browser"
+NUVREK_JOBS=$jobs bash "$root/scripts/web.sh" --test

@@ -27,7 +27,9 @@ public:
     // Offsets come in ascending order.
     void push_back(std::size_t start)
     {
-        while ((start >> 32) > passing_.size())
+        // Shifted as 64 bits, so that where size_t has 32 (WebAssembly) the
+        // shift is defined and no offset ever passes 4 GiB.
+        while ((static_cast<std::uint64_t>(start) >> 32) > passing_.size())
             passing_.push_back(low_.size());
         low_.push_back(static_cast<std::uint32_t>(start));
     }
@@ -39,7 +41,7 @@ public:
             return low;
         const auto high =
             static_cast<std::size_t>(std::upper_bound(passing_.begin(), passing_.end(), i) - passing_.begin());
-        return (high << 32) | low;
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(high) << 32) | low);
     }
 
 private:

@@ -1,0 +1,124 @@
+// A table that draws only the rows in view, so that 15,000 rows scroll as lightly as 15; sortable by any column.
+
+const rowHeight = 28;
+const arabic = /[\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]/;
+
+export class Grid {
+  // onSort(column) is called when a column heading is chosen.
+  constructor(container, { columns, rows, sort, descending, onSort, label, rightToLeft = false }) {
+    this.columns = columns;
+    this.rows = rows;
+    this.active = 0;
+    this.numeric = columns.map((column) => rows.length > 0 && rows.every((row) => typeof row[column] === 'number' || row[column] === null));
+    this.arabicColumn = columns.map((column) => rows.slice(0, 50).some((row) => arabic.test(String(row[column] ?? ''))));
+    container.replaceChildren();
+    const grid = document.createElement('div');
+    grid.className = 'grid';
+    grid.setAttribute('role', 'grid');
+    grid.setAttribute('aria-label', label);
+    grid.setAttribute('aria-rowcount', String(rows.length + 1));
+    grid.tabIndex = 0;
+    // A concordance reads right to left: the words before a match stand to its right.
+    if (rightToLeft) grid.dir = 'rtl';
+    const widths = columns.map((column, k) => (this.arabicColumn[k] ? 'minmax(12em, 1fr)' : 'minmax(5.5em, max-content)'));
+    grid.style.setProperty('--columns', widths.join(' '));
+    const head = document.createElement('div');
+    head.className = 'head';
+    head.setAttribute('role', 'row');
+    head.setAttribute('aria-rowindex', '1');
+    columns.forEach((column) => {
+      const cell = document.createElement('div');
+      cell.setAttribute('role', 'columnheader');
+      cell.className = 'cell';
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = column + (sort === column ? (descending ? ' ▼' : ' ▲') : '');
+      button.dataset.column = column;
+      cell.setAttribute('aria-sort', sort === column ? (descending ? 'descending' : 'ascending') : 'none');
+      button.addEventListener('click', () => onSort(column));
+      cell.append(button);
+      head.append(cell);
+    });
+    const body = document.createElement('div');
+    body.className = 'body';
+    body.style.height = `${rows.length * rowHeight}px`;
+    grid.append(head, body);
+    container.append(grid);
+    this.grid = grid;
+    this.body = body;
+    grid.addEventListener('scroll', () => this.draw());
+    grid.addEventListener('keydown', (event) => this.key(event));
+    this.draw();
+  }
+
+  draw() {
+    const top = this.grid.scrollTop;
+    const height = this.grid.clientHeight || 600;
+    const first = Math.max(0, Math.floor(top / rowHeight) - 5);
+    const last = Math.min(this.rows.length, Math.ceil((top + height) / rowHeight) + 5);
+    const fragment = document.createDocumentFragment();
+    for (let index = first; index < last; ++index) fragment.append(this.rowElement(index));
+    this.body.replaceChildren(fragment);
+  }
+
+  rowElement(index) {
+    const row = this.rows[index];
+    const element = document.createElement('div');
+    element.className = 'row';
+    element.setAttribute('role', 'row');
+    element.setAttribute('aria-rowindex', String(index + 2));
+    element.style.top = `${index * rowHeight}px`;
+    if (index === this.active) element.setAttribute('aria-selected', 'true');
+    this.columns.forEach((column, k) => {
+      const cell = document.createElement('div');
+      cell.setAttribute('role', 'gridcell');
+      const value = row[column];
+      cell.textContent = value === null || value === undefined ? '' : String(value);
+      if (this.numeric[k]) cell.className = 'cell number';
+      else if (this.arabicColumn[k]) {
+        cell.className = 'cell';
+        cell.dir = 'rtl';
+        cell.lang = 'ar';
+      } else cell.className = 'cell';
+      element.append(cell);
+    });
+    return element;
+  }
+
+  // Arrow keys, Page Up/Down, Home and End move the chosen row and keep it in view.
+  key(event) {
+    const page = Math.max(1, Math.floor(this.grid.clientHeight / rowHeight) - 1);
+    const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page };
+    let next = this.active;
+    if (event.key in moves) next += moves[event.key];
+    else if (event.key === 'Home') next = 0;
+    else if (event.key === 'End') next = this.rows.length - 1;
+    else return;
+    event.preventDefault();
+    this.active = Math.max(0, Math.min(this.rows.length - 1, next));
+    const top = this.active * rowHeight;
+    const headHeight = rowHeight;
+    if (top < this.grid.scrollTop) this.grid.scrollTop = top;
+    else if (top + rowHeight + headHeight > this.grid.scrollTop + this.grid.clientHeight)
+      this.grid.scrollTop = top + rowHeight + headHeight - this.grid.clientHeight;
+    this.draw();
+  }
+}
+
+// The order of the rows under a column: numbers as numbers, text by code
+// point, ties kept in the table's own order.
+export function sortedOrder(rows, column, descending) {
+  const order = rows.map((_, index) => index);
+  if (!column) return order;
+  const numeric = rows.every((row) => typeof row[column] === 'number' || row[column] === null);
+  const sign = descending ? -1 : 1;
+  order.sort((a, b) => {
+    const x = rows[a][column];
+    const y = rows[b][column];
+    let c;
+    if (numeric) c = (x ?? -Infinity) - (y ?? -Infinity);
+    else c = String(x ?? '') < String(y ?? '') ? -1 : String(x ?? '') > String(y ?? '') ? 1 : 0;
+    return c * sign || a - b;
+  });
+  return order;
+}
