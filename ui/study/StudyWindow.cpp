@@ -995,17 +995,7 @@ const StudyTable& StudyWindow::currentShown() const
 void StudyWindow::showStatus()
 {
     if (tabs_->currentWidget() == testsTab_) {
-        const std::size_t tests = tests_.tests().size();
-        // Whole sentences, so that each language can put them its own way.
-        QString line;
-        if (tests_.wasCleared())
-            line = tests == 1 ? tr("%1 test since the list was cleared") : tr("%1 tests since the list was cleared");
-        else
-            line = tests == 1 ? tr("%1 test since the window opened") : tr("%1 tests since the window opened");
-        line = line.arg(tests);
-        if (const QString chance = chanceStatus(); !chance.isEmpty())
-            line += QLatin1Char('\n') + chance;
-        status_->setText(line);
+        status_->setText(withChance(testsStatus()));
         return;
     }
     if (tabs_->currentWidget() == conventionsTab_) {
@@ -1028,14 +1018,37 @@ void StudyWindow::showStatus()
         status_->setText(line);
         return;
     }
+    status_->setText(withChance(tableStatus()));
+}
+
+QString StudyWindow::testsStatus() const
+{
+    const std::size_t tests = tests_.tests().size();
+    // Whole sentences, so that each language can put them its own way.
+    QString line;
+    if (tests_.wasCleared())
+        line = tests == 1 ? tr("%1 test since the list was cleared") : tr("%1 tests since the list was cleared");
+    else
+        line = tests == 1 ? tr("%1 test since the window opened") : tr("%1 tests since the window opened");
+    return line.arg(tests);
+}
+
+QString StudyWindow::tableStatus()
+{
     const StudyModel& model = *currentModel();
     QString line = tr("%1 rows shown").arg(model.rowCount());
+    // The words' totals are counted only when their line is shown.
     if (&model == wordModel_ && !wordTotals_)
         wordTotals_ = totalsLine(WordListing(wordTable_, wordRowsShown_, Totals::with));
     line += &model == wordModel_ ? *wordTotals_ : verseTotals_;
+    return line;
+}
+
+QString StudyWindow::withChance(QString line) const
+{
     if (const QString chance = chanceStatus(); !chance.isEmpty())
         line += QLatin1Char('\n') + chance;
-    status_->setText(line);
+    return line;
 }
 
 void StudyWindow::showTab(Tab tab)

@@ -193,6 +193,11 @@ private:
     // "file sha256 ...", "counted sha256 ...": the two lines copied.
     std::string fingerprintLines() const;
     void showStatus();
+    // The status line of the Tests tab, and of the Verses or Words table.
+    QString testsStatus() const;
+    QString tableStatus();
+    // `line`, then the chance sentences of the tab shown on lines of their own.
+    QString withChance(QString line) const;
     // Draws the chart of the current tab if the filter changed since it was
     // last drawn: a hidden chart waits until its tab is shown.
     void drawShownChart();
