@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -239,7 +240,9 @@ TEST_F(StudyKeys, TheArrowKeysWalkTheSpreadBarsAndEnterOrSpaceChoosesOne)
         {Qt::Key_Space, 0, 0}, {Qt::Key_Enter, 0, {}},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        // The key's name is the caller's to free.
+        const std::unique_ptr<char[]> keyName(QTest::toString(step.key));
+        SCOPED_TRACE(keyName.get());
         QTest::keyClick(&view, step.key, step.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_EQ(keys.currentBar(), step.current);
         EXPECT_EQ(study.chosenBar(), step.chosen);
