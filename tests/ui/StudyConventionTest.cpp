@@ -101,7 +101,13 @@ TEST_F(StudyConvention, TehMarbutaAsHehTakes395OffTheValueOfEachOneShownAndTheCh
     StudyModel& verses = *parts.verseModel;
     const int value = columnNamed(verses, "value");
     const int text = columnNamed(verses, "text");
-    const std::int64_t before = *verses.columnTotals()[static_cast<std::size_t>(value)];
+    const auto valueSum = [&] {
+        std::int64_t sum = 0;
+        for (int row = 0; row < verses.rowCount(); ++row)
+            sum += verses.data(verses.index(row, value)).toLongLong();
+        return sum;
+    };
+    const std::int64_t before = valueSum();
     std::int64_t tehMarbutas = 0;
     for (int row = 0; row < verses.rowCount(); ++row)
         tehMarbutas += verses.data(verses.index(row, text)).toString().count(QChar(0x0629));
@@ -113,7 +119,7 @@ TEST_F(StudyConvention, TehMarbutaAsHehTakes395OffTheValueOfEachOneShownAndTheCh
     EXPECT_EQ(parts.conventionLine->text(), QStringLiteral("Convention: teh-marbuta heh"));
     EXPECT_EQ(parts.conventionMenu->tehMarbutaMenu->title(), QStringLiteral("&teh marbuta: heh"));
     ASSERT_EQ(verses.rowCount(), rows);
-    const std::int64_t after = *verses.columnTotals()[static_cast<std::size_t>(value)];
+    const std::int64_t after = valueSum();
     EXPECT_EQ(after, before - 395 * tehMarbutas);
     EXPECT_TRUE(parts.status->text().contains(QStringLiteral(", value %1,").arg(after)))
         << parts.status->text().toStdString();

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <optional>
 
 #include "ui/CodePage.h"
 
@@ -65,19 +64,6 @@ bool StudyModel::isArabicColumn(int column) const
 {
     return column >= 0 && column < static_cast<int>(arabicColumns_.size())
            && arabicColumns_[static_cast<std::size_t>(column)];
-}
-
-std::vector<std::optional<std::int64_t>> StudyModel::columnTotals() const
-{
-    const std::size_t columns = shown_.columns().size();
-    std::vector<std::optional<std::int64_t>> totals(columns);
-    for (std::size_t row = 0; row < shown_.rowCount(); ++row)
-        for (std::size_t column = 0; column < columns; ++column) {
-            const Cell cell = shown_.cell(row, column);
-            if (cell.kind == Cell::Kind::number)
-                totals[column] = totals[column].value_or(0) + cell.number;
-        }
-    return totals;
 }
 
 int StudyModel::rowCount(const QModelIndex& parent) const

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -62,10 +61,6 @@ public:
     // The font of the Arabic columns.
     void setArabicFont(const QFont& font);
     bool isArabicColumn(int column) const;
-
-    // The sums of the numeric columns over the rows shown, by column; a
-    // column of texts sums to nothing.
-    std::vector<std::optional<std::int64_t>> columnTotals() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
