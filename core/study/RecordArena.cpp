@@ -8,7 +8,7 @@ namespace nuvrek {
 char* RecordArena::add(std::size_t size, std::uint64_t& id)
 {
     if (blocks_.empty() || room_ - used_ < size) {
-        room_ = std::max(size, blockBytes);
+        room_ = std::max(size, blocks_.empty() ? firstBlockBytes : std::min(2 * room_, blockBytes));
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(room_));
         used_ = 0;
     }

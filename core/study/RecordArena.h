@@ -10,10 +10,13 @@ namespace nuvrek {
 
 // Many small records without a heap block or a pointer each, and without
 // the copying and the spare room of one growing buffer: records go one
-// after another into blocks of blockBytes (a larger record gets a block of
-// its own), so at most a block's room is unused and nothing moves.
+// after another into blocks (a larger record gets a block of its own), so
+// at most a block's room is unused and nothing moves. The first block is
+// small and each next one twice the last, up to blockBytes, so that a few
+// records take a few kilobytes rather than a whole large block.
 class RecordArena {
 public:
+    static constexpr std::size_t firstBlockBytes = std::size_t{4} << 10;
     static constexpr std::size_t blockBytes = std::size_t{1} << 20;
 
     // Room for a record of `size` bytes, to be written at once, and its id:
