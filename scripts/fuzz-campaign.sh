@@ -43,6 +43,8 @@ binary="$build/tests/fuzz/$target"
 [[ -x $binary ]] || { echo "fuzz-campaign.sh: no fuzz target $target in $build" >&2; exit 2; }
 
 kept="$corpora/$target"
+read -ra limits <<<"$(fuzz_target_limits "$target")"
+limits=("${fuzz_limits[@]}" "${limits[@]}")
 record="$corpora/$target.record"
 machine=${NUVREK_FUZZ_MACHINE:-"$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores"}
 mkdir -p "$kept" "$build/findings"
@@ -53,7 +55,7 @@ mkdir "$work/found" "$work/merged"
 log="$build/findings/$target.campaign.log"
 echo "== $target: ${seconds}s from $(find "$kept" -type f | wc -l) kept inputs (log: $log)"
 started=$(date +%s)
-if ! (cd "$build/findings" && ASAN_OPTIONS=detect_leaks=1 nice -n 19 "$binary" "${fuzz_limits[@]}" \
+if ! (cd "$build/findings" && ASAN_OPTIONS=detect_leaks=1 nice -n 19 "$binary" "${limits[@]}" \
       -max_total_time="$seconds" -print_final_stats=1 "$work/found" "$kept" >"$log" 2>&1); then
   echo "FAILED: $target (log: $log)"
   tail -n 40 "$log"
@@ -65,7 +67,7 @@ runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
 
 # The kept inputs first, so that the merge keeps them where the new ones add
 # nothing they do not already cover.
-if ! (cd "$build/findings" && nice -n 19 "$binary" -merge=1 "${fuzz_limits[@]}" \
+if ! (cd "$build/findings" && nice -n 19 "$binary" -merge=1 "${limits[@]}" \
       "$work/merged" "$kept" "$work/found" >>"$log" 2>&1); then
   echo "FAILED: merging $target (log: $log)"
   tail -n 40 "$log"

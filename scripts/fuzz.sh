@@ -17,10 +17,11 @@ source "$root/scripts/fuzz-limits.sh"
 
 # One target's run; its outcome is left in findings/TARGET.status.
 fuzz_one() {
-  local target=$1 work
+  local target=$1 work limits
   work=$(mktemp -d)
+  read -ra limits <<<"$(fuzz_target_limits "$target")"
   if (cd "$build/findings" && ASAN_OPTIONS=detect_leaks=1 QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/$target" \
-      "${fuzz_limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+      "${fuzz_limits[@]}" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
       "$work" "$root/tests/fuzz/corpus/$target" >"$build/findings/$target.log" 2>&1); then
     echo passed >"$build/findings/$target.status"
   else
