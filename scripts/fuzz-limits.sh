@@ -10,6 +10,7 @@ fuzz_limits=(-timeout=20 -rss_limit_mb=4096 -max_len=8192)
 # is given no longer inputs, so that no run is spent on bytes it ignores.
 fuzz_target_limits() {
   case $1 in
-    MirrorSeriesFuzz) echo -max_len=2048 ;; # its step-by-step series is quadratic
+    MirrorSeriesFuzz) echo -max_len=2048 ;;  # its step-by-step series is quadratic
+    WordFrequencyFuzz) echo -max_len=4096 ;; # so is its step-by-step report
   esac
 }
