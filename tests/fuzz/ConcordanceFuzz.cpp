@@ -50,20 +50,29 @@ void checkRow(const ConcordanceRow& row, const ConcordanceRowWords& words, std::
 }
 
 // A row's cells with texts of their own: a row's views live only until
-// the next row is made. Never moved, so that the views stay on the copies.
+// the next row is made. The five texts are kept one after another in one
+// string (one allocation a row, not five). Never moved, so that the views
+// stay on the copy.
 struct CopiedCells {
     explicit CopiedCells(const std::array<Cell, 5>& of) : cells(of)
     {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            texts[i] = of[i].text;
-            cells[i].text = texts[i];
+        std::size_t size = 0;
+        for (const Cell& cell : of)
+            size += cell.text.size();
+        texts.reserve(size);
+        for (const Cell& cell : of)
+            texts += cell.text;
+        std::size_t at = 0;
+        for (Cell& cell : cells) {
+            cell.text = std::string_view(texts).substr(at, cell.text.size());
+            at += cell.text.size();
         }
     }
     CopiedCells(const CopiedCells&) = delete;
     CopiedCells& operator=(const CopiedCells&) = delete;
 
     std::array<Cell, 5> cells;
-    std::array<std::string, 5> texts;
+    std::string texts;
 };
 
 }  // namespace
