@@ -75,6 +75,23 @@ struct CopiedCells {
     std::string texts;
 };
 
+// A row's words as places in its fields: each word's offset and size, the
+// words before and those after ended by a mark, so that two rows whose
+// fields read alike have the same words exactly when these are equal.
+void appendWordPlaces(const ConcordanceRow& row, const ConcordanceRowWords& words, std::vector<std::size_t>& places)
+{
+    for (const std::string_view word : words.before) {
+        places.push_back(static_cast<std::size_t>(word.data() - row.before.data()));
+        places.push_back(word.size());
+    }
+    places.push_back(SIZE_MAX);
+    for (const std::string_view word : words.after) {
+        places.push_back(static_cast<std::size_t>(word.data() - row.after.data()));
+        places.push_back(word.size());
+    }
+    places.push_back(SIZE_MAX);
+}
+
 }  // namespace
 
 // The input is the context (its first byte, 255 for no limit), a
@@ -88,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = input.find('\0');
     const std::string_view selection = input.substr(0, split);
     const std::string_view file = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
-    const TextLines lines(verseTextFromBytes(file));
+    const Text verseText = verseTextFromBytes(file);
+    const TextLines lines(verseText);
 
     Concordance held = buildConcordance(lines, selection, context);
     std::size_t made = 0;
@@ -96,16 +114,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each row's cells as made, cut marks and all, in line order (copied:
     // a row's views live only until the next).
     std::deque<CopiedCells> madeCells;
+    // Each row's words as places in its fields, the rows one after another.
+    std::vector<std::size_t> wordPlaces, wordsStart;
     forEachConcordanceRow(lines, selection, context, [&](const ConcordanceRow& row, const ConcordanceRowWords& words) {
         FUZZ_CHECK(made < held.size());
         FUZZ_CHECK(row.line >= 1 && row.line <= lines.count());
         checkRow(row, words, lines.fullLine(row.line - 1), selection);
         FUZZ_CHECK(held.row(made).cells() == row.cells());
         madeCells.emplace_back(row.cells());
+        wordsStart.push_back(wordPlaces.size());
+        appendWordPlaces(row, words, wordPlaces);
         cuts.count(row);
         ++made;
     });
     FUZZ_CHECK(made == held.size());
+    // Read straight from the text, line by line, the rows are those of its
+    // line list, cells, cut marks, words and all.
+    wordsStart.push_back(wordPlaces.size());
+    std::size_t streamed = 0;
+    std::vector<std::size_t> places;
+    forEachConcordanceRow(
+        verseText, selection, context, [&](const ConcordanceRow& row, const ConcordanceRowWords& words) {
+            FUZZ_CHECK(streamed < held.size());
+            FUZZ_CHECK(row.line == held.row(streamed).line);
+            FUZZ_CHECK(row.cells() == madeCells[streamed].cells);
+            places.clear();
+            appendWordPlaces(row, words, places);
+            FUZZ_CHECK(std::equal(places.begin(), places.end(),
+                                  wordPlaces.begin() + static_cast<std::ptrdiff_t>(wordsStart[streamed]),
+                                  wordPlaces.begin() + static_cast<std::ptrdiff_t>(wordsStart[streamed + 1])));
+            ++streamed;
+        });
+    FUZZ_CHECK(streamed == held.size());
     // The held rows count the cuts the rows made show, and stderr's notice
     // is there exactly when some field was cut.
     FUZZ_CHECK(held.cuts().matches == cuts.matches && held.cuts().contexts == cuts.contexts);
@@ -146,5 +186,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t column = 0; column < madeCells[i].cells.size(); ++column)
             FUZZ_CHECK(listing.cell(i, column) == madeCells[i].cells[column]);
     }
+    // Held as read straight from the text, the same listing.
+    const Concordance fromText = buildConcordance(std::string_view(verseText), selection, context);
+    const ConcordanceListing textListing(fromText);
+    FUZZ_CHECK(textListing.rowCount() == held.size());
+    for (std::size_t i = 0; i < held.size(); ++i)
+        for (std::size_t column = 0; column < madeCells[i].cells.size(); ++column)
+            FUZZ_CHECK(textListing.cell(i, column) == madeCells[i].cells[column]);
     return 0;
 }
