@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view selection = input.substr(0, split);
     const std::string_view file = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
 
-    const TextLines lines(verseTextFromBytes(file));
+    const Text verseText = verseTextFromBytes(file);
+    const TextLines lines(verseText);
     for (const WordForm form : {WordForm::asWritten, WordForm::plain}) {
         const StudyTables tables = buildStudyTables(lines, form);
         const VerseTable& verses = tables.verses;
@@ -57,6 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             FUZZ_CHECK(occurrences <= words);
         }
+
+        // The verses holding the words a selection keeps, counted again
+        // straight from the text as the word table's totals row counts them
+        // when the table keeps no verses for its words.
+        FUZZ_CHECK(versesHoldingAny(verseText, form, WordRowTest(selection, form, ValueFilter{}, defaultConvention()))
+                   == versesHoldingAny(tables.words, selectWords(tables.words, selection, form)));
 
         const VerseSelection selected = selectVerses(verses, selection);
         for (const std::int32_t i : selected.rows) {
