@@ -130,12 +130,18 @@ function scheduleChance() {
 function letterChart(rows, view) {
   const letters = rows.length > 0 ? Object.keys(rows[0]).filter((key) => /^[\u0600-\u06FF]$/u.test(key)) : [];
   const totals = letters.map((letter) => ({ letter, count: rows.reduce((sum, row) => sum + (row[letter] ?? 0), 0) }));
-  const chart = drawChart([Plot.barY(totals, { x: 'letter', y: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleY([0])], {
-    x: { domain: letters, label: null, reverse: true },
-    y: { label: 'count', grid: true },
-    width: Math.min(1100, Math.max(320, view.clientWidth || 900)),
-    height: 260,
-    marginLeft: 50,
+  const width = Math.min(1100, Math.max(320, view.clientWidth || 900));
+  // Below some 22 pixels a letter the letters under the bars run into each
+  // other: a narrow page lays the bars across, one letter a line.
+  const across = width < letters.length * 22 + 60;
+  const bars = across
+    ? [Plot.barX(totals, { y: 'letter', x: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleX([0])]
+    : [Plot.barY(totals, { x: 'letter', y: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleY([0])];
+  const chart = drawChart(bars, {
+    ...(across
+      ? { y: { domain: letters, label: null }, x: { label: 'count', grid: true }, height: letters.length * 20 + 50, marginLeft: 36 }
+      : { x: { domain: letters, label: null, reverse: true }, y: { label: 'count', grid: true }, height: 260, marginLeft: 50 }),
+    width,
   });
   chart.setAttribute('aria-label', 'Letters of the rows shown');
   view.append(chart);
