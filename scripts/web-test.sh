@@ -8,4 +8,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root/web"
-node --test tests/golden.test.mjs tests/exports.test.mjs tests/page.test.mjs tests/disk.test.mjs
+node --test tests/golden.test.mjs tests/exports.test.mjs tests/page.test.mjs tests/compare.test.mjs tests/disk.test.mjs

@@ -3,6 +3,7 @@ import * as Plot from '@observablehq/plot';
 
 import createNuvrek from './nuvrek.mjs';
 import { concordance, letterTable, loadCore, report, tableArguments, versesName } from './core.js';
+import { CompareTab } from './compare.js';
 import { download, pngBytes, reorderRows, svgBytes, withByteOrderMark } from './exports.js';
 import { Grid, sortedOrder } from './grid.js';
 import { spreadBars } from './spread.js';
@@ -16,6 +17,7 @@ let core;
 let loaded = false;
 let shown = null; // { args, selection, rows, order, chart }
 let chanceTimer = 0;
+let compareTab;
 
 // The main window's six reports, on a selection of the text.
 const reports = ['nuvrek', 'letters', 'word-count', 'word-frequency', 'divide', 'pelvun'];
@@ -239,11 +241,13 @@ function refresh() {
   }
   $('view').setAttribute('aria-labelledby', `tab-${state.tab}`);
   $('plain').disabled = state.tab !== 'words';
-  $('by').disabled = state.tab !== 'verses' && state.tab !== 'letters';
+  $('by').disabled = !['verses', 'letters', 'compare'].includes(state.tab);
   $('concordance-options').hidden = state.tab !== 'concordance';
+  // compare reads whole files: the row filters and the totals row are not its.
+  for (const id of ['contains', 'value', 'multiple-of', 'totals']) $(id).disabled = state.tab === 'compare';
   for (const button of document.querySelectorAll('[data-export]')) {
     const chartExport = button.dataset.export === 'svg' || button.dataset.export === 'png';
-    const offered = chartExport ? ['letters', 'spread'] : ['verses', 'words', 'letters', 'concordance'];
+    const offered = chartExport ? ['letters', 'spread'] : ['verses', 'words', 'letters', 'concordance', 'compare'];
     button.disabled = !loaded || !offered.includes(state.tab);
   }
   if (!loaded) return;
@@ -252,6 +256,7 @@ function refresh() {
   else if (state.tab === 'letters') showTable('Letters', letterChart);
   else if (state.tab === 'spread') showTable('Spread', spreadChart);
   else if (state.tab === 'concordance') showConcordance();
+  else if (state.tab === 'compare') shown = compareTab.show($('view')) && { compare: true };
   else showReports();
   document.body.dataset.refreshes = String(Number(document.body.dataset.refreshes ?? 0) + 1);
 }
@@ -259,6 +264,7 @@ function refresh() {
 function openVerses(bytes, name) {
   const started = performance.now();
   core.writeFile(versesName, bytes);
+  compareTab.forget();
   const run = core.run(['verse-file', '--verses', versesName, '--utf8']);
   $('summary').textContent = decoder.decode(run.out) + decoder.decode(run.err);
   $('file-name').textContent = name;
@@ -270,6 +276,7 @@ function openVerses(bytes, name) {
 
 async function exportShown(format) {
   if (!shown) return;
+  if (shown.compare) return compareTab.exportRows(format);
   const base = state.tab;
   if (format === 'svg' || format === 'png') {
     const svg = shown.chart?.querySelector('svg');
@@ -442,12 +449,14 @@ async function start() {
   const started = performance.now();
   core = await loadCore(createNuvrek);
   timings.start = performance.now() - started;
-  window.nuvrekPage = { core, timings, state, tabs };
+  compareTab = new CompareTab({ core, state, refresh, say });
+  window.nuvrekPage = { core, timings, state, tabs, compareTab };
   setUpFilters();
   setUpTabs();
   setUpOpening();
   refresh();
   await openFromAddress();
+  await compareTab.openFromAddress();
   document.body.dataset.ready = 'true';
 }
 
