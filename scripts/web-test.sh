@@ -3,8 +3,9 @@
 # nuvrek-report through the WebAssembly module under Node.js, then the page in
 # Debian's headless Chromium (playwright-core, no browser download): verse
 # files opened, filters typed, rows sorted and exported and held to
-# nuvrek-report's bytes, the reports, the UTF-8 reading, and screenshots of
-# every tab at desktop and phone width (build-web/screenshots/).
+# nuvrek-report's bytes, the reports, the UTF-8 reading, the Compare tab held
+# to nuvrek-report compare, the page opened from disk (file://), and
+# screenshots of every tab at desktop and phone width (build-web/screenshots/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root/web"

@@ -143,6 +143,8 @@ export class CompareTab {
       ? `A: ${first} (${versesName}) · B: ${this.againstFile} (${againstName})`
       : 'Open or drop the verse file to compare with the one opened (A).';
     document.getElementById('chance')?.replaceChildren();
+    const count = document.getElementById('row-count');
+    if (count) count.textContent = '';
     if (!this.againstFile) {
       this.summary.textContent = '';
       this.holder.replaceChildren();
@@ -176,7 +178,6 @@ export class CompareTab {
         },
       });
     }
-    const count = document.getElementById('row-count');
     if (count) count.textContent = `${rows.length} rows`;
     this.shown = { rows, order };
     return this.shown;
