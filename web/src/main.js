@@ -243,8 +243,14 @@ function refresh() {
   $('plain').disabled = state.tab !== 'words';
   $('by').disabled = !['verses', 'letters', 'compare'].includes(state.tab);
   $('concordance-options').hidden = state.tab !== 'concordance';
-  // compare reads whole files: the row filters and the totals row are not its.
-  for (const id of ['contains', 'value', 'multiple-of', 'totals']) $(id).disabled = state.tab === 'compare';
+  // compare reads whole files: the row filters and the totals row are not its,
+  // and are put away, which leaves a phone's screen to the comparison.
+  for (const id of ['contains', 'value', 'multiple-of', 'totals']) {
+    $(id).disabled = state.tab === 'compare';
+    $(id).closest('label').hidden = state.tab === 'compare';
+  }
+  $('picker-button').hidden = state.tab === 'compare';
+  $('plain').closest('label').hidden = state.tab === 'compare';
   for (const button of document.querySelectorAll('[data-export]')) {
     const chartExport = button.dataset.export === 'svg' || button.dataset.export === 'png';
     const offered = chartExport ? ['letters', 'spread'] : ['verses', 'words', 'letters', 'concordance', 'compare'];
