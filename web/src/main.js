@@ -141,7 +141,7 @@ function letterChart(rows, view) {
     : [Plot.barY(totals, { x: 'letter', y: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleY([0])];
   const chart = drawChart(bars, {
     ...(across
-      ? { y: { domain: letters, label: null }, x: { label: 'count', grid: true }, height: letters.length * 20 + 50, marginLeft: 36 }
+      ? { y: { domain: letters, label: null }, x: { label: 'count', grid: true }, height: letters.length * 23 + 50, marginLeft: 36 }
       : { x: { domain: letters, label: null, reverse: true }, y: { label: 'count', grid: true }, height: 260, marginLeft: 50 }),
     width,
   });
