@@ -38,6 +38,19 @@ test('opened from disk, the page loads a verse file and exports the verse table 
   assert.deepEqual(errors, []);
 });
 
+test('opened from disk, the Compare tab sets a second file against the first', async () => {
+  const { page, errors } = opened;
+  await pickVerseFile(page, 'arabic.txt', sample);
+  await page.click('#tab-compare');
+  const before = Number(await page.getAttribute('body', 'data-refreshes'));
+  const edited = Buffer.from(sample.toString('latin1').replace('\r\n', ' \xc8\r\n'), 'latin1');
+  await page.setInputFiles('#against-file', { name: 'edited.txt', mimeType: 'text/plain', buffer: edited });
+  await page.waitForFunction((count) => Number(document.body.dataset.refreshes) > count, before);
+  assert.equal(await page.textContent('#row-count'), '1 rows');
+  assert.match(await page.textContent('#compare-summary'), /verse pairs by reference: 1 differs in a figure/);
+  assert.deepEqual(errors, []);
+});
+
 test('opened from disk, the Arabic text is drawn in the page\'s own font', async () => {
   const { page } = opened;
   await page.evaluate(() => document.fonts.ready);
