@@ -51,6 +51,15 @@ test('opened from disk, the Compare tab sets a second file against the first', a
   assert.deepEqual(errors, []);
 });
 
+test('opened from disk, the chance sentences are given', async () => {
+  const { page } = opened;
+  await pickVerseFile(page, 'arabic.txt', sample);
+  await page.click('#tab-verses');
+  await page.fill('#multiple-of', '2');
+  await page.waitForFunction(() => /multiples of 2/.test(document.querySelector('#chance').textContent), undefined, { timeout: 30000 });
+  await page.fill('#multiple-of', '');
+});
+
 test('opened from disk, the Arabic text is drawn in the page\'s own font', async () => {
   const { page } = opened;
   await page.evaluate(() => document.fonts.ready);
