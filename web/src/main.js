@@ -2,7 +2,9 @@
 import * as Plot from '@observablehq/plot';
 
 import createNuvrek from './nuvrek.mjs';
-import { concordance, letterTable, loadCore, report, tableArguments, versesName } from './core.js';
+import { concordance, letterTable, loadCore, report, tableArguments, tableRows, versesName } from './core.js';
+import { ChanceRuns } from './chance.js';
+import { CompareTab } from './compare.js';
 import { download, pngBytes, reorderRows, svgBytes, withByteOrderMark } from './exports.js';
 import { Grid, sortedOrder } from './grid.js';
 import { spreadBars } from './spread.js';
@@ -16,6 +18,12 @@ let core;
 let loaded = false;
 let shown = null; // { args, selection, rows, order, chart }
 let chanceTimer = 0;
+let chanceRuns;
+// The rows of the last few tables shown, by command line and selection: a
+// tab shown again, or a filter typed back, costs no run.
+const shownTables = new Map();
+const shownTablesKept = 8;
+let compareTab;
 
 // The main window's six reports, on a selection of the text.
 const reports = ['nuvrek', 'letters', 'word-count', 'word-frequency', 'divide', 'pelvun'];
@@ -50,17 +58,10 @@ function saveState() {
 // The chance sentences of the last table run: what stderr says beyond the
 // verse file's fingerprints.
 function showChance(err) {
-  const lines = decoder
-    .decode(err)
+  const lines = (typeof err === 'string' ? err : decoder.decode(err))
     .split('\n')
     .filter((line) => line && !line.startsWith(`${versesName}: file sha256`));
   $('chance').replaceChildren(...lines.map((line) => Object.assign(document.createElement('p'), { textContent: line })));
-}
-
-function runTable(format, shuffles) {
-  const choices = { ...filterChoices(), format, shuffles };
-  const args = tableArguments(tableReport(), choices);
-  return { args, run: core.run(args, selectionBytes()) };
 }
 
 function drawChart(mark, options) {
@@ -72,17 +73,29 @@ function drawChart(mark, options) {
   return chart;
 }
 
+// The JSON rows of a table with no shuffles, from the last few kept or run afresh.
+function tableShown(args) {
+  const key = `${args.join('\0')}\u0001${state.contains}`;
+  let table = shownTables.get(key);
+  if (table) shownTables.delete(key);
+  else table = tableRows(core, args, selectionBytes());
+  shownTables.set(key, table);
+  if (shownTables.size > shownTablesKept) shownTables.delete(shownTables.keys().next().value);
+  return table;
+}
+
 function showTable(label, extra) {
   const started = performance.now();
-  const { args, run } = runTable('json', 0);
+  const args = tableArguments(tableReport(), { ...filterChoices(), format: 'json', shuffles: 0 });
+  const run = tableShown(args);
   if (run.status !== 0) {
-    say(decoder.decode(run.err));
+    say(run.err);
     shown = null;
     $('view').replaceChildren();
     return;
   }
   say('');
-  const rows = JSON.parse(decoder.decode(run.out));
+  const rows = run.rows;
   const columns = rows.length > 0 ? Object.keys(rows[0]) : [];
   const order = sortedOrder(rows, columns.includes(state.sort) ? state.sort : '', state.descending);
   const ordered = order.map((index) => rows[index]);
@@ -113,7 +126,10 @@ function showTable(label, extra) {
   shown = { args, selection: selectionBytes(), rows, order, chart };
   timings.table = performance.now() - started;
   if (state.multipleOf.trim()) scheduleChance();
-  else $('chance').replaceChildren();
+  else {
+    chanceRuns.forget();
+    $('chance').replaceChildren();
+  }
 }
 
 // The chance sentences take the permutation checks' shuffles: they are
@@ -122,20 +138,26 @@ function scheduleChance() {
   clearTimeout(chanceTimer);
   $('chance').textContent = 'Working out the chance…';
   chanceTimer = setTimeout(() => {
-    const { run } = runTable('json', undefined);
-    showChance(run.err);
+    const args = tableArguments(tableReport(), { ...filterChoices(), format: 'json', shuffles: undefined });
+    chanceRuns.ask(args, selectionBytes(), showChance);
   }, 350);
 }
 
 function letterChart(rows, view) {
   const letters = rows.length > 0 ? Object.keys(rows[0]).filter((key) => /^[\u0600-\u06FF]$/u.test(key)) : [];
   const totals = letters.map((letter) => ({ letter, count: rows.reduce((sum, row) => sum + (row[letter] ?? 0), 0) }));
-  const chart = drawChart([Plot.barY(totals, { x: 'letter', y: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleY([0])], {
-    x: { domain: letters, label: null, reverse: true },
-    y: { label: 'count', grid: true },
-    width: Math.min(1100, Math.max(320, view.clientWidth || 900)),
-    height: 260,
-    marginLeft: 50,
+  const width = Math.min(1100, Math.max(320, view.clientWidth || 900));
+  // Below some 22 pixels a letter the letters under the bars run into each
+  // other: a narrow page lays the bars across, one letter a line.
+  const across = width < letters.length * 22 + 60;
+  const bars = across
+    ? [Plot.barX(totals, { y: 'letter', x: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleX([0])]
+    : [Plot.barY(totals, { x: 'letter', y: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleY([0])];
+  const chart = drawChart(bars, {
+    ...(across
+      ? { y: { domain: letters, label: null }, x: { label: 'count', grid: true }, height: letters.length * 23 + 50, marginLeft: 36 }
+      : { x: { domain: letters, label: null, reverse: true }, y: { label: 'count', grid: true }, height: 260, marginLeft: 50 }),
+    width,
   });
   chart.setAttribute('aria-label', 'Letters of the rows shown');
   view.append(chart);
@@ -233,11 +255,19 @@ function refresh() {
   }
   $('view').setAttribute('aria-labelledby', `tab-${state.tab}`);
   $('plain').disabled = state.tab !== 'words';
-  $('by').disabled = state.tab !== 'verses' && state.tab !== 'letters';
+  $('by').disabled = !['verses', 'letters', 'compare'].includes(state.tab);
   $('concordance-options').hidden = state.tab !== 'concordance';
+  // compare reads whole files: the row filters and the totals row are not its,
+  // and are put away, which leaves a phone's screen to the comparison.
+  for (const id of ['contains', 'value', 'multiple-of', 'totals']) {
+    $(id).disabled = state.tab === 'compare';
+    $(id).closest('label').hidden = state.tab === 'compare';
+  }
+  $('picker-button').hidden = state.tab === 'compare';
+  $('plain').closest('label').hidden = state.tab === 'compare';
   for (const button of document.querySelectorAll('[data-export]')) {
     const chartExport = button.dataset.export === 'svg' || button.dataset.export === 'png';
-    const offered = chartExport ? ['letters', 'spread'] : ['verses', 'words', 'letters', 'concordance'];
+    const offered = chartExport ? ['letters', 'spread'] : ['verses', 'words', 'letters', 'concordance', 'compare'];
     button.disabled = !loaded || !offered.includes(state.tab);
   }
   if (!loaded) return;
@@ -246,6 +276,7 @@ function refresh() {
   else if (state.tab === 'letters') showTable('Letters', letterChart);
   else if (state.tab === 'spread') showTable('Spread', spreadChart);
   else if (state.tab === 'concordance') showConcordance();
+  else if (state.tab === 'compare') shown = compareTab.show($('view')) && { compare: true };
   else showReports();
   document.body.dataset.refreshes = String(Number(document.body.dataset.refreshes ?? 0) + 1);
 }
@@ -253,6 +284,9 @@ function refresh() {
 function openVerses(bytes, name) {
   const started = performance.now();
   core.writeFile(versesName, bytes);
+  shownTables.clear();
+  chanceRuns.open(bytes);
+  compareTab.forget();
   const run = core.run(['verse-file', '--verses', versesName, '--utf8']);
   $('summary').textContent = decoder.decode(run.out) + decoder.decode(run.err);
   $('file-name').textContent = name;
@@ -264,6 +298,7 @@ function openVerses(bytes, name) {
 
 async function exportShown(format) {
   if (!shown) return;
+  if (shown.compare) return compareTab.exportRows(format);
   const base = state.tab;
   if (format === 'svg' || format === 'png') {
     const svg = shown.chart?.querySelector('svg');
@@ -435,13 +470,16 @@ async function openFromAddress() {
 async function start() {
   const started = performance.now();
   core = await loadCore(createNuvrek);
+  chanceRuns = new ChanceRuns(core);
   timings.start = performance.now() - started;
-  window.nuvrekPage = { core, timings, state, tabs };
+  compareTab = new CompareTab({ core, state, refresh, say });
+  window.nuvrekPage = { core, timings, state, tabs, compareTab, chanceRuns };
   setUpFilters();
   setUpTabs();
   setUpOpening();
   refresh();
   await openFromAddress();
+  await compareTab.openFromAddress();
   document.body.dataset.ready = 'true';
 }
 
