@@ -105,6 +105,33 @@ void LinePieces::assign(const std::vector<CutPiece>& pieces, qsizetype length)
     renumberFrom(0);
 }
 
+void LinePieces::beginAssigning()
+{
+    blocks_.clear();
+    length_ = 0;
+    renumberFrom(0);
+}
+
+void LinePieces::takeBlocks(std::vector<CutPiece>& cut)
+{
+    // Two blocks' pieces stay until the line's end is known, so that the
+    // last blocks are split evenly, as assign() splits them.
+    std::size_t taken = 0;
+    while (cut.size() - taken >= 2 * piecesPerBlock) {
+        blocks_.push_back(blockOf(cut, taken, taken + piecesPerBlock, cut[taken + piecesPerBlock].start));
+        taken += piecesPerBlock;
+    }
+    cut.erase(cut.begin(), cut.begin() + static_cast<std::ptrdiff_t>(taken));
+}
+
+void LinePieces::endAssigning(const std::vector<CutPiece>& rest, qsizetype length)
+{
+    if (!rest.empty())
+        appendBlocks(blocks_, rest, length);
+    length_ = length;
+    renumberFrom(0);
+}
+
 void LinePieces::appendPieces(std::vector<CutPiece>& pieces, std::size_t block, std::size_t from, qsizetype shift) const
 {
     const Block& b = blocks_[block];

@@ -47,6 +47,16 @@ public:
 
     // The pieces of a line of `length` characters, in order, the first at 0.
     void assign(const std::vector<CutPiece>& pieces, qsizetype length);
+    // The same pieces handed over as they are cut, so that they are never
+    // all held in one list: after the pieces go, each call of takeBlocks()
+    // makes blocks of the first of `cut` and takes them out, leaving fewer
+    // than two blocks' pieces in it, and endAssigning() makes the last
+    // blocks of the rest. The pieces are those assign() would keep; only
+    // the blocks may be cut elsewhere. Until endAssigning() the pieces are
+    // not to be read.
+    void beginAssigning();
+    void takeBlocks(std::vector<CutPiece>& cut);
+    void endAssigning(const std::vector<CutPiece>& rest, qsizetype length);
     // Pieces first .. end - 1 become `pieces`, whose starts are in the line as
     // it is now, `lengthChange` characters longer than before. (With none to
     // replace, the pieces go in before `first`, at the cost of the line.)
