@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nuvrek::ui {
 namespace {
@@ -11,6 +12,12 @@ namespace {
 // after an edit joins its neighbour.
 constexpr std::size_t piecesPerBlock = 512;
 constexpr std::size_t fewestPiecesPerBlock = 128;
+
+bool isAFloat(double value)
+{
+    return std::abs(value) <= std::numeric_limits<float>::max()
+           && static_cast<double>(static_cast<float>(value)) == value;
+}
 
 }  // namespace
 
@@ -34,51 +41,96 @@ LinePieces::Block LinePieces::blockOf(const std::vector<CutPiece>& pieces, std::
     block.starts.reserve(count);
     block.levels.reserve(count);
     block.holds.reserve(count);
-    block.advances.reserve(count);
-    block.xs.reserve(count + 1);
+    const bool narrow = std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(from),
+                                    pieces.begin() + static_cast<std::ptrdiff_t>(to),
+                                    [](const CutPiece& piece) { return isAFloat(piece.advance); });
+    if (narrow)
+        block.narrowAdvances.reserve(count);
+    else
+        block.wideAdvances.reserve(count);
+    block.xs.reserve(count / xStep + 1);
     for (std::size_t i = from; i < to; ++i) {
         const CutPiece& piece = pieces[i];
         block.starts.push_back(static_cast<std::int32_t>(piece.start - start));
         block.levels.push_back(piece.level);
         block.holds.push_back(piece.holds);
-        block.advances.push_back(piece.advance);
+        if (narrow)
+            block.narrowAdvances.push_back(static_cast<float>(piece.advance));
+        else
+            block.wideAdvances.push_back(piece.advance);
     }
     measure(block);
     return block;
+}
+
+double LinePieces::advanceOf(const Block& block, std::size_t local)
+{
+    return block.wideAdvances.empty() ? block.narrowAdvances[local] : block.wideAdvances[local];
+}
+
+void LinePieces::setAdvance(Block& block, std::size_t local, double advance)
+{
+    if (block.wideAdvances.empty() && !isAFloat(advance)) {
+        block.wideAdvances.assign(block.narrowAdvances.begin(), block.narrowAdvances.end());
+        block.narrowAdvances = {};
+    }
+    if (block.wideAdvances.empty())
+        block.narrowAdvances[local] = static_cast<float>(advance);
+    else
+        block.wideAdvances[local] = advance;
+}
+
+double LinePieces::step(const Block& block, std::size_t local, double x) const
+{
+    const double advance = advanceOf(block, local);
+    if (advance >= 0)
+        return x + advance;
+    // x goes on from the first tab's end, wherever the block starts.
+    if (static_cast<std::int32_t>(local) == block.firstTab)
+        return 0;
+    return afterTab(x);
+}
+
+double LinePieces::localX(const Block& block, std::size_t local) const
+{
+    if (local >= block.starts.size())
+        return block.endX;
+    std::size_t i = local / xStep * xStep;
+    double x = block.xs[local / xStep];
+    for (; i < local; ++i)
+        x = step(block, i, x);
+    return x;
 }
 
 void LinePieces::measure(Block& block) const
 {
     block.xs.clear();
     block.firstTab = -1;
+    block.beforeFirstTab = 0;
     block.minLevel = block.levels.front();
     block.anyHolds = 0;
     block.allHolds = block.holds.front();
     double x = 0;
     for (std::size_t i = 0; i < block.starts.size(); ++i) {
-        const double advance = block.advances[i];
-        block.xs.push_back(x);
+        if (i % xStep == 0)
+            block.xs.push_back(x);
         block.minLevel = std::min(block.minLevel, block.levels[i]);
         block.anyHolds = static_cast<std::uint8_t>(block.anyHolds | block.holds[i]);
         block.allHolds = static_cast<std::uint8_t>(block.allHolds & block.holds[i]);
-        if (advance >= 0) {
-            x += advance;
-        } else if (block.firstTab < 0) {
-            // x goes on from the tab's end, wherever the block starts.
+        if (block.firstTab < 0 && advanceOf(block, i) < 0) {
             block.firstTab = static_cast<std::int32_t>(i);
-            x = 0;
-        } else {
-            x = afterTab(x);
+            block.beforeFirstTab = x;
         }
+        x = step(block, i, x);
     }
-    block.xs.push_back(x);
+    block.endX = x;
 }
 
 void LinePieces::setShapedAdvance(qsizetype piece, double advance)
 {
     const Place at = place(piece);
     Block& block = blocks_[at.block];
-    block.advances[at.local] = advance;
+    setAdvance(block, at.local, advance);
     block.holds[at.local] = static_cast<std::uint8_t>(block.holds[at.local] & ~widthEstimated);
     measure(block);
     renumberFrom(at.block);
@@ -137,7 +189,7 @@ void LinePieces::appendPieces(std::vector<CutPiece>& pieces, std::size_t block, 
     const Block& b = blocks_[block];
     const qsizetype start = firstColumn_[block] + shift;
     for (std::size_t i = from; i < b.starts.size(); ++i)
-        pieces.push_back({start + b.starts[i], b.advances[i], b.levels[i], b.holds[i]});
+        pieces.push_back({start + b.starts[i], advanceOf(b, i), b.levels[i], b.holds[i]});
 }
 
 void LinePieces::replace(qsizetype first, qsizetype end, const std::vector<CutPiece>& pieces, qsizetype lengthChange)
@@ -166,7 +218,7 @@ void LinePieces::replace(qsizetype first, qsizetype end, const std::vector<CutPi
         const Block& head = blocks_[from.block];
         for (std::size_t i = 0; i < from.local; ++i)
             gathered.push_back(
-                {firstColumn_[from.block] + head.starts[i], head.advances[i], head.levels[i], head.holds[i]});
+                {firstColumn_[from.block] + head.starts[i], advanceOf(head, i), head.levels[i], head.holds[i]});
         gathered.insert(gathered.end(), pieces.begin(), pieces.end());
         appendPieces(gathered, to.block, to.local + 1, lengthChange);
         for (std::size_t b = to.block + 1; b <= lastBlock; ++b)
@@ -226,8 +278,8 @@ double LinePieces::xIn(std::size_t block, std::size_t local) const
 {
     const Block& b = blocks_[block];
     if (b.firstTab < 0 || local <= static_cast<std::size_t>(b.firstTab))
-        return x_[block] + b.xs[local];
-    return afterTab(x_[block] + b.xs[static_cast<std::size_t>(b.firstTab)]) + b.xs[local];
+        return x_[block] + localX(b, local);
+    return afterTab(x_[block] + b.beforeFirstTab) + localX(b, local);
 }
 
 qsizetype LinePieces::start(qsizetype piece) const

@@ -106,15 +106,24 @@ private:
         std::vector<std::int32_t> starts;  // from the block's start
         std::vector<std::uint8_t> levels;
         std::vector<std::uint8_t> holds;
-        std::vector<double> advances;
-        // x before each piece and at the end: from the block's start up to its
-        // first tab, from that tab's end (a tab stop) after it.
+        // The advances, as floats while each is a float's (as the toolkit's
+        // widths, in 64ths of a pixel, are), else as doubles: a line of
+        // millions of pieces keeps half the bytes.
+        std::vector<float> narrowAdvances;
+        std::vector<double> wideAdvances;
+        // x before every xStep-th piece: from the block's start up to its
+        // first tab, from that tab's end (a tab stop) after it. The x of the
+        // pieces between is summed from the one before them, as it was
+        // summed here, so that it is the same to the last bit.
         std::vector<double> xs;
+        double endX = 0;
+        double beforeFirstTab = 0;
         std::int32_t firstTab = -1;
         std::uint8_t minLevel = 0;
         std::uint8_t anyHolds = 0;
         std::uint8_t allHolds = 0;
     };
+    static constexpr std::size_t xStep = 16;
     struct Place {
         std::size_t block;
         std::size_t local;
@@ -135,6 +144,12 @@ private:
     std::size_t blockCount() const { return blocks_.size(); }
     // The block's x and what its pieces hold, from its pieces' advances.
     void measure(Block& block) const;
+    static double advanceOf(const Block& block, std::size_t local);
+    static void setAdvance(Block& block, std::size_t local, double advance);
+    // x before the piece from the block's start, or from its first tab's end.
+    double localX(const Block& block, std::size_t local) const;
+    // x after the piece from x before it.
+    double step(const Block& block, std::size_t local, double x) const;
     double xIn(std::size_t block, std::size_t local) const;
     double afterTab(double x) const;
 
