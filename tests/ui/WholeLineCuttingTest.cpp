@@ -147,4 +147,56 @@ TEST(CutByStretches, OfLinesWithoutStrongLettersOrCharacters)
     }
 }
 
+// Blocks keep the pieces in fewer bytes where they can (starts in 16 bits,
+// advances in 64ths of a pixel) and x before every few pieces: each piece
+// still has the start, level, holds and x it was cut with, to the last bit,
+// with advances of every kind (64ths, tabs, finer, past 1024 pixels), blocks
+// longer than 16 bits reach, and after a piece takes a finer width.
+TEST(LinePiecesKept, AsTheyWereCut)
+{
+    constexpr double tabStop = 80;
+    std::vector<CutPiece> pieces;
+    std::mt19937 random(5);
+    qsizetype start = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint32_t kind = random() % 8;
+        double advance = static_cast<double>(random() % 2000) / 64;
+        if (kind == 0)
+            advance = -1;
+        else if (kind == 1 && i > 2500)
+            advance += 1.0 / 1024;
+        else if (kind == 2 && i > 4000)
+            advance += 1500;
+        pieces.push_back(
+            {start, advance, static_cast<std::uint8_t>(random() % 3), static_cast<std::uint8_t>(random() % 16)});
+        // Pieces of up to 300 characters past the middle: blocks of more
+        // than 65,535.
+        start += 1 + static_cast<qsizetype>(random() % (i > 2500 ? 300 : 20));
+    }
+    LinePieces kept(tabStop);
+    kept.assign(pieces, start);
+    const auto expectAsCut = [&] {
+        ASSERT_EQ(kept.count(), static_cast<qsizetype>(pieces.size()));
+        double x = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto piece = static_cast<qsizetype>(i);
+            ASSERT_EQ(kept.start(piece), pieces[i].start) << "piece " << i;
+            ASSERT_EQ(kept.level(piece), pieces[i].level) << "piece " << i;
+            ASSERT_EQ(kept.holds(piece), pieces[i].holds) << "piece " << i;
+            ASSERT_EQ(kept.x(piece), x) << "piece " << i;
+            ASSERT_EQ(kept.pieceAtColumn(pieces[i].start), piece);
+            x = pieces[i].advance < 0 ? nuvrek::ui::nextTabStop(x, tabStop) : x + pieces[i].advance;
+        }
+        EXPECT_EQ(kept.width(), x);
+    };
+    expectAsCut();
+    for (const std::size_t piece : {std::size_t{10}, std::size_t{3000}, std::size_t{4999}}) {
+        if (pieces[piece].advance < 0)
+            continue;
+        pieces[piece].advance = 3 + 1.0 / 1024;
+        kept.setShapedAdvance(static_cast<qsizetype>(piece), pieces[piece].advance);
+        expectAsCut();
+    }
+}
+
 }  // namespace

@@ -103,13 +103,17 @@ public:
 private:
     struct Block {
         qsizetype length = 0;
-        std::vector<std::int32_t> starts;  // from the block's start
+        // The pieces' starts from the block's start, in 16 bits when the
+        // block is short enough (as every block of real text is).
+        std::vector<std::uint16_t> shortStarts;
+        std::vector<std::int32_t> longStarts;
         std::vector<std::uint8_t> levels;
         std::vector<std::uint8_t> holds;
-        // The advances, as floats while each is a float's (as the toolkit's
-        // widths, in 64ths of a pixel, are), else as doubles: a line of
-        // millions of pieces keeps half the bytes.
-        std::vector<float> narrowAdvances;
+        // The advances in 64ths of a pixel while each is a whole number of
+        // them below 1024 pixels, as the toolkit's widths are, or a tab;
+        // else as they are. A line of millions of pieces keeps a quarter
+        // of the bytes.
+        std::vector<std::uint16_t> fixedAdvances;
         std::vector<double> wideAdvances;
         // x before every xStep-th piece: from the block's start up to its
         // first tab, from that tab's end (a tab stop) after it. The x of the
@@ -122,6 +126,15 @@ private:
         std::uint8_t minLevel = 0;
         std::uint8_t anyHolds = 0;
         std::uint8_t allHolds = 0;
+
+        std::size_t count() const { return levels.size(); }
+        qsizetype startOf(std::size_t local) const
+        {
+            return longStarts.empty() ? shortStarts[local] : longStarts[local];
+        }
+        // The last piece starting at `column` from the block's start or
+        // before it, -1 when none does.
+        std::ptrdiff_t lastStartingBy(qsizetype column) const;
     };
     static constexpr std::size_t xStep = 16;
     struct Place {
@@ -139,7 +152,7 @@ private:
     // The end of a piece from its block's start.
     qsizetype localEnd(const Block& block, std::size_t local) const
     {
-        return local + 1 < block.starts.size() ? block.starts[local + 1] : block.length;
+        return local + 1 < block.count() ? block.startOf(local + 1) : block.length;
     }
     std::size_t blockCount() const { return blocks_.size(); }
     // The block's x and what its pieces hold, from its pieces' advances.
