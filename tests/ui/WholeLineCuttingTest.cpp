@@ -147,6 +147,29 @@ TEST(CutByStretches, OfLinesWithoutStrongLettersOrCharacters)
     }
 }
 
+// Whether each piece kept has the start, level and holds it was cut with,
+// and the x of the advances before it.
+testing::AssertionResult keptAsCut(const LinePieces& kept, const std::vector<CutPiece>& pieces, double tabStop)
+{
+    if (kept.count() != static_cast<qsizetype>(pieces.size()))
+        return testing::AssertionFailure() << kept.count() << " pieces, not " << pieces.size();
+    double x = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto piece = static_cast<qsizetype>(i);
+        if (kept.start(piece) != pieces[i].start || kept.level(piece) != pieces[i].level
+            || kept.holds(piece) != pieces[i].holds || kept.x(piece) != x
+            || kept.pieceAtColumn(pieces[i].start) != piece)
+            return testing::AssertionFailure()
+                   << "piece " << i << ": start " << kept.start(piece) << " level " << int(kept.level(piece))
+                   << " holds " << int(kept.holds(piece)) << " x " << kept.x(piece) << ", not " << pieces[i].start
+                   << " " << int(pieces[i].level) << " " << int(pieces[i].holds) << " " << x;
+        x = pieces[i].advance < 0 ? nuvrek::ui::nextTabStop(x, tabStop) : x + pieces[i].advance;
+    }
+    if (kept.width() != x)
+        return testing::AssertionFailure() << "width " << kept.width() << ", not " << x;
+    return testing::AssertionSuccess();
+}
+
 // Blocks keep the pieces in fewer bytes where they can (starts in 16 bits,
 // advances in 64ths of a pixel) and x before every few pieces: each piece
 // still has the start, level, holds and x it was cut with, to the last bit,
@@ -175,27 +198,13 @@ TEST(LinePiecesKept, AsTheyWereCut)
     }
     LinePieces kept(tabStop);
     kept.assign(pieces, start);
-    const auto expectAsCut = [&] {
-        ASSERT_EQ(kept.count(), static_cast<qsizetype>(pieces.size()));
-        double x = 0;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const auto piece = static_cast<qsizetype>(i);
-            ASSERT_EQ(kept.start(piece), pieces[i].start) << "piece " << i;
-            ASSERT_EQ(kept.level(piece), pieces[i].level) << "piece " << i;
-            ASSERT_EQ(kept.holds(piece), pieces[i].holds) << "piece " << i;
-            ASSERT_EQ(kept.x(piece), x) << "piece " << i;
-            ASSERT_EQ(kept.pieceAtColumn(pieces[i].start), piece);
-            x = pieces[i].advance < 0 ? nuvrek::ui::nextTabStop(x, tabStop) : x + pieces[i].advance;
-        }
-        EXPECT_EQ(kept.width(), x);
-    };
-    expectAsCut();
+    EXPECT_TRUE(keptAsCut(kept, pieces, tabStop));
     for (const std::size_t piece : {std::size_t{10}, std::size_t{3000}, std::size_t{4999}}) {
         if (pieces[piece].advance < 0)
             continue;
         pieces[piece].advance = 3 + 1.0 / 1024;
         kept.setShapedAdvance(static_cast<qsizetype>(piece), pieces[piece].advance);
-        expectAsCut();
+        EXPECT_TRUE(keptAsCut(kept, pieces, tabStop));
     }
 }
 
