@@ -248,7 +248,8 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
         // Which verses hold each word is not kept: the totals row counts its
         // verses by reading the text once more, which holds nothing a word.
         tables.words = buildWordTable(read.text, form, options.convention, VersePairs::dropped);
-        text = std::move(read.text);
+        if (options.totals)
+            text = std::move(read.text);
         source = std::move(read.source);
     }
     const WordTable& table = tables.words;

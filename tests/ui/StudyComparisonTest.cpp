@@ -142,7 +142,8 @@ TEST_F(StudyComparisonTest, TheTabsRowsAndSummaryAreWhatCompareWrites)
         ASSERT_GE(err.size(), summary.size());
         EXPECT_EQ(std::vector<std::string>(err.end() - static_cast<std::ptrdiff_t>(summary.size()), err.end()),
                   summary);
-        EXPECT_TRUE(tab.statusLine().contains(QString::fromStdString(summary.front())));
+        EXPECT_TRUE(parts.status->text().contains(QString::fromStdString(summary.front())))
+            << parts.status->text().toStdString();
     }
     // The chapter the copy changed and the one only in B.
     tab.everyPair->setChecked(false);
