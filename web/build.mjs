@@ -19,17 +19,20 @@ copyFileSync(join(wasmDir, 'nuvrek.wasm'), join(site, 'nuvrek.wasm'));
 copyFileSync('/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf', join(site, 'NotoNaskhArabic-Regular.ttf'));
 copyFileSync(join(here, 'src', 'style.css'), join(site, 'style.css'));
 writeFileSync(join(site, 'index.html'), readFileSync(join(here, 'src', 'index.html')));
-await build({
-  entryPoints: [join(here, 'src', 'main.js')],
-  bundle: true,
-  format: 'esm',
-  minify: true,
-  target: ['es2020'],
-  outfile: join(site, 'app.js'),
-  // The module is loaded beside the bundle, as emscripten wrote it.
-  external: ['./nuvrek.mjs'],
-  logLevel: 'warning',
-});
+// The page's script, and the Web Worker's that runs the chance sentences;
+// each loads the module beside it, as emscripten wrote it.
+for (const [entry, outfile] of [['main.js', 'app.js'], ['chance-worker.js', 'chance-worker.js']]) {
+  await build({
+    entryPoints: [join(here, 'src', entry)],
+    bundle: true,
+    format: 'esm',
+    minify: true,
+    target: ['es2020'],
+    outfile: join(site, outfile),
+    external: ['./nuvrek.mjs'],
+    logLevel: 'warning',
+  });
+}
 
 // The same page as one classic script for a page opened from disk, where
 // Chromium runs no ES module and fetches no wasm (the style sheet and the

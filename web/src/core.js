@@ -5,6 +5,7 @@
 // the options.
 
 const encoder = new TextEncoder();
+const decoder = new TextDecoder();
 
 // The folder in the module's memory where the opened verse file is kept.
 const home = '/study';
@@ -15,12 +16,6 @@ export async function loadCore(createModule, options = {}) {
   module.FS.mkdirTree(home);
   module.FS.chdir(home);
   return new Core(module);
-}
-
-function copyOut(module, which) {
-  const at = module._nuvrek_result(which);
-  const size = module._nuvrek_result_size(which);
-  return module.HEAPU8.slice(at, at + size);
 }
 
 export class Core {
@@ -42,6 +37,17 @@ export class Core {
   // Runs one command line; `stdin` is the selection's bytes. Returns the exit
   // status and the bytes of stdout and stderr.
   run(args, stdin = new Uint8Array()) {
+    return this.#call(args, stdin, (at, size) => this.module.HEAPU8.slice(at, at + size));
+  }
+
+  // Runs one command line as run() does, with stdout and stderr decoded from
+  // UTF-8 where they lie in the module's memory: a table of a thousand rows
+  // that the page parses is not first copied out as bytes.
+  runText(args, stdin = new Uint8Array()) {
+    return this.#call(args, stdin, (at, size) => decoder.decode(this.module.HEAPU8.subarray(at, at + size)));
+  }
+
+  #call(args, stdin, read) {
     const m = this.module;
     const words = args.map((arg) => encoder.encode(arg));
     const size = words.reduce((sum, word) => sum + word.length + 1, 0);
@@ -57,7 +63,8 @@ export class Core {
       }
       m.HEAPU8.set(input, stdinAt);
       const status = m._nuvrek_run(argsAt, words.length, stdinAt, input.length);
-      return { status, out: copyOut(m, 0), err: copyOut(m, 1) };
+      const result = (which) => read(m._nuvrek_result(which), m._nuvrek_result_size(which));
+      return { status, out: result(0), err: result(1) };
     } finally {
       m._free(argsAt);
       m._free(stdinAt);
@@ -106,3 +113,10 @@ export function reportArguments(name, extra = []) {
   return [name, ...(name === 'word-count' ? ['--verses', versesName] : []), '--utf8', ...extra];
 }
 export const report = (core, name, selection, extra = []) => core.run(reportArguments(name, extra), selection);
+
+// A study table as the page shows it: the command line's JSON rows, parsed.
+// Returns { status, rows (null when the run failed), err (text) }.
+export function tableRows(core, args, selection) {
+  const run = core.runText(args, selection);
+  return { status: run.status, rows: run.status === 0 ? JSON.parse(run.out) : null, err: run.err };
+}

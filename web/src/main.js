@@ -2,7 +2,8 @@
 import * as Plot from '@observablehq/plot';
 
 import createNuvrek from './nuvrek.mjs';
-import { concordance, letterTable, loadCore, report, tableArguments, versesName } from './core.js';
+import { concordance, letterTable, loadCore, report, tableArguments, tableRows, versesName } from './core.js';
+import { ChanceRuns } from './chance.js';
 import { CompareTab } from './compare.js';
 import { download, pngBytes, reorderRows, svgBytes, withByteOrderMark } from './exports.js';
 import { Grid, sortedOrder } from './grid.js';
@@ -17,6 +18,11 @@ let core;
 let loaded = false;
 let shown = null; // { args, selection, rows, order, chart }
 let chanceTimer = 0;
+let chanceRuns;
+// The rows of the last few tables shown, by command line and selection: a
+// tab shown again, or a filter typed back, costs no run.
+const shownTables = new Map();
+const shownTablesKept = 8;
 let compareTab;
 
 // The main window's six reports, on a selection of the text.
@@ -52,17 +58,10 @@ function saveState() {
 // The chance sentences of the last table run: what stderr says beyond the
 // verse file's fingerprints.
 function showChance(err) {
-  const lines = decoder
-    .decode(err)
+  const lines = (typeof err === 'string' ? err : decoder.decode(err))
     .split('\n')
     .filter((line) => line && !line.startsWith(`${versesName}: file sha256`));
   $('chance').replaceChildren(...lines.map((line) => Object.assign(document.createElement('p'), { textContent: line })));
-}
-
-function runTable(format, shuffles) {
-  const choices = { ...filterChoices(), format, shuffles };
-  const args = tableArguments(tableReport(), choices);
-  return { args, run: core.run(args, selectionBytes()) };
 }
 
 function drawChart(mark, options) {
@@ -74,17 +73,29 @@ function drawChart(mark, options) {
   return chart;
 }
 
+// The JSON rows of a table with no shuffles, from the last few kept or run afresh.
+function tableShown(args) {
+  const key = `${args.join('\0')}\u0001${state.contains}`;
+  let table = shownTables.get(key);
+  if (table) shownTables.delete(key);
+  else table = tableRows(core, args, selectionBytes());
+  shownTables.set(key, table);
+  if (shownTables.size > shownTablesKept) shownTables.delete(shownTables.keys().next().value);
+  return table;
+}
+
 function showTable(label, extra) {
   const started = performance.now();
-  const { args, run } = runTable('json', 0);
+  const args = tableArguments(tableReport(), { ...filterChoices(), format: 'json', shuffles: 0 });
+  const run = tableShown(args);
   if (run.status !== 0) {
-    say(decoder.decode(run.err));
+    say(run.err);
     shown = null;
     $('view').replaceChildren();
     return;
   }
   say('');
-  const rows = JSON.parse(decoder.decode(run.out));
+  const rows = run.rows;
   const columns = rows.length > 0 ? Object.keys(rows[0]) : [];
   const order = sortedOrder(rows, columns.includes(state.sort) ? state.sort : '', state.descending);
   const ordered = order.map((index) => rows[index]);
@@ -115,7 +126,10 @@ function showTable(label, extra) {
   shown = { args, selection: selectionBytes(), rows, order, chart };
   timings.table = performance.now() - started;
   if (state.multipleOf.trim()) scheduleChance();
-  else $('chance').replaceChildren();
+  else {
+    chanceRuns.forget();
+    $('chance').replaceChildren();
+  }
 }
 
 // The chance sentences take the permutation checks' shuffles: they are
@@ -124,8 +138,8 @@ function scheduleChance() {
   clearTimeout(chanceTimer);
   $('chance').textContent = 'Working out the chance…';
   chanceTimer = setTimeout(() => {
-    const { run } = runTable('json', undefined);
-    showChance(run.err);
+    const args = tableArguments(tableReport(), { ...filterChoices(), format: 'json', shuffles: undefined });
+    chanceRuns.ask(args, selectionBytes(), showChance);
   }, 350);
 }
 
@@ -270,6 +284,8 @@ function refresh() {
 function openVerses(bytes, name) {
   const started = performance.now();
   core.writeFile(versesName, bytes);
+  shownTables.clear();
+  chanceRuns.open(bytes);
   compareTab.forget();
   const run = core.run(['verse-file', '--verses', versesName, '--utf8']);
   $('summary').textContent = decoder.decode(run.out) + decoder.decode(run.err);
@@ -454,9 +470,10 @@ async function openFromAddress() {
 async function start() {
   const started = performance.now();
   core = await loadCore(createNuvrek);
+  chanceRuns = new ChanceRuns(core);
   timings.start = performance.now() - started;
   compareTab = new CompareTab({ core, state, refresh, say });
-  window.nuvrekPage = { core, timings, state, tabs, compareTab };
+  window.nuvrekPage = { core, timings, state, tabs, compareTab, chanceRuns };
   setUpFilters();
   setUpTabs();
   setUpOpening();

@@ -118,6 +118,23 @@ describe('the page on the sample text', () => {
     await context.close();
   });
 
+  test("the chance sentences, worked out in the page's worker, are the command line's", async () => {
+    const { page } = shared;
+    await pickVerseFile(page, 'arabic.txt', sample);
+    await choose(page, { tab: 'verses', multipleOf: '2' }, '');
+    await page.waitForFunction(() => !document.querySelector('#chance').textContent.includes('Working'));
+    const sentences = await page.$$eval('#chance p', (lines) => lines.map((line) => line.textContent));
+    const args = ['verse-table', '--verses', 'verses.txt', '--utf8', '--format', 'json', '--multiple-of', '2'];
+    const expected = native(args, Buffer.alloc(0), { 'verses.txt': sample })
+      .err.toString('utf8')
+      .split('\n')
+      .filter((line) => line && !line.startsWith('verses.txt: file sha256'));
+    assert.ok(expected.some((line) => line.includes('shuffles')), expected.join('\n'));
+    assert.deepEqual(sentences, expected);
+    assert.ok((await page.evaluate(() => window.nuvrekPage.chanceRuns.workerAnswers)) > 0, 'the worker answered');
+    await page.fill('#multiple-of', '');
+  });
+
   test('a word table of 15,000 rows draws only the rows in view, down to the last', async () => {
     const { page } = shared;
     // 15,000 distinct words of three letters, 10 a verse, in Windows-1256.
