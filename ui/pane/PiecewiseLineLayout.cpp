@@ -10,6 +10,7 @@
 
 #include "ui/pane/BidiLevels.h"
 #include "ui/pane/LineShaper.h"
+#include "ui/pane/WholeLineCutting.h"
 
 namespace nuvrek::ui {
 namespace {
@@ -48,11 +49,10 @@ PiecewiseLineLayout::PiecewiseLineLayout(const QString& text, LineShaper& shaper
 void PiecewiseLineLayout::layOutWhole()
 {
     order_.forget();
-    const std::uint8_t* levels = shaper_.bidi().levelsOf(line());
-    std::vector<CutPiece> pieces;
-    int shapingBudget = shaper_.shapedPiecesPerLine();
-    cutPieces(line(), 0, line().size(), levels, shaper_, shapingBudget, pieces);
-    pieces_.assign(pieces, line().size());
+    // Cut beside the pieces there were, which stay if cutting fails.
+    LinePieces laidOut(shaper_.tabStop());
+    cutWholeLine(line(), shaper_, laidOut);
+    pieces_ = std::move(laidOut);
 }
 
 // ---- following an edit ---------------------------------------------------
