@@ -267,8 +267,8 @@ BENCHMARK(BM_TypingInTheVersePane)->Unit(benchmark::kMillisecond);
 // The benchmarks' argument "line": 0 the line of a Nuvrek report of the
 // whole text grown to the size, one right-to-left run of letters and their
 // values from end to end; 1 a run of vowel marks alone; 2 the report's line
-// in brackets, whose pairing may reach across the whole line, so that every
-// edit finds the line's levels anew; 3 ordinary text, verses with their
+// in brackets, a pair reaching across the whole line, which every edit
+// follows; 3 ordinary text, verses with their
 // references run into one line, words of every length, many of them
 // distinct; 4 a run of two million fathas (2 MB in the code page).
 enum class LongLine : std::int64_t { report, marks, bracketed, text, twoMillionFathas };

@@ -363,19 +363,15 @@ bool LineBrackets::followable() const
 // takes its direction from the directions found inside it (counted as
 // running sums at each bracket) and the direction before it, resolved
 // brackets counting as strong.
-std::optional<std::vector<LineBrackets::Resolved>> LineBrackets::resolve() const
+bool LineBrackets::resolveInto(std::vector<Resolved>& resolved)
 {
     if (!followable())
-        return std::nullopt;
-    struct Met {
-        std::int32_t lefts = 0;
-        std::int32_t rights = 0;
-        std::int32_t partner = -1;
-        std::uint16_t closing = 0;
-        bool opening = false;
-    };
-    std::vector<Met> met;
-    std::vector<std::size_t> open;
+        return false;
+    std::size_t count = 0;
+    for (const Block& block : blocks_)
+        count += block.brackets.size();
+    met_.resize(count);
+    open_.clear();
     Context context;
     std::int32_t lefts = 0;
     std::int32_t rights = 0;
@@ -384,70 +380,68 @@ std::optional<std::vector<LineBrackets::Resolved>> LineBrackets::resolve() const
         lefts += (found & foundLeft) != 0 ? 1 : 0;
         rights += (found & foundRight) != 0 ? 1 : 0;
     };
+    std::size_t index = 0;
     for (const Block& block : blocks_) {
         for (const Bracket& bracket : block.brackets) {
             pass(bracket.before);
-            const std::size_t index = met.size();
-            met.push_back({lefts, rights, -1, bracket.closing, bracket.opening});
+            met_[index] = {lefts, rights, -1, bracket.closing, bracket.opening, Direction::none};
             if (bracket.opening) {
-                if (open.size() == deepestNesting)
-                    return std::nullopt;
-                open.push_back(index);
+                if (open_.size() == deepestNesting)
+                    return false;
+                open_.push_back(index++);
                 continue;
             }
-            for (std::size_t k = open.size(); k-- > 0;) {
-                Met& opening = met[open[k]];
+            for (std::size_t k = open_.size(); k-- > 0;) {
+                Met& opening = met_[open_[k]];
                 if (opening.closing != bracket.closing)
                     continue;
                 opening.partner = static_cast<std::int32_t>(index);
-                met[index].partner = static_cast<std::int32_t>(open[k]);
-                open.resize(k);
+                met_[index].partner = static_cast<std::int32_t>(open_[k]);
+                open_.resize(k);
                 break;
             }
+            ++index;
         }
         pass(block.after);
     }
 
-    std::vector<Resolved> resolved(met.size());
-    std::vector<Direction> directions(met.size(), Direction::none);
+    resolved.resize(count);
     context = Context{};
-    std::size_t index = 0;
+    index = 0;
     for (std::size_t b = 0; b < blocks_.size(); ++b) {
         for (const Bracket& bracket : blocks_[b].brackets) {
             applied(bracket.before, context);
-            const Met& here = met[index];
+            Met& here = met_[index];
             if (here.opening && here.partner >= 0) {
-                const Met& closing = met[static_cast<std::size_t>(here.partner)];
-                Direction direction = Direction::none;
+                Met& closing = met_[static_cast<std::size_t>(here.partner)];
                 if (closing.lefts > here.lefts)
-                    direction = Direction::leftToRight;
+                    here.direction = Direction::leftToRight;
                 else if (closing.rights > here.rights)
-                    direction = context.right ? Direction::rightToLeft : Direction::leftToRight;
-                directions[index] = direction;
-                directions[static_cast<std::size_t>(here.partner)] = direction;
+                    here.direction = context.right ? Direction::rightToLeft : Direction::leftToRight;
+                closing.direction = here.direction;
             }
-            if (directions[index] != Direction::none)
-                context.right = directions[index] == Direction::rightToLeft;
-            resolved[index] = {starts_[b] + bracket.offset, directions[index]};
+            if (here.direction != Direction::none)
+                context.right = here.direction == Direction::rightToLeft;
+            resolved[index] = {starts_[b] + bracket.offset, here.direction};
             ++index;
         }
         applied(blocks_[b].after, context);
     }
-    return resolved;
+    return true;
 }
 
-bool LineBrackets::pairsChanged(std::vector<qsizetype>& changed)
+bool LineBrackets::pairsChanged(std::vector<qsizetype>& changed, std::size_t most)
 {
-    std::optional<std::vector<Resolved>> now = resolve();
-    bool comparable = now && resolved_ && untold_ && !editsMissed_;
+    const bool known = resolveInto(fresh_);
+    bool comparable = known && resolvedKnown_ && untold_ && !editsMissed_;
     if (comparable) {
-        const std::vector<Resolved>& before = *resolved_;
-        const std::vector<Resolved>& after = *now;
+        const std::vector<Resolved>& before = resolved_;
+        const std::vector<Resolved>& after = fresh_;
         const Edit edit = *untold_;
         const qsizetype shift = edit.inserted - edit.removed;
         std::size_t i = 0;
         std::size_t j = 0;
-        for (; i < before.size() && before[i].column < edit.column; ++i, ++j) {
+        for (; i < before.size() && before[i].column < edit.column && changed.size() <= most; ++i, ++j) {
             if (j == after.size() || after[j].column != before[i].column) {
                 comparable = false;
                 break;
@@ -459,7 +453,9 @@ bool LineBrackets::pairsChanged(std::vector<qsizetype>& changed)
             ++i;
         while (j < after.size() && after[j].column < edit.column + edit.inserted)
             ++j;
-        for (; comparable && i < before.size(); ++i, ++j) {
+        if (changed.size() > most)
+            i = before.size();
+        for (; comparable && i < before.size() && changed.size() <= most; ++i, ++j) {
             if (j == after.size() || after[j].column != before[i].column + shift) {
                 comparable = false;
                 break;
@@ -467,11 +463,12 @@ bool LineBrackets::pairsChanged(std::vector<qsizetype>& changed)
             if (after[j].direction != before[i].direction)
                 changed.push_back(after[j].column);
         }
-        comparable = comparable && j == after.size();
+        comparable = comparable && (j == after.size() || changed.size() > most);
     }
     if (!comparable)
         changed.clear();
-    resolved_ = std::move(now);
+    resolved_.swap(fresh_);
+    resolvedKnown_ = known;
     untold_.reset();
     editsMissed_ = false;
     return comparable;

@@ -49,8 +49,9 @@ public:
     // brackets outside the edit whose pair resolves otherwise than before
     // it, or lost or found a pair. False when the brackets cannot be
     // followed alone, or when the resolution before the edit is not known
-    // (no call since the line was scanned, or edits between untold).
-    bool pairsChanged(std::vector<qsizetype>& changed);
+    // (no call since the line was scanned, or edits between untold). Past
+    // `most` brackets changed, the rest are not looked for.
+    bool pairsChanged(std::vector<qsizetype>& changed, std::size_t most);
 
     // A stretch of the line laid out with the rest reduced around it: the
     // line's [first, end), after `before` and followed by `after` (strong
@@ -65,17 +66,23 @@ public:
     // stretch's first character is in it.
     QString withContext(QStringView line, const std::vector<Stretch>& stretches, std::vector<qsizetype>& starts) const;
 
+private:
     // How a pair resolved: no direction, left to right, right to left.
     enum class Direction : std::uint8_t { none, leftToRight, rightToLeft };
     struct Resolved {
         qsizetype column = 0;
         Direction direction = Direction::none;
     };
-    // Every bracket of the line now with its pair's direction (none when
-    // unpaired); nullopt when the brackets cannot be followed alone.
-    std::optional<std::vector<Resolved>> resolve() const;
-
-private:
+    // A bracket met in pairing: the running sums of the directions found
+    // before it, its partner, and its pair's direction.
+    struct Met {
+        std::int32_t lefts = 0;
+        std::int32_t rights = 0;
+        std::int32_t partner = -1;
+        std::uint16_t closing = 0;
+        bool opening = false;
+        Direction direction = Direction::none;
+    };
     struct Bracket {
         std::int32_t offset = 0;    // from its block's start
         std::uint16_t closing = 0;  // the closing bracket it is or pairs with
@@ -98,10 +105,20 @@ private:
     static void appendBlocks(std::vector<Block>& blocks, QStringView line, qsizetype from, qsizetype to);
     void renumber();
     bool followable() const;
+    // Every bracket of the line now with its pair's direction (none when
+    // unpaired) into `resolved`; false when the brackets cannot be
+    // followed alone.
+    bool resolveInto(std::vector<Resolved>& resolved);
 
     std::vector<Block> blocks_;
     std::vector<qsizetype> starts_;  // of each block, and the line's length
-    std::optional<std::vector<Resolved>> resolved_;
+    // The brackets as last resolved, and the memory of the next resolution,
+    // kept from edit to edit.
+    std::vector<Resolved> resolved_;
+    std::vector<Resolved> fresh_;
+    bool resolvedKnown_ = false;
+    std::vector<Met> met_;
+    std::vector<std::size_t> open_;
     std::optional<Edit> untold_;  // the edit since the last resolution
     bool editsMissed_ = false;
 };

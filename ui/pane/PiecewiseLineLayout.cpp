@@ -14,6 +14,10 @@
 namespace nuvrek::ui {
 namespace {
 
+// Brackets whose pairs an edit turned, past which the line's levels are
+// found whole.
+constexpr std::size_t mostFarBrackets = 1024;
+
 bool isSpace(QChar c)
 {
     return c == u' ';
@@ -104,8 +108,10 @@ PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsAfter(const Edit& edit
         // whole line; the next ones follow them.
         if (!brackets_)
             brackets_.emplace(line());
-        if (brackets_->pairsChanged(farBrackets_))
+        // Pairs turned all over the line are found in the whole line at once.
+        if (brackets_->pairsChanged(farBrackets_, mostFarBrackets) && farBrackets_.size() <= mostFarBrackets)
             return levelsOfTheWindow(edit, markAfterTook, true);
+        farBrackets_.clear();
         return levelsOfTheWholeLine();
     }
     return levelsOfTheWindow(edit, markAfterTook, false);
@@ -192,12 +198,6 @@ void PiecewiseLineLayout::followFarBrackets()
         if (levels.first < levels.end)
             cutAnew(levels, Edit{levels.first, 0, 0});
     };
-    // So many that the stretches may cover much of the line.
-    if (farBrackets_.size() > 16 * mostStretches) {
-        NewLevels levels = levelsOfTheWholeLine();
-        apply(levels);
-        return;
-    }
     std::vector<LineBrackets::Stretch> stretches;
     for (const qsizetype bracket : farBrackets_) {
         const qsizetype strong =
