@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace nuvrek::ui {
 namespace {
@@ -187,31 +188,33 @@ constexpr char16_t arabicStandIn = u'\u0628';
 constexpr char16_t europeanDigit = u'1';
 constexpr char16_t arabicDigit = u'\u0663';
 
-// At most three characters doing to the brackets what the run does after
-// `context`, which it moves on.
-void appendReduced(std::uint16_t summary, Context& context, QString& out)
+// A run with letters: the last letter, after a letter of each direction
+// the run holds and that one does not stand for, and an Arabic digit after
+// a left-to-right last letter when a number right to left follows it.
+void appendReducedLetters(std::uint16_t summary, int found, QString& out)
 {
-    const Context before = context;
-    const int found = applied(summary, context);
-    if ((summary & run::hasLetter) != 0) {
-        const std::uint16_t last = lastLetterOf(summary);
-        const bool endsRight = (summary & run::endsRight) != 0;
-        const bool tailLeft = last == leftLetter;
-        const bool tailRight = last != leftLetter || endsRight;
-        if ((found & foundLeft) != 0 && !tailLeft)
-            out.append(QChar(leftStandIn));
-        if ((found & foundRight) != 0 && !tailRight)
-            out.append(QChar(rightStandIn));
-        if (last == leftLetter) {
-            out.append(QChar(leftStandIn));
-            // A number right to left after the letter: an Arabic one.
-            if (endsRight)
-                out.append(QChar(arabicDigit));
-        } else {
-            out.append(QChar(last == rightLetter ? rightStandIn : arabicStandIn));
-        }
+    const std::uint16_t last = lastLetterOf(summary);
+    const bool endsRight = (summary & run::endsRight) != 0;
+    const bool tailLeft = last == leftLetter;
+    const bool tailRight = last != leftLetter || endsRight;
+    if ((found & foundLeft) != 0 && !tailLeft)
+        out.append(QChar(leftStandIn));
+    if ((found & foundRight) != 0 && !tailRight)
+        out.append(QChar(rightStandIn));
+    if (last != leftLetter) {
+        out.append(QChar(last == rightLetter ? rightStandIn : arabicStandIn));
         return;
     }
+    out.append(QChar(leftStandIn));
+    if (endsRight)
+        out.append(QChar(arabicDigit));
+}
+
+// A run of numbers alone after `before`: right to left all after a
+// right-to-left letter; else a European digit for European numbers, an
+// Arabic one for Arabic numbers, the last kind last.
+void appendReducedNumbers(std::uint16_t summary, const Context& before, QString& out)
+{
     const bool european = (summary & run::europeanBefore) != 0;
     const bool arabic = (summary & run::arabicBefore) != 0;
     if (!european && !arabic)
@@ -225,6 +228,18 @@ void appendReduced(std::uint16_t summary, Context& context, QString& out)
         out.append(arabicLast ? QStringView(u"1\u0663") : QStringView(u"\u06631"));
     else
         out.append(QChar(european ? europeanDigit : arabicDigit));
+}
+
+// At most three characters doing to the brackets what the run does after
+// `context`, which it moves on.
+void appendReduced(std::uint16_t summary, Context& context, QString& out)
+{
+    const Context before = context;
+    const int found = applied(summary, context);
+    if ((summary & run::hasLetter) != 0)
+        appendReducedLetters(summary, found, out);
+    else
+        appendReducedNumbers(summary, before, out);
 }
 
 // Characters from..to - 1, each reduced run between brackets and the
@@ -363,10 +378,8 @@ bool LineBrackets::followable() const
 // takes its direction from the directions found inside it (counted as
 // running sums at each bracket) and the direction before it, resolved
 // brackets counting as strong.
-bool LineBrackets::resolveInto(std::vector<Resolved>& resolved)
+bool LineBrackets::pairUp()
 {
-    if (!followable())
-        return false;
     std::size_t count = 0;
     for (const Block& block : blocks_)
         count += block.brackets.size();
@@ -375,39 +388,49 @@ bool LineBrackets::resolveInto(std::vector<Resolved>& resolved)
     Context context;
     std::int32_t lefts = 0;
     std::int32_t rights = 0;
-    const auto pass = [&](std::uint16_t summary) {
-        const int found = applied(summary, context);
-        lefts += (found & foundLeft) != 0 ? 1 : 0;
-        rights += (found & foundRight) != 0 ? 1 : 0;
-    };
     std::size_t index = 0;
     for (const Block& block : blocks_) {
         for (const Bracket& bracket : block.brackets) {
-            pass(bracket.before);
+            const int found = applied(bracket.before, context);
+            lefts += (found & foundLeft) != 0 ? 1 : 0;
+            rights += (found & foundRight) != 0 ? 1 : 0;
             met_[index] = {lefts, rights, -1, bracket.closing, bracket.opening, Direction::none};
             if (bracket.opening) {
                 if (open_.size() == deepestNesting)
                     return false;
-                open_.push_back(index++);
-                continue;
-            }
-            for (std::size_t k = open_.size(); k-- > 0;) {
-                Met& opening = met_[open_[k]];
-                if (opening.closing != bracket.closing)
-                    continue;
-                opening.partner = static_cast<std::int32_t>(index);
-                met_[index].partner = static_cast<std::int32_t>(open_[k]);
-                open_.resize(k);
-                break;
+                open_.push_back(index);
+            } else {
+                closePair(index);
             }
             ++index;
         }
-        pass(block.after);
+        const int found = applied(block.after, context);
+        lefts += (found & foundLeft) != 0 ? 1 : 0;
+        rights += (found & foundRight) != 0 ? 1 : 0;
     }
+    return true;
+}
 
-    resolved.resize(count);
-    context = Context{};
-    index = 0;
+void LineBrackets::closePair(std::size_t closing)
+{
+    for (std::size_t k = open_.size(); k-- > 0;) {
+        Met& opening = met_[open_[k]];
+        if (opening.closing != met_[closing].closing)
+            continue;
+        opening.partner = static_cast<std::int32_t>(closing);
+        met_[closing].partner = static_cast<std::int32_t>(open_[k]);
+        open_.resize(k);
+        return;
+    }
+}
+
+bool LineBrackets::resolveInto(std::vector<Resolved>& resolved)
+{
+    if (!followable() || !pairUp())
+        return false;
+    resolved.resize(met_.size());
+    Context context;
+    std::size_t index = 0;
     for (std::size_t b = 0; b < blocks_.size(); ++b) {
         for (const Bracket& bracket : blocks_[b].brackets) {
             applied(bracket.before, context);
@@ -433,38 +456,7 @@ bool LineBrackets::resolveInto(std::vector<Resolved>& resolved)
 bool LineBrackets::pairsChanged(std::vector<qsizetype>& changed, std::size_t most)
 {
     const bool known = resolveInto(fresh_);
-    bool comparable = known && resolvedKnown_ && untold_ && !editsMissed_;
-    if (comparable) {
-        const std::vector<Resolved>& before = resolved_;
-        const std::vector<Resolved>& after = fresh_;
-        const Edit edit = *untold_;
-        const qsizetype shift = edit.inserted - edit.removed;
-        std::size_t i = 0;
-        std::size_t j = 0;
-        for (; i < before.size() && before[i].column < edit.column && changed.size() <= most; ++i, ++j) {
-            if (j == after.size() || after[j].column != before[i].column) {
-                comparable = false;
-                break;
-            }
-            if (after[j].direction != before[i].direction)
-                changed.push_back(after[j].column);
-        }
-        while (i < before.size() && before[i].column < edit.column + edit.removed)
-            ++i;
-        while (j < after.size() && after[j].column < edit.column + edit.inserted)
-            ++j;
-        if (changed.size() > most)
-            i = before.size();
-        for (; comparable && i < before.size() && changed.size() <= most; ++i, ++j) {
-            if (j == after.size() || after[j].column != before[i].column + shift) {
-                comparable = false;
-                break;
-            }
-            if (after[j].direction != before[i].direction)
-                changed.push_back(after[j].column);
-        }
-        comparable = comparable && (j == after.size() || changed.size() > most);
-    }
+    const bool comparable = known && resolvedKnown_ && untold_ && !editsMissed_ && compared(changed, most);
     if (!comparable)
         changed.clear();
     resolved_.swap(fresh_);
@@ -472,6 +464,37 @@ bool LineBrackets::pairsChanged(std::vector<qsizetype>& changed, std::size_t mos
     untold_.reset();
     editsMissed_ = false;
     return comparable;
+}
+
+// The brackets before the edit are where they were, those after it moved
+// by what it added; those it took out or put in are its own.
+bool LineBrackets::compared(std::vector<qsizetype>& changed, std::size_t most) const
+{
+    const std::vector<Resolved>& before = resolved_;
+    const std::vector<Resolved>& after = fresh_;
+    const Edit edit = *untold_;
+    const auto compare = [&](std::size_t& i, std::size_t& j, qsizetype shift, qsizetype end) {
+        for (; i < before.size() && before[i].column < end && changed.size() <= most; ++i, ++j) {
+            if (j == after.size() || after[j].column != before[i].column + shift)
+                return false;
+            if (after[j].direction != before[i].direction)
+                changed.push_back(after[j].column);
+        }
+        return true;
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    if (!compare(i, j, 0, edit.column))
+        return false;
+    if (changed.size() > most)
+        return true;
+    while (i < before.size() && before[i].column < edit.column + edit.removed)
+        ++i;
+    while (j < after.size() && after[j].column < edit.column + edit.inserted)
+        ++j;
+    if (!compare(i, j, edit.inserted - edit.removed, std::numeric_limits<qsizetype>::max()))
+        return false;
+    return j == after.size() || changed.size() > most;
 }
 
 QString LineBrackets::withContext(QStringView line, const std::vector<Stretch>& stretches,

@@ -109,6 +109,15 @@ private:
     // unpaired) into `resolved`; false when the brackets cannot be
     // followed alone.
     bool resolveInto(std::vector<Resolved>& resolved);
+    // Pairs the brackets into met_: false when nested too deep.
+    bool pairUp();
+    // The bracket met_[closing] closes the nearest opening one still open
+    // that it closes, if any, and those opened after that stay unpaired.
+    void closePair(std::size_t closing);
+    // The columns of the brackets the last edit did not touch whose pairs
+    // resolved otherwise (up to `most` and one more); false when the
+    // brackets do not match up.
+    bool compared(std::vector<qsizetype>& changed, std::size_t most) const;
 
     std::vector<Block> blocks_;
     std::vector<qsizetype> starts_;  // of each block, and the line's length

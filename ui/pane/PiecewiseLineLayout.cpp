@@ -58,6 +58,18 @@ void PiecewiseLineLayout::layOutWhole()
     int shapingBudget = shaper_.shapedPiecesPerLine();
     cutPieces(line(), 0, line().size(), levels, shaper_, shapingBudget, pieces);
     pieces_.assign(pieces, line().size());
+    followBrackets();
+}
+
+// A line whose brackets matter to its levels has them scanned and paired
+// as it is laid out, so that its first edit is followed too.
+void PiecewiseLineLayout::followBrackets()
+{
+    if (!pieces_.anyHolds(holdsFarReaching) || !pieces_.anyHolds(holdsRightToLeft))
+        return;
+    brackets_.emplace(line());
+    std::vector<qsizetype> none;
+    brackets_->pairsChanged(none, 0);
 }
 
 // ---- following an edit ---------------------------------------------------
@@ -164,24 +176,32 @@ PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWindow(const Edit
 
     const char16_t standInBefore = isStrong(firstStandsIn) ? standInFor(firstStandsIn) : 0;
     const char16_t standInAfter = isStrong(endStandsIn) ? standInFor(endStandsIn) : 0;
+    return levelsOfTheStretch({first, end, standInBefore, standInAfter}, withBrackets);
+}
+
+PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheStretch(const LineBrackets::Stretch& stretch,
+                                                                       bool withBrackets) const
+{
+    const QStringView text = line();
     QString window;
-    qsizetype start = standInBefore != 0 ? 1 : 0;
+    qsizetype start = stretch.before != 0 ? 1 : 0;
     if (withBrackets) {
         std::vector<qsizetype> starts;
-        window = brackets_->withContext(text, {LineBrackets::Stretch{first, end, standInBefore, standInAfter}}, starts);
+        window = brackets_->withContext(text, {stretch}, starts);
         start = starts.front();
     } else {
-        window.reserve(end - first + 2);
-        if (standInBefore != 0)
-            window.append(QChar(standInBefore));
-        window.append(text.sliced(first, end - first));
-        if (standInAfter != 0)
-            window.append(QChar(standInAfter));
+        window.reserve(stretch.end - stretch.first + 2);
+        if (stretch.before != 0)
+            window.append(QChar(stretch.before));
+        window.append(text.sliced(stretch.first, stretch.end - stretch.first));
+        if (stretch.after != 0)
+            window.append(QChar(stretch.after));
     }
     const std::uint8_t* levels = shaper_.bidi().levelsOf(window);
-    NewLevels found{first, end, std::vector<std::uint8_t>(static_cast<std::size_t>(end - first))};
+    const qsizetype length = stretch.end - stretch.first;
+    NewLevels found{stretch.first, stretch.end, std::vector<std::uint8_t>(static_cast<std::size_t>(length))};
     if (levels)
-        std::copy(levels + start, levels + start + (end - first), found.levels.begin());
+        std::copy(levels + start, levels + start + length, found.levels.begin());
     return found;
 }
 

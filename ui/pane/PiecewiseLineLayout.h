@@ -81,6 +81,8 @@ private:
     // With `withBrackets`, the window is laid out with the line's brackets
     // around it, reduced.
     NewLevels levelsOfTheWindow(const Edit& edit, BidiKind markAfterTook, bool withBrackets) const;
+    NewLevels levelsOfTheStretch(const LineBrackets::Stretch& stretch, bool withBrackets) const;
+    void followBrackets();
     // After an edit was cut anew: the stretches around the brackets outside
     // it whose pairs now resolve otherwise take their levels.
     void followFarBrackets();
