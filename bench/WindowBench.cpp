@@ -20,7 +20,10 @@ void ensureApplication()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
+    // Never destroyed: as a static it would go at exit after the toolkit's
+    // own globals made since (its input devices), and crash on them.
+    static const QApplication* const application = new QApplication(argc, argv);
+    (void)application;
     // The offscreen platform warns at every window shown.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (!message.contains(QStringLiteral("propagateSizeHints")) && !message.contains(QStringLiteral("raise()"))

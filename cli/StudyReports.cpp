@@ -238,22 +238,29 @@ std::string wordTableReport(std::string_view selection, const ReportContext& con
     // words alone are read straight from the text, which no index is made of.
     StudyTables tables;
     tables::TableSource source;
+    Text text;
     if (options.filter.multipleOf) {
         CountedVerses verses = loadVerseLines(context);
         tables = buildStudyTables(std::move(verses.lines), form, options.convention);
         source = std::move(verses.source);
     } else {
         CountedText read = loadVerseText(context);
-        // Which verses hold each word is read only by the totals row.
-        tables.words = buildWordTable(read.text, form, options.convention,
-                                      options.totals ? VersePairs::kept : VersePairs::dropped);
+        // Which verses hold each word is not kept: the totals row counts its
+        // verses by reading the text once more, which holds nothing a word.
+        tables.words = buildWordTable(read.text, form, options.convention, VersePairs::dropped);
+        if (options.totals)
+            text = std::move(read.text);
         source = std::move(read.source);
     }
     const WordTable& table = tables.words;
     const TextPieces pieces = piecesIfAsked(tables.verses, options);
     std::vector<std::int32_t> rows =
         keptRows(filterWordRows(table, form, pieces, selectWords(table, selection, form), options.filter), context);
-    const WordListing listing(table, std::move(rows), totalsOf(options));
+    std::optional<std::int64_t> versesHoldingRows;
+    if (options.totals && !options.filter.multipleOf)
+        versesHoldingRows =
+            versesHoldingAny(text, form, WordRowTest(selection, form, options.filter, options.convention));
+    const WordListing listing(table, std::move(rows), totalsOf(options), versesHoldingRows);
     return written(listing, source, context);
 }
 
@@ -344,13 +351,15 @@ std::string conventionSweepReport(std::string_view selection, const ReportContex
 void concordanceReport(std::string_view selection, const ReportContext& context, const OutputSink& out)
 {
     const Options& options = context.options;
-    const CountedVerses verses = loadVerseLines(context);
+    // Read line by line from the text itself: no index of its lines is made,
+    // which on a text of empty lines would be most of the memory.
+    const CountedText verses = loadVerseText(context);
     tables::TableStream table(
         tables::TableWriter(options.format, tsvTextOf(options), concordanceColumns(), verses.source), out);
     ConcordanceCuts cuts;
     if (options.sort == ConcordanceSort::line) {
         // Each row is written as it is made: only the verses are held.
-        forEachConcordanceRow(verses.lines, selection, options.context,
+        forEachConcordanceRow(verses.text, selection, options.context,
                               [&](const ConcordanceRow& row, const ConcordanceRowWords&) {
                                   table.row(row.cells());
                                   cuts.count(row);
@@ -358,7 +367,7 @@ void concordanceReport(std::string_view selection, const ReportContext& context,
     } else {
         // Held compactly, with the words of the one side they are sorted by.
         const bool before = options.sort == ConcordanceSort::before;
-        Concordance concordance = buildConcordance(verses.lines, selection, options.context, {before, !before});
+        Concordance concordance = buildConcordance(verses.text, selection, options.context, {before, !before});
         sortConcordance(concordance, options.sort);
         for (std::size_t i = 0; i < concordance.size(); ++i)
             table.row(concordance.row(i).cells());

@@ -103,6 +103,14 @@
         <source>%1 rows shown; %2</source>
         <translation>الصفوف المعروضة: %1؛ %2</translation>
     </message>
+    <message>
+        <source>by chapter</source>
+        <translation>حسب الفصل</translation>
+    </message>
+    <message>
+        <source>The chapters of the two texts paired by name and their figures compared, not the verses</source>
+        <translation>فصول النصين مقترنة بأسمائها وأرقامها مقارنة، لا الآيات</translation>
+    </message>
 </context>
 <context>
     <name>ConventionMenu</name>

@@ -103,6 +103,14 @@
         <source>%1 rows shown; %2</source>
         <translation>%1 satır gösteriliyor; %2</translation>
     </message>
+    <message>
+        <source>by chapter</source>
+        <translation>bölüme göre</translation>
+    </message>
+    <message>
+        <source>The chapters of the two texts paired by name and their figures compared, not the verses</source>
+        <translation>Ayetler değil, iki metnin bölümleri adlarına göre eşlenir ve sayıları karşılaştırılır</translation>
+    </message>
 </context>
 <context>
     <name>ConventionMenu</name>

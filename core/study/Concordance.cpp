@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <stdexcept>
 
+#include "core/errors.h"
 #include "core/study/Reference.h"
 #include "core/text/Thousands.h"
 #include "core/words/SplitWords.h"
@@ -264,8 +266,13 @@ std::string concordanceCutNotice(const ConcordanceCuts& cuts)
            + (cuts.matches + cuts.contexts == 1 ? "is" : "are") + " cut short, an ellipsis where each was cut";
 }
 
-void forEachConcordanceRow(const TextLines& verses, std::string_view selection, std::size_t context,
-                           const std::function<void(const ConcordanceRow&, const ConcordanceRowWords&)>& onRow)
+namespace {
+
+// The rows of the lines `forEachLine` gives, calling `onLine(i, line)` for
+// each line of the verses in order.
+template <typename ForEachLine>
+void forEachRowOfLines(ForEachLine&& forEachLine, std::string_view selection, std::size_t context,
+                       const std::function<void(const ConcordanceRow&, const ConcordanceRowWords&)>& onRow)
 {
     SubstringFinder finder(selection);
     const std::size_t patternSize = finder.pattern().size();
@@ -274,15 +281,13 @@ void forEachConcordanceRow(const TextLines& verses, std::string_view selection, 
     Text reference;
     std::vector<std::string_view> beforeWords;
     std::vector<std::string_view> afterWords;
-    const std::int32_t lineCount = verses.count();
-    for (std::int32_t i = 0; i < lineCount; ++i) {
-        const std::string_view line = verses.fullLine(i);
+    forEachLine([&](std::int32_t i, std::string_view line) {
         const LineReference found = findReference(line);
         // The text ends at a NUL byte, as everywhere a verse is read.
         const std::string_view text = upToFirstNul(line.substr(found.textStart));
         std::size_t at = finder.findIn(text);
         if (at == std::string_view::npos)
-            continue;
+            return;
         reference.clear();
         if (found.present()) {
             reference += found.chapter;
@@ -299,7 +304,38 @@ void forEachConcordanceRow(const TextLines& verses, std::string_view selection, 
             rows.make(at, at + patternSize, row, beforeWords, afterWords);
             onRow(row, {beforeWords, afterWords});
         }
-    }
+    });
+}
+
+}  // namespace
+
+void forEachConcordanceRow(const TextLines& verses, std::string_view selection, std::size_t context,
+                           const std::function<void(const ConcordanceRow&, const ConcordanceRowWords&)>& onRow)
+{
+    const auto eachLine = [&](const auto& onLine) {
+        const std::int32_t lineCount = verses.count();
+        for (std::int32_t i = 0; i < lineCount; ++i)
+            onLine(i, verses.fullLine(i));
+    };
+    forEachRowOfLines(eachLine, selection, context, onRow);
+}
+
+void forEachConcordanceRow(std::string_view verseText, std::string_view selection, std::size_t context,
+                           const std::function<void(const ConcordanceRow&, const ConcordanceRowWords&)>& onRow)
+{
+    // The lines as a line list of the text would number them: a break at the
+    // very end starts no line.
+    const auto eachLine = [&](const auto& onLine) {
+        std::int32_t i = 0;
+        for (std::size_t at = 0; at < verseText.size(); ++i) {
+            if (i == std::numeric_limits<std::int32_t>::max())
+                throw ETextTooLarge::moreLinesThan(static_cast<std::size_t>(i));
+            const LineBreak lineBreak = nextLineBreak(verseText, at);
+            onLine(i, verseText.substr(at, lineBreak.end - at));
+            at = lineBreak.found() ? lineBreak.next : verseText.size();
+        }
+    };
+    forEachRowOfLines(eachLine, selection, context, onRow);
 }
 
 // A verse's record: its line, then its reference. A row's record: the key
@@ -408,6 +444,18 @@ Concordance buildConcordance(const TextLines& verses, std::string_view selection
     forEachConcordanceRow(verses, selection, context, [&](const ConcordanceRow& row, const ConcordanceRowWords& words) {
         concordance.add(row, words);
     });
+    return concordance;
+}
+
+Concordance buildConcordance(std::string_view verseText, std::string_view selection, std::size_t context,
+                             SortableSides sortable)
+{
+    Concordance concordance;
+    concordance.text_ = verseText.data();
+    concordance.sortable_ = sortable;
+    forEachConcordanceRow(
+        verseText, selection, context,
+        [&](const ConcordanceRow& row, const ConcordanceRowWords& words) { concordance.add(row, words); });
     return concordance;
 }
 

@@ -92,6 +92,11 @@ struct ConcordanceRowWords {
 // occurrence itself.
 void forEachConcordanceRow(const TextLines& verses, std::string_view selection, std::size_t context,
                            const std::function<void(const ConcordanceRow&, const ConcordanceRowWords&)>& onRow);
+// The same rows, read line by line straight from a verse text (its breaks CR
+// LF, a lone CR or a lone LF), with no index of its lines: a report that reads
+// the verses once holds nothing a line.
+void forEachConcordanceRow(std::string_view verseText, std::string_view selection, std::size_t context,
+                           const std::function<void(const ConcordanceRow&, const ConcordanceRowWords&)>& onRow);
 
 enum class ConcordanceSort { line, before, after };
 
@@ -126,6 +131,7 @@ public:
 
 private:
     friend Concordance buildConcordance(const TextLines&, std::string_view, std::size_t, SortableSides);
+    friend Concordance buildConcordance(std::string_view, std::string_view, std::size_t, SortableSides);
     friend void sortConcordance(Concordance&, ConcordanceSort, SortDirection);
 
     void add(const ConcordanceRow& row, const ConcordanceRowWords& words);
@@ -148,6 +154,12 @@ Concordance buildConcordance(const TextLines& verses, std::string_view selection
                              std::size_t context = defaultConcordanceContext, SortableSides sortable = {});
 // The rows point into the verses: verses about to go cannot hold them.
 Concordance buildConcordance(TextLines&& verses, std::string_view selection,
+                             std::size_t context = defaultConcordanceContext, SortableSides sortable = {}) = delete;
+// Read straight from a verse text (breaks as forEachConcordanceRow reads
+// them), which the rows point into.
+Concordance buildConcordance(std::string_view verseText, std::string_view selection,
+                             std::size_t context = defaultConcordanceContext, SortableSides sortable = {});
+Concordance buildConcordance(Text&& verseText, std::string_view selection,
                              std::size_t context = defaultConcordanceContext, SortableSides sortable = {}) = delete;
 
 // Shows the rows in order: by line; by the words before the match read from

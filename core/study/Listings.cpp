@@ -146,7 +146,8 @@ Cell ChapterListing::cell(std::size_t row, std::size_t column) const
     }
 }
 
-WordListing::WordListing(const WordTable& table, std::vector<std::int32_t> rows, Totals totals)
+WordListing::WordListing(const WordTable& table, std::vector<std::int32_t> rows, Totals totals,
+                         std::optional<std::int64_t> versesHoldingRows)
     : table_(table), rows_(std::move(rows)), totals_(totals == Totals::with)
 {
     if (!totals_)
@@ -157,7 +158,7 @@ WordListing::WordListing(const WordTable& table, std::vector<std::int32_t> rows,
         for (std::size_t k = 0; k < 3; ++k)
             sums_[2 + k] += word.count * figure(word.figures, k);
     }
-    sums_[1] = versesHoldingAny(table_, rows_);
+    sums_[1] = versesHoldingRows ? *versesHoldingRows : versesHoldingAny(table_, rows_);
 }
 
 std::span<const std::string_view> WordListing::columns() const

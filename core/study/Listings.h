@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -69,10 +70,13 @@ private:
 // Some rows of a word table: columns word, count, verses, letters, counted,
 // value. Its totals row holds the sum of the counts, the number of verses
 // holding a listed word, and the letters, counted and value of all the
-// listed occurrences.
+// listed occurrences. The number of verses is versesHoldingAny(table, rows)
+// unless `versesHoldingRows` gives it, counted by the caller for a table
+// that keeps no verses.
 class WordListing final : public StudyTable {
 public:
-    WordListing(const WordTable& table, std::vector<std::int32_t> rows, Totals totals);
+    WordListing(const WordTable& table, std::vector<std::int32_t> rows, Totals totals,
+                std::optional<std::int64_t> versesHoldingRows = std::nullopt);
 
     std::span<const std::string_view> columns() const override;
     std::size_t rowCount() const override;

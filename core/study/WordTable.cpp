@@ -272,4 +272,46 @@ std::int64_t versesHoldingAny(const WordTable& table, std::span<const std::int32
     return count;
 }
 
+WordRowTest::WordRowTest(std::string_view selection, WordForm form, const ValueFilter& filter,
+                         const Convention& convention)
+    : finder_(selection.empty()
+                  ? nullptr
+                  : std::make_shared<SubstringFinder>(form == WordForm::plain ? plainWord(selection) : Text(selection)))
+    , filter_(filter)
+    , convention_(convention)
+{
+}
+
+bool WordRowTest::operator()(std::string_view word) const
+{
+    // As selectWords finds the selection; a row without its figures asked
+    // for is kept without counting them.
+    if (finder_ && !finder_->foundIn(word))
+        return false;
+    return (!filter_.value && !filter_.multipleOf) || filter_.keeps(textFigures(word, convention_).value);
+}
+
+std::int64_t versesHoldingAny(std::string_view crLfText, WordForm form,
+                              const std::function<bool(std::string_view word)>& listed)
+{
+    std::int64_t count = 0;
+    std::int32_t counted = -1;
+    Text plain;
+    forEachVerseWord(crLfText, [&](std::string_view word, std::int32_t verse) {
+        if (verse == counted)
+            return;
+        if (form == WordForm::plain) {
+            makePlain(word, plain);
+            if (plain.empty())
+                return;
+            word = plain;
+        }
+        if (listed(word)) {
+            ++count;
+            counted = verse;
+        }
+    });
+    return count;
+}
+
 }  // namespace nuvrek

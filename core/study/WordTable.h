@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "core/study/Convention.h"
 #include "core/study/TextFigures.h"
+#include "core/study/ValueFilter.h"
 #include "core/study/VerseTable.h"
 #include "core/text/LineStarts.h"
 #include "core/text/Text.h"
@@ -26,6 +28,7 @@ enum class WordForm { asWritten, plain };
 Text plainWord(std::string_view word);
 
 struct WordTable;
+class SubstringFinder;
 
 // Whether a word table keeps which verses each word occurs in (four bytes
 // for each word of each verse), which the totals row's count of verses and
@@ -196,5 +199,28 @@ std::vector<std::int32_t> selectWords(const WordTable& table, std::string_view s
 // How many verses hold at least one of the words at `rows`; a table whose
 // pairs were dropped throws std::logic_error.
 std::int64_t versesHoldingAny(const WordTable& table, std::span<const std::int32_t> rows);
+
+// Whether a word, spelled as a word table of `form` spells it, is a row that
+// selectWords(selection) and then `filter`'s "value =" and "multiple of"
+// keep, the figures counted under `convention`.
+class WordRowTest {
+public:
+    WordRowTest(std::string_view selection, WordForm form, const ValueFilter& filter, const Convention& convention);
+    bool operator()(std::string_view word) const;
+
+private:
+    // None for an empty selection, which keeps every word; shared, so that
+    // the test can be copied into a std::function.
+    std::shared_ptr<SubstringFinder> finder_;
+    ValueFilter filter_;
+    Convention convention_;
+};
+
+// How many verse lines of `crLfText` hold at least one word that `listed`
+// keeps, each word taken as buildWordTable(crLfText, form) takes it: the
+// count versesHoldingAny gives, read again from the text instead of held for
+// each word of each verse. Time is linear in the text; nothing is held.
+std::int64_t versesHoldingAny(std::string_view crLfText, WordForm form,
+                              const std::function<bool(std::string_view word)>& listed);
 
 }  // namespace nuvrek

@@ -413,3 +413,44 @@ TEST(Concordance, TheNoticeCountsTheFieldsCutShort)
               "concordance: 204,800 matches and 1 context longer than 1,000 "
               "characters are cut short, an ellipsis where each was cut");
 }
+
+TEST(Concordance, ReadStraightFromTheTextItGivesTheRowsOfItsLineList)
+{
+    // Every kind of break, empty lines, a NUL, a line past a pane line, a
+    // break at the very end or none: the lines must be numbered alike.
+    std::mt19937 random(11);
+    const std::string_view breaks[] = {"\r\n", "\n", "\r", "\n\r", "\r\n\r\n"};
+    for (int file = 0; file < 40; ++file) {
+        std::string text;
+        const int lines = std::uniform_int_distribution<int>(0, 8)(random);
+        for (int line = 0; line < lines; ++line) {
+            const int kind = std::uniform_int_distribution<int>(0, 5)(random);
+            if (kind == 0)
+                text += std::string(5000, 'a') + " b";
+            else if (kind == 1)
+                text += std::string("1:1 a\0b a", 9);
+            else if (kind > 2)
+                text += "1:" + std::to_string(line + 1) + " " + generatedVerse(random);
+            if (line + 1 < lines || random() % 2 == 0)
+                text += breaks[std::uniform_int_distribution<std::size_t>(0, std::size(breaks) - 1)(random)];
+        }
+        const nuvrek::TextLines listed(text);
+        for (const char* selection : {"a", "b", "a b"}) {
+            for (const std::size_t context : {std::size_t{0}, std::size_t{3}}) {
+                SCOPED_TRACE(::testing::Message() << "file " << file << " selection '" << selection << "'");
+                const nuvrek::Concordance fromLines = nuvrek::buildConcordance(listed, selection, context);
+                const nuvrek::Concordance fromText = nuvrek::buildConcordance(text, selection, context);
+                EXPECT_EQ(shown(fromText), shown(fromLines));
+                std::string streamed;
+                nuvrek::forEachConcordanceRow(text, selection, context, [&](const auto& row, const auto&) {
+                    streamed += std::to_string(row.line) + '|' + std::string(row.match) + '\n';
+                });
+                std::string expected;
+                for (std::size_t i = 0; i < fromLines.size(); ++i)
+                    expected +=
+                        std::to_string(fromLines.row(i).line) + '|' + std::string(fromLines.row(i).match) + '\n';
+                EXPECT_EQ(streamed, expected);
+            }
+        }
+    }
+}

@@ -1,6 +1,8 @@
 // Tests of the word table, the words a selection keeps, and the verses holding them.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Arabic.h"
 #include "core/study/WordTable.h"
 #include "core/text/TextLines.h"
@@ -167,5 +169,36 @@ TEST(VersesHoldingAny, CountsEachVerseOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(nuvrek::versesHoldingAny(table, c.rows), c.verses);
+    }
+}
+
+TEST(VersesHoldingAny, ReadAgainFromTheTextItCountsWhatTheListedRowsHold)
+{
+    // Short words of a few letters, marks and tatweel, so that words meet
+    // under plain form, a word made empty by it, references and empty lines;
+    // every selection and value filter a listing may be narrowed by.
+    const std::string pieces[] = {alef, beh, lam, fatha, shadda, tatweel, " ", " ", "\r\n", "\r\n1:2 ", "\n"};
+    std::mt19937 random(5);
+    for (int file = 0; file < 60; ++file) {
+        std::string text;
+        for (int i = std::uniform_int_distribution<int>(0, 60)(random); i > 0; --i)
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+        for (const WordForm form : {WordForm::asWritten, WordForm::plain}) {
+            const nuvrek::WordTable table = nuvrek::buildWordTable(text, form);
+            for (const std::string& selection : {std::string(), alef, beh + lam, fatha, alef + fatha}) {
+                for (const nuvrek::ValueFilter filter :
+                     {nuvrek::ValueFilter{}, nuvrek::ValueFilter{2, std::nullopt}, nuvrek::ValueFilter{std::nullopt, 3},
+                      nuvrek::ValueFilter{31, 31}}) {
+                    SCOPED_TRACE(::testing::Message() << "file " << file << " plain " << (form == WordForm::plain)
+                                                      << " selection " << selection.size() << " bytes");
+                    std::vector<std::int32_t> rows = nuvrek::selectWords(table, selection, form);
+                    nuvrek::filterByValue(rows, filter, [&](std::int32_t row) {
+                        return table.rows[static_cast<std::size_t>(row)].figures.value;
+                    });
+                    const nuvrek::WordRowTest listed(selection, form, filter, nuvrek::defaultConvention());
+                    EXPECT_EQ(nuvrek::versesHoldingAny(text, form, listed), nuvrek::versesHoldingAny(table, rows));
+                }
+            }
+        }
     }
 }

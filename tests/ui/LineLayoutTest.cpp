@@ -113,8 +113,9 @@ TEST_P(LongLineLayout, ShowsAsTheLineShapedWhole)
         if (!finder.isAtBoundary())
             continue;
         EXPECT_NEAR(pieces->xOf(column), whole->xOf(column), 1.0) << "column " << column;
-        if (inOneRun)
+        if (inOneRun) {
             EXPECT_EQ(pieces->columnAt(whole->xOf(column)), column) << "column " << column;
+        }
     }
 
     // Selected from word to word: inside a joined word the toolkit shades

@@ -53,14 +53,14 @@ protected:
 
 TEST_F(PaneForReaders, IsAMultiLineEditableTextWithBothTextInterfaces)
 {
-    QAccessibleInterface& pane = interfaceOf(this->pane);
-    EXPECT_EQ(pane.role(), QAccessible::EditableText);
-    EXPECT_TRUE(pane.state().multiLine);
-    EXPECT_TRUE(pane.state().editable);
-    EXPECT_TRUE(pane.state().focusable);
-    EXPECT_NE(pane.textInterface(), nullptr);
-    EXPECT_NE(pane.editableTextInterface(), nullptr);
-    EXPECT_EQ(pane.object(), &this->pane);
+    QAccessibleInterface& told = interfaceOf(pane);
+    EXPECT_EQ(told.role(), QAccessible::EditableText);
+    EXPECT_TRUE(told.state().multiLine);
+    EXPECT_TRUE(told.state().editable);
+    EXPECT_TRUE(told.state().focusable);
+    EXPECT_NE(told.textInterface(), nullptr);
+    EXPECT_NE(told.editableTextInterface(), nullptr);
+    EXPECT_EQ(told.object(), &pane);
 }
 
 TEST_F(PaneForReaders, CountsEachLineBreakAsOneCharacterOfThePlainText)
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"FirstSentence", PieceCase::before, SentenceBoundary, 26, QStringLiteral("abc  def. "), 14, 24},
         PieceCase{"WholeText", PieceCase::at, NoBoundary, 20, shown, 0, 36},
         PieceCase{"NothingPastTheEnd", PieceCase::at, LineBoundary, 37, QString(), -1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(PaneForReaders, WordsOfALineOfMegabytesAreFoundAroundTheOffset)
 {

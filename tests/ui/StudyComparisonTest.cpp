@@ -120,6 +120,40 @@ TEST_F(StudyComparisonTest, TheTabsRowsAndSummaryAreWhatCompareWrites)
                   "1 verse only in A, 1 only in B");
     }
 
+    // By chapter, the rows and the summary of compare --by chapter.
+    tab.byChapter->setChecked(true);
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "every pair of chapters" : "the chapters that differ");
+        tab.everyPair->setChecked(all);
+        std::vector<std::string> arguments = {"compare", "--against", "other.txt", "--by",
+                                              "chapter", "--format",  "tsv"};
+        if (all)
+            arguments.emplace_back("--all");
+        const ProcessResult command = runProcess(NUVREK_REPORT, arguments, "", here);
+        ASSERT_EQ(command.status, 0) << command.err;
+        EXPECT_EQ(modelAsTsv(*tab.model), command.out);
+        exportTo = nuvrek::ui::ExportTarget{QDir::current().filePath(QStringLiteral("chapters.tsv")),
+                                            nuvrek::tables::TableFormat::tsv};
+        parts.exportButton->click();
+        EXPECT_EQ(readFileBytes(exportTo->path.toStdString()), command.out);
+        std::vector<std::string> summary = linesOf(tab.summary->toPlainText().toStdString());
+        summary.erase(summary.begin());
+        const std::vector<std::string> err = linesOf(command.err);
+        ASSERT_GE(err.size(), summary.size());
+        EXPECT_EQ(std::vector<std::string>(err.end() - static_cast<std::ptrdiff_t>(summary.size()), err.end()),
+                  summary);
+        EXPECT_TRUE(parts.status->text().contains(QString::fromStdString(summary.front())))
+            << parts.status->text().toStdString();
+    }
+    // The chapter the copy changed and the one only in B.
+    tab.everyPair->setChecked(false);
+    EXPECT_EQ(tab.model->rowCount(), 2);
+    // A chapter's row brings no pair of verses up.
+    tab.showPair(0);
+    EXPECT_FALSE(tab.pairDialog->isVisible());
+    tab.byChapter->setChecked(false);
+    EXPECT_EQ(modelAsTsv(*tab.model), defaultRows);
+
     // The same text written in UTF-8 is read as the verse file is: nothing differs.
     tab.everyPair->setChecked(false);
     writeFile(QStringLiteral("utf8.txt"), nuvrek::codec::windows1256ToUtf8(verses));

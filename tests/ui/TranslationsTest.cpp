@@ -283,7 +283,7 @@ TEST_P(EachLanguage, ScreenshotsWhenAFolderIsNamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EachLanguage, ::testing::ValuesIn(languages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(Translations, AreBuiltIntoTheProgramSoThatEveryInstalledCopyHasThem)
 {

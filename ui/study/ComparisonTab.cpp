@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -121,6 +122,10 @@ ComparisonTab::ComparisonTab(QWidget* parent) : QWidget(parent)
     everyPair = new QCheckBox(QCoreApplication::translate("ComparisonTab", "every pair"), this);
     everyPair->setToolTip(
         QCoreApplication::translate("ComparisonTab", "Every pair of verses, not only those that differ in a figure"));
+    byChapter = new QCheckBox(QCoreApplication::translate("ComparisonTab", "by chapter"), this);
+    byChapter->setObjectName(QStringLiteral("comparisonByChapter"));
+    byChapter->setToolTip(QCoreApplication::translate(
+        "ComparisonTab", "The chapters of the two texts paired by name and their figures compared, not the verses"));
     model = new StudyModel(this);
     view = new QTableView(this);
     view->setModel(model);
@@ -135,10 +140,18 @@ ComparisonTab::ComparisonTab(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(summary);
-    layout->addWidget(everyPair);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(everyPair);
+    choices->addWidget(byChapter);
+    choices->addStretch(1);
+    layout->addLayout(choices);
     layout->addWidget(view, 1);
 
     connect(everyPair, &QCheckBox::toggled, this, [this] { showRows(); });
+    connect(byChapter, &QCheckBox::toggled, this, [this] {
+        showSummary();
+        showRows();
+    });
     connect(view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
             showPair(index.row());
@@ -153,6 +166,10 @@ void ComparisonTab::compare(ComparedSide a, ComparedSide b, const Convention& co
     compared->a = tableOf(std::move(a.text), convention);
     compared->b = tableOf(std::move(b.text), convention);
     compared->comparison = compareVerses(compared->a, compared->b);
+    compared->chaptersA = chapterRows(compared->a, selectVerses(compared->a, {}));
+    compared->chaptersB = chapterRows(compared->b, selectVerses(compared->b, {}));
+    compared->chapterComparison = compareChapters(compared->chaptersA, compared->chaptersB);
+    compared->chapterLine = comparisonLine(compared->chapterComparison);
     codec::CharacterTally tallyA{textByteCounts(compared->a), std::move(a.summary)};
     codec::CharacterTally tallyB{textByteCounts(compared->b), std::move(b.summary)};
     compared->lines.push_back(comparisonLine(compared->comparison));
@@ -164,12 +181,25 @@ void ComparisonTab::compare(ComparedSide a, ComparedSide b, const Convention& co
     // The old rows read the old tables: gone before those are.
     model->setTable(nullptr);
     compared_ = std::move(compared);
-    QStringList lines{
-        QCoreApplication::translate("ComparisonTab", "A: %1, B: %2").arg(compared_->nameA, compared_->nameB)};
-    for (const std::string& line : compared_->lines)
-        lines.push_back(utf8(line));
-    summary->setPlainText(lines.join(QLatin1Char('\n')));
+    showSummary();
     showRows();
+}
+
+const std::string& ComparisonTab::pairsLine() const
+{
+    return byChapter->isChecked() ? compared_->chapterLine : compared_->lines.front();
+}
+
+void ComparisonTab::showSummary()
+{
+    if (!compared_)
+        return;
+    QStringList lines{
+        QCoreApplication::translate("ComparisonTab", "A: %1, B: %2").arg(compared_->nameA, compared_->nameB),
+        utf8(pairsLine())};
+    for (std::size_t i = 1; i < compared_->lines.size(); ++i)
+        lines.push_back(utf8(compared_->lines[i]));
+    summary->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void ComparisonTab::showRows()
@@ -178,15 +208,22 @@ void ComparisonTab::showRows()
         model->setTable(nullptr);
         return;
     }
+    // The listing reads the comparison it is made of: both are held together.
     struct Listed {
         std::shared_ptr<Compared> compared;
-        std::optional<VerseComparisonListing> listing;
+        std::optional<VerseComparisonListing> verses;
+        std::optional<ChapterComparisonListing> chapters;
     };
     auto listed = std::make_shared<Listed>();
     listed->compared = compared_;
-    listed->listing.emplace(compared_->comparison, compared_->a, compared_->b,
-                            everyPair->isChecked() ? ComparedRows::all : ComparedRows::differing);
-    model->setTable(std::shared_ptr<const StudyTable>(listed, &*listed->listing));
+    const ComparedRows shown = everyPair->isChecked() ? ComparedRows::all : ComparedRows::differing;
+    if (byChapter->isChecked()) {
+        listed->chapters.emplace(compared_->chapterComparison, compared_->chaptersA, compared_->chaptersB, shown);
+        model->setTable(std::shared_ptr<const StudyTable>(listed, &*listed->chapters));
+    } else {
+        listed->verses.emplace(compared_->comparison, compared_->a, compared_->b, shown);
+        model->setTable(std::shared_ptr<const StudyTable>(listed, &*listed->verses));
+    }
     // The figures the width of their digits, the two texts the rest.
     QHeaderView& header = *view->horizontalHeader();
     for (int column = 0; column < model->columnCount(); ++column)
@@ -197,7 +234,8 @@ void ComparisonTab::showRows()
 
 void ComparisonTab::showPair(int row)
 {
-    if (!compared_ || row < 0 || row >= model->rowCount())
+    // A chapter's verses are many: only a pair of verses is brought up.
+    if (!compared_ || byChapter->isChecked() || row < 0 || row >= model->rowCount())
         return;
     const auto& listing = static_cast<const VerseComparisonListing&>(*model->shown().table());
     const ComparedRow& compared =
@@ -220,7 +258,7 @@ QString ComparisonTab::statusLine() const
         return QCoreApplication::translate("ComparisonTab", "No comparison yet: choose Compare with...");
     return QCoreApplication::translate("ComparisonTab", "%1 rows shown; %2")
         .arg(model->rowCount())
-        .arg(utf8(compared_->lines.front()));
+        .arg(utf8(pairsLine()));
 }
 
 }  // namespace nuvrek::ui

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codec/VerseFileReader.h"
+#include "core/study/ChapterTable.h"
 #include "core/study/Comparison.h"
 #include "core/study/ComparisonListing.h"
 #include "core/study/Convention.h"
@@ -55,9 +56,10 @@ public:
 };
 
 // The rows of nuvrek-report compare: the pairs that differ in a figure and
-// the verses of one text (every pair with "every pair"), over the line of
-// how many differ and the account of the characters whose counts differ.
-// A double click on a row brings its two verses up.
+// the verses of one text (every pair with "every pair"; chapters paired by
+// name with "by chapter", as compare --by chapter pairs them), over the line
+// of how many differ and the account of the characters whose counts differ.
+// A double click on a row of verses brings its two verses up.
 class ComparisonTab final : public QWidget {
 public:
     explicit ComparisonTab(QWidget* parent = nullptr);
@@ -75,6 +77,7 @@ public:
     // them on stderr.
     QPlainTextEdit* summary = nullptr;
     QCheckBox* everyPair = nullptr;
+    QCheckBox* byChapter = nullptr;
     QTableView* view = nullptr;
     StudyModel* model = nullptr;
     ComparedVersesDialog* pairDialog = nullptr;
@@ -86,9 +89,18 @@ private:
         VerseTable a;
         VerseTable b;
         Comparison comparison;
+        std::vector<ChapterRow> chaptersA;
+        std::vector<ChapterRow> chaptersB;
+        Comparison chapterComparison;
+        // The line of how many verse pairs differ, then the account; the
+        // line of the chapter pairs.
         std::vector<std::string> lines;
+        std::string chapterLine;
     };
     void showRows();
+    void showSummary();
+    // The line of how many pairs differ, of verses or of chapters as shown.
+    const std::string& pairsLine() const;
 
     std::shared_ptr<Compared> compared_;
 };

@@ -222,6 +222,11 @@ void StudyWindow::buildTabs()
     tabs_->addTab(lettersByChapterTab_, tr("Letters by chapter"));
     comparisonTab_ = new ComparisonTab(this);
     comparisonTab_->hide();
+    // Its boxes change its rows and its pairs line: the status line follows.
+    connect(comparisonTab_->model, &QAbstractItemModel::modelReset, this, [this] {
+        if (tabs_->currentWidget() == comparisonTab_)
+            showStatus();
+    });
     verseFile_ = new QLabel(this);
     // A reading of its own makes the line long: in a narrow window it wraps
     // rather than hold the window wide.

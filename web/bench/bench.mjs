@@ -46,13 +46,19 @@ for (const [table, name] of [['verse-table', 'BM_commandRun/verseTable'], ['word
 let gzip = 0;
 let brotli = 0;
 let raw = 0;
+// What the page loads when served; app-file.js, which holds the module and
+// its wasm for a page opened from disk, is loaded in their stead there only.
+const diskScript = 'app-file.js';
 for (const file of readdirSync(siteDir)) {
+  if (file === diskScript) continue;
   const bytes = readFileSync(join(siteDir, file));
   raw += bytes.length;
   gzip += gzipSync(bytes, { level: 9 }).length;
   brotli += brotliCompressSync(bytes).length;
 }
 console.log(`site: ${(raw / 1024).toFixed(0)} KiB, gzip -9 ${(gzip / 1024).toFixed(0)} KiB, brotli ${(brotli / 1024).toFixed(0)} KiB`);
+const disk = readFileSync(join(siteDir, diskScript));
+console.log(`${diskScript} (from disk, in place of app.js, nuvrek.mjs and nuvrek.wasm): ${(disk.length / 1024).toFixed(0)} KiB, gzip -9 ${(gzipSync(disk, { level: 9 }).length / 1024).toFixed(0)} KiB`);
 
 const site = await serve({ '/': siteDir });
 const browser = await launchChromium();

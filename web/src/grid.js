@@ -20,16 +20,18 @@ export class Grid {
     grid.tabIndex = 0;
     // A concordance reads right to left: the words before a match stand to its right.
     if (rightToLeft) grid.dir = 'rtl';
-    const widths = columns.map((column, k) => (this.arabicColumn[k] ? 'minmax(12em, 1fr)' : 'minmax(5.5em, max-content)'));
-    grid.style.setProperty('--columns', widths.join(' '));
+    const widths = columnWidths(columns, rows, this.arabicColumn);
+    grid.style.setProperty('--columns', widths.map((width, k) => (this.arabicColumn[k] ? `minmax(${width}, 1fr)` : width)).join(' '));
+    grid.style.setProperty('--inner-width', `calc(${widths.join(' + ')})`);
     const head = document.createElement('div');
     head.className = 'head';
     head.setAttribute('role', 'row');
     head.setAttribute('aria-rowindex', '1');
-    columns.forEach((column) => {
+    columns.forEach((column, k) => {
       const cell = document.createElement('div');
       cell.setAttribute('role', 'columnheader');
-      cell.className = 'cell';
+      // A heading stands over its column's text: at the end of numbers, at the right of Arabic.
+      cell.className = this.numeric[k] ? 'cell number' : this.arabicColumn[k] ? 'cell arabic-column' : 'cell';
       const button = document.createElement('button');
       button.type = 'button';
       button.textContent = column + (sort === column ? (descending ? ' ▼' : ' ▲') : '');
@@ -103,6 +105,20 @@ export class Grid {
       this.grid.scrollTop = top + rowHeight + headHeight - this.grid.clientHeight;
     this.draw();
   }
+}
+
+// Each column's width from the longest text in it (heading and sort mark
+// included): the heading and every row are grids of their own, which must
+// lay their columns out alike whatever each holds, so none is sized by its
+// own content. A column of Arabic takes at least its width and at most 40em,
+// and shares out the room left; its longer texts end in an ellipsis.
+function columnWidths(columns, rows, arabicColumn) {
+  return columns.map((column, k) => {
+    let longest = column.length + 2;
+    for (const row of rows) longest = Math.max(longest, String(row[column] ?? '').length);
+    if (arabicColumn[k]) return `${Math.min(40, Math.max(12, Math.ceil(longest * 0.45)))}em`;
+    return `calc(${longest}ch + 16px)`;
+  });
 }
 
 // The order of the rows under a column: numbers as numbers, text by code

@@ -3,6 +3,7 @@ import * as Plot from '@observablehq/plot';
 
 import createNuvrek from './nuvrek.mjs';
 import { concordance, letterTable, loadCore, report, tableArguments, versesName } from './core.js';
+import { CompareTab } from './compare.js';
 import { download, pngBytes, reorderRows, svgBytes, withByteOrderMark } from './exports.js';
 import { Grid, sortedOrder } from './grid.js';
 import { spreadBars } from './spread.js';
@@ -16,6 +17,7 @@ let core;
 let loaded = false;
 let shown = null; // { args, selection, rows, order, chart }
 let chanceTimer = 0;
+let compareTab;
 
 // The main window's six reports, on a selection of the text.
 const reports = ['nuvrek', 'letters', 'word-count', 'word-frequency', 'divide', 'pelvun'];
@@ -130,12 +132,18 @@ function scheduleChance() {
 function letterChart(rows, view) {
   const letters = rows.length > 0 ? Object.keys(rows[0]).filter((key) => /^[\u0600-\u06FF]$/u.test(key)) : [];
   const totals = letters.map((letter) => ({ letter, count: rows.reduce((sum, row) => sum + (row[letter] ?? 0), 0) }));
-  const chart = drawChart([Plot.barY(totals, { x: 'letter', y: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleY([0])], {
-    x: { domain: letters, label: null, reverse: true },
-    y: { label: 'count', grid: true },
-    width: Math.min(1100, Math.max(320, view.clientWidth || 900)),
-    height: 260,
-    marginLeft: 50,
+  const width = Math.min(1100, Math.max(320, view.clientWidth || 900));
+  // Below some 22 pixels a letter the letters under the bars run into each
+  // other: a narrow page lays the bars across, one letter a line.
+  const across = width < letters.length * 22 + 60;
+  const bars = across
+    ? [Plot.barX(totals, { y: 'letter', x: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleX([0])]
+    : [Plot.barY(totals, { x: 'letter', y: 'count', fill: '#1d5d9b', tip: true }), Plot.ruleY([0])];
+  const chart = drawChart(bars, {
+    ...(across
+      ? { y: { domain: letters, label: null }, x: { label: 'count', grid: true }, height: letters.length * 23 + 50, marginLeft: 36 }
+      : { x: { domain: letters, label: null, reverse: true }, y: { label: 'count', grid: true }, height: 260, marginLeft: 50 }),
+    width,
   });
   chart.setAttribute('aria-label', 'Letters of the rows shown');
   view.append(chart);
@@ -233,11 +241,19 @@ function refresh() {
   }
   $('view').setAttribute('aria-labelledby', `tab-${state.tab}`);
   $('plain').disabled = state.tab !== 'words';
-  $('by').disabled = state.tab !== 'verses' && state.tab !== 'letters';
+  $('by').disabled = !['verses', 'letters', 'compare'].includes(state.tab);
   $('concordance-options').hidden = state.tab !== 'concordance';
+  // compare reads whole files: the row filters and the totals row are not its,
+  // and are put away, which leaves a phone's screen to the comparison.
+  for (const id of ['contains', 'value', 'multiple-of', 'totals']) {
+    $(id).disabled = state.tab === 'compare';
+    $(id).closest('label').hidden = state.tab === 'compare';
+  }
+  $('picker-button').hidden = state.tab === 'compare';
+  $('plain').closest('label').hidden = state.tab === 'compare';
   for (const button of document.querySelectorAll('[data-export]')) {
     const chartExport = button.dataset.export === 'svg' || button.dataset.export === 'png';
-    const offered = chartExport ? ['letters', 'spread'] : ['verses', 'words', 'letters', 'concordance'];
+    const offered = chartExport ? ['letters', 'spread'] : ['verses', 'words', 'letters', 'concordance', 'compare'];
     button.disabled = !loaded || !offered.includes(state.tab);
   }
   if (!loaded) return;
@@ -246,6 +262,7 @@ function refresh() {
   else if (state.tab === 'letters') showTable('Letters', letterChart);
   else if (state.tab === 'spread') showTable('Spread', spreadChart);
   else if (state.tab === 'concordance') showConcordance();
+  else if (state.tab === 'compare') shown = compareTab.show($('view')) && { compare: true };
   else showReports();
   document.body.dataset.refreshes = String(Number(document.body.dataset.refreshes ?? 0) + 1);
 }
@@ -253,6 +270,7 @@ function refresh() {
 function openVerses(bytes, name) {
   const started = performance.now();
   core.writeFile(versesName, bytes);
+  compareTab.forget();
   const run = core.run(['verse-file', '--verses', versesName, '--utf8']);
   $('summary').textContent = decoder.decode(run.out) + decoder.decode(run.err);
   $('file-name').textContent = name;
@@ -264,6 +282,7 @@ function openVerses(bytes, name) {
 
 async function exportShown(format) {
   if (!shown) return;
+  if (shown.compare) return compareTab.exportRows(format);
   const base = state.tab;
   if (format === 'svg' || format === 'png') {
     const svg = shown.chart?.querySelector('svg');
@@ -436,12 +455,14 @@ async function start() {
   const started = performance.now();
   core = await loadCore(createNuvrek);
   timings.start = performance.now() - started;
-  window.nuvrekPage = { core, timings, state, tabs };
+  compareTab = new CompareTab({ core, state, refresh, say });
+  window.nuvrekPage = { core, timings, state, tabs, compareTab };
   setUpFilters();
   setUpTabs();
   setUpOpening();
   refresh();
   await openFromAddress();
+  await compareTab.openFromAddress();
   document.body.dataset.ready = 'true';
 }
 

@@ -1,6 +1,6 @@
 // The page's state (tab, filters, sort) kept in its address, so that a view can be bookmarked and shared.
 
-export const tabs = ['verses', 'words', 'letters', 'spread', 'concordance', 'reports'];
+export const tabs = ['verses', 'words', 'letters', 'spread', 'concordance', 'compare', 'reports'];
 
 // How the tables count the letters, each choice and its values (the first
 // is the default, which the address leaves out).
@@ -26,8 +26,10 @@ export function readState(search) {
     sort: query.get('sort') ?? '',
     descending: query.get('order') === 'desc',
     verses: query.get('verses') ?? '',
+    against: query.get('against') ?? '',
     by: query.get('by') === 'chapter' ? 'chapter' : '',
     totals: query.get('totals') === '1',
+    all: query.get('all') === '1',
     context: query.get('context') ?? '',
     concordanceSort: ['before', 'after'].includes(query.get('concordance-sort')) ? query.get('concordance-sort') : '',
     convention: Object.fromEntries(
@@ -41,6 +43,7 @@ export function readState(search) {
 export function writeState(state) {
   const query = new URLSearchParams();
   if (state.verses) query.set('verses', state.verses);
+  if (state.against) query.set('against', state.against);
   query.set('tab', state.tab);
   if (state.contains) query.set('contains', state.contains);
   if (state.value) query.set('value', state.value);
@@ -48,6 +51,7 @@ export function writeState(state) {
   if (state.plain) query.set('plain', '1');
   if (state.by) query.set('by', state.by);
   if (state.totals) query.set('totals', '1');
+  if (state.all) query.set('all', '1');
   if (state.context) query.set('context', state.context);
   if (state.concordanceSort) query.set('concordance-sort', state.concordanceSort);
   for (const [name, value] of Object.entries(state.convention)) query.set(name, value);

@@ -53,17 +53,19 @@ export async function launchChromium() {
   });
 }
 
-// Opens the site and waits until the core has started.
-export async function openPage(browser, url, viewport = { width: 1280, height: 900 }) {
+// Opens the site and waits until the core has started; `requests` collects the addresses the page asks for.
+export async function openPage(browser, url, viewport = { width: 1280, height: 900 }, timeout = 10000) {
   const context = await browser.newContext({ viewport, acceptDownloads: true });
   const page = await context.newPage();
-  page.setDefaultTimeout(10000);
+  page.setDefaultTimeout(timeout);
   const errors = [];
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('requestfailed', (request) => errors.push(`request failed: ${request.url()}`));
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
-  return { page, context, errors };
+  return { page, context, errors, requests };
 }
 
 // Loads a verse file through the file input, as a user picks one.
