@@ -34,8 +34,11 @@ namespace nuvrek::ui {
 // The brackets cannot be followed alone (followable() is false) when the
 // line holds an embedding, override, isolate or paragraph separator, an
 // angle bracket with a canonical twin, more than a sixteenth of a block in
-// brackets (a hostile line, laid out whole, as before), or brackets nested
-// deeper than 63, where pairing stops.
+// brackets (a hostile line, laid out whole, as before), or more than 63
+// brackets open at once (nested, or left unclosed), where pairing stops. So the memory kept is at most about
+// 60 bytes a bracket (the blocks', two resolutions' and the pairing's), and
+// brackets are at most a sixteenth of the line: under 4 bytes a character
+// on the most hostile line followed, next to the line's 2.
 class LineBrackets {
 public:
     explicit LineBrackets(QStringView line);
