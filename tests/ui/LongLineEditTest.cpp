@@ -358,8 +358,9 @@ TEST(LongLineEdits, FollowBracketsAcrossTheBlocksOfALongLine)
 // A pair of brackets around a whole line of right-to-left letters and
 // numbers, after a letter of either direction: a letter typed inside turns
 // the pair, a bracket taken out unpairs it, one put back pairs it again,
-// and brackets nested deeper than the algorithm pairs come and go. Each
-// time every character is at its level in the whole line.
+// brackets nested deeper than the algorithm pairs come and go, and angle
+// brackets with canonical twins stand for the pair. Each time every
+// character is at its level in the whole line.
 TEST(LongLineEdits, FollowAPairAcrossTheWholeLine)
 {
     LineShaper shaper(arial16, 1);
@@ -393,6 +394,11 @@ TEST(LongLineEdits, FollowAPairAcrossTheWholeLine)
         ASSERT_TRUE(replace(middle + 10, 0, QStringLiteral("c")));
         ASSERT_TRUE(replace(middle, 70, QString()));
         ASSERT_TRUE(replace(middle, 0, QStringLiteral("d")));
+        ASSERT_TRUE(replace(middle, 1, QString()));
+        // Angle brackets that pair with their canonical twins.
+        ASSERT_TRUE(replace(opening, 1, QStringLiteral("\u2329")));
+        ASSERT_TRUE(replace(line.size() - 3, 1, QStringLiteral("\u3009")));
+        ASSERT_TRUE(replace(middle, 0, QStringLiteral("e")));
         ASSERT_TRUE(replace(middle, 1, QString()));
     }
 }
