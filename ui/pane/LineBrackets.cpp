@@ -65,7 +65,9 @@ Class classOfCodePoint(UChar32 c)
     }
 }
 
-const std::array<Class, 0x10000>& basicPlane()
+using ClassTable = std::array<Class, 0x10000>;
+
+const ClassTable& basicPlane()
 {
     static const auto table = [] {
         std::array<Class, 0x10000> classes{};
@@ -77,7 +79,7 @@ const std::array<Class, 0x10000>& basicPlane()
 }
 
 // The class of the character at `i`, and how many units it takes.
-Class classAt(QStringView line, qsizetype i, qsizetype end, qsizetype& units)
+Class classAt(const ClassTable& table, QStringView line, qsizetype i, qsizetype end, qsizetype& units)
 {
     const QChar c = line[i];
     units = 1;
@@ -85,7 +87,7 @@ Class classAt(QStringView line, qsizetype i, qsizetype end, qsizetype& units)
         units = 2;
         return classOfCodePoint(static_cast<UChar32>(QChar::surrogateToUcs4(c, line[i + 1])));
     }
-    return basicPlane()[c.unicode()];
+    return table[c.unicode()];
 }
 
 // A summary of a run of characters between brackets, whatever came before
@@ -246,9 +248,10 @@ void appendReduced(std::uint16_t summary, Context& context, QString& out)
 // brackets themselves appended to `out`.
 void appendReducedCharacters(QStringView line, qsizetype from, qsizetype to, Context& context, QString& out)
 {
+    const ClassTable& table = basicPlane();
     std::uint16_t summary = 0;
     for (qsizetype i = from, units = 1; i < to; i += units) {
-        const Class c = classAt(line, i, to, units);
+        const Class c = classAt(table, line, i, to, units);
         if (c == Class::opening || c == Class::closing) {
             appendReduced(summary, context, out);
             summary = 0;
@@ -263,9 +266,10 @@ void appendReducedCharacters(QStringView line, qsizetype from, qsizetype to, Con
 // The last strong letter of line[from, to) moves `context` on.
 void passOver(QStringView line, qsizetype from, qsizetype to, Context& context)
 {
+    const ClassTable& table = basicPlane();
     std::uint16_t summary = 0;
     for (qsizetype i = from, units = 1; i < to; i += units)
-        summary = added(summary, classAt(line, i, to, units));
+        summary = added(summary, classAt(table, line, i, to, units));
     applied(summary, context);
 }
 
@@ -284,6 +288,7 @@ LineBrackets::LineBrackets(QStringView line)
 
 LineBrackets::Block LineBrackets::scan(QStringView line, qsizetype from, qsizetype to)
 {
+    const ClassTable& table = basicPlane();
     Block block;
     block.length = to - from;
     // A block dense with brackets is hostile, or rare enough to be laid
@@ -291,7 +296,7 @@ LineBrackets::Block LineBrackets::scan(QStringView line, qsizetype from, qsizety
     const auto mostBrackets = static_cast<std::size_t>(block.length / 16 + 4);
     std::uint16_t summary = 0;
     for (qsizetype i = from, units = 1; i < to; i += units) {
-        const Class c = classAt(line, i, to, units);
+        const Class c = classAt(table, line, i, to, units);
         if (c == Class::opening || c == Class::closing) {
             if (block.brackets.size() == mostBrackets) {
                 block.followable = false;
