@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -266,8 +267,8 @@ BENCHMARK(BM_TypingInTheVersePane)->Unit(benchmark::kMillisecond);
 // The benchmarks' argument "line": 0 the line of a Nuvrek report of the
 // whole text grown to the size, one right-to-left run of letters and their
 // values from end to end; 1 a run of vowel marks alone; 2 the report's line
-// in brackets, whose pairing may reach across the whole line, so that every
-// edit finds the line's levels anew; 3 ordinary text, verses with their
+// in brackets, a pair reaching across the whole line, which every edit
+// follows; 3 ordinary text, verses with their
 // references run into one line, words of every length, many of them
 // distinct; 4 a run of two million fathas (2 MB in the code page).
 enum class LongLine : std::int64_t { report, marks, bracketed, text, twoMillionFathas };
@@ -327,10 +328,12 @@ class LongLinePane {
 public:
     static constexpr qsizetype tenMillion = 10'000'000;
 
-    explicit LongLinePane(LongLine kind, qsizetype size = tenMillion)
+    explicit LongLinePane(LongLine kind, qsizetype size = tenMillion) : LongLinePane(lineOf(kind, size)) {}
+
+    explicit LongLinePane(const QString& line)
     {
         pane.resize(800, 400);
-        pane.setPlainText(QStringLiteral("one\ntwo\n") + lineOf(kind, size) + QStringLiteral("\nthree"));
+        pane.setPlainText(QStringLiteral("one\ntwo\n") + line + QStringLiteral("\nthree"));
         pane.show();
         pane.activateWindow();
         pane.setFocus();
@@ -427,6 +430,54 @@ void BM_UndoAndRedoOnATenMillionCharacterLine(benchmark::State& state)
     setLongLineCounters(state, shown);
 }
 BENCHMARK(BM_UndoAndRedoOnATenMillionCharacterLine)->Unit(benchmark::kMillisecond);
+
+// Lines of ten million characters dense with brackets, a letter typed and
+// taken back in the middle: 0 one entry of the report's line in six in
+// brackets (200 thousand pairs, followed through edits); 1 "()" five million
+// times over (too dense to follow: the line's levels are found whole, as
+// for embeddings). 2 a Arabic letter typed and taken back at the start
+// of a line of 300 thousand pairs, each around an Arabic letter and apart
+// by spaces alone, so that every pair takes its direction from the one
+// before it and all of them turn at each key.
+void BM_TypingInATenMillionCharacterLineOfBrackets(benchmark::State& state)
+{
+    const qsizetype size = LongLinePane::tenMillion;
+    QString line;
+    if (state.range(0) == 0) {
+        const QString entries =
+            QString::fromUtf16(u"\u0647:5 + (\u0644:30) + \u0627:1 + \u0645:40 + \u0633:60 + \u0628:2 + ");
+        line = entries.repeated(size / entries.size() + 1);
+    } else if (state.range(0) == 1) {
+        line = QStringLiteral("()").repeated(size / 2);
+    } else {
+        const QString pair = QString::fromUtf16(u"(\u0628)") + QString(30, u' ');
+        line = pair.repeated(size / pair.size() + 1);
+    }
+    line.truncate(size);
+    LongLinePane shown(line);
+    shown.pane.setCursorPosition(state.range(0) == 2 ? nuvrek::ui::TextPosition{LongLinePane::longLine, 0}
+                                                     : shown.middle());
+    shown.pane.ensureCursorVisible();
+    shown.paint();
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed) {
+            shown.key(Qt::Key_Backspace);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf16(u"\u0628"));
+            QCoreApplication::sendEvent(&shown.pane, &press);
+            shown.paint();
+        }
+        typed = !typed;
+    }
+    if (shown.pane.content().line(LongLinePane::longLine).size() != size + (typed ? 1 : 0))
+        std::abort();
+    setLongLineCounters(state, shown);
+}
+BENCHMARK(BM_TypingInATenMillionCharacterLineOfBrackets)
+    ->ArgName("line")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
 
 // Left, then Right, one key an iteration, from the end of the line.
 void BM_MovingTheCaretOnATenMillionCharacterLine(benchmark::State& state)

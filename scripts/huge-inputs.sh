@@ -82,3 +82,6 @@ for verses in ten-mb-empty-lines distinct-words; do
   table "letter-table: $verses" "$work/$verses.txt" /dev/null letter-table
   table "concordance of alef: $verses" "$work/$verses.txt" "$work/alef-letter.txt" concordance
 done
+
+# The window on a verse file of one huge line.
+bash "$root/scripts/huge-window.sh"

@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 
 namespace nuvrek::ui {
@@ -23,11 +24,20 @@ struct Converters {
             const QString shown = decoder.decode(QByteArrayView(&byte, 1));
             if (shown.size() == 1 && QByteArray(encoder.encode(shown)) == QByteArrayView(&byte, 1))
                 holds.set(shown.at(0).unicode());
+            if (shown.size() == 1)
+                shows[static_cast<std::size_t>(b)] = shown.at(0);
+            else
+                eachByteOneCharacter = false;
         }
     }
     QStringDecoder decoder;
     QStringEncoder encoder;
     std::bitset<0x10000> holds;
+    // What each byte shows as, when each shows as one character: decoded
+    // through this table, a text takes exactly its characters' room (the
+    // decoder takes room for two a byte, and keeps it).
+    std::array<QChar, 0x100> shows{};
+    bool eachByteOneCharacter = true;
 };
 
 Converters& convertersFor(Charset charset)
@@ -63,7 +73,14 @@ QString decodeBytes(std::string_view bytes, Charset charset)
 {
     if (bytes.empty())
         return {};
-    return convertersFor(charset).decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    Converters& converters = convertersFor(charset);
+    if (!converters.eachByteOneCharacter)
+        return converters.decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = converters.shows[static_cast<unsigned char>(byte)];
+    return text;
 }
 
 Text encodeText(QStringView text, Charset charset)

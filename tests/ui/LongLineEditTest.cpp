@@ -204,6 +204,15 @@ std::vector<QString> with(std::vector<QString> tokens, std::initializer_list<con
     return tokens;
 }
 
+// `tokens` `times` over, with `few` once.
+std::vector<QString> withFew(const std::vector<QString>& tokens, int times, std::initializer_list<const char16_t*> few)
+{
+    std::vector<QString> all;
+    for (int i = 0; i < times; ++i)
+        all.insert(all.end(), tokens.begin(), tokens.end());
+    return with(all, few);
+}
+
 class LongLineEdits : public ::testing::TestWithParam<Alphabet> {};
 
 // Whether two layouts have the same pieces at the same places.
@@ -295,12 +304,104 @@ TEST_P(LongLineEdits, LeaveTheLayoutOfTheEditedLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Alphabets, LongLineEdits,
-    ::testing::Values(Alphabet{"letters_numbers_and_marks", lettersAndNumbers},
-                      Alphabet{"latin_alone", tokensOf({u"one", u"two", u"a", u"19", u" ", u"  ", u"\t", u".", u"+"})},
-                      Alphabet{"with_brackets_and_embeddings",
-                               with(lettersAndNumbers, {u"(", u")", u"[", u"]", u"\u202B", u"\u202C", u"\u2067",
-                                                        u"\u2069", u"\u200F", u"\u200E", u"\u061C", u"\u0085"})}),
+    ::testing::Values(
+        Alphabet{"letters_numbers_and_marks", lettersAndNumbers},
+        Alphabet{"latin_alone", tokensOf({u"one", u"two", u"a", u"19", u" ", u"  ", u"\t", u".", u"+"})},
+        // Brackets without embeddings are followed through edits
+        // rather than laid out whole: nested, unbalanced,
+        // mismatched, around right-to-left or left-to-right
+        // text alone, and numbers of both kinds.
+        Alphabet{"with_brackets", withFew(lettersAndNumbers, 6,
+                                          {u"(", u")", u"[", u"]", u"{", u"}", u"(", u")", u"(\u0628)", u"(1)", u"(a)",
+                                           u"[\u05D0 \u0663]", u"\u0664(", u")2"})},
+        Alphabet{"brackets_between_few_letters",
+                 withFew(tokensOf({u" ", u"  ", u"1", u"\u0663", u"\u064E", u"%", u",", u"12 ", u"\U0001D7CE", u" + "}),
+                         8, {u"(", u")", u"[", u"]", u"(", u")", u"a", u"\u0628", u"\u05D0", u"bc", u"\u0628\u064E"})},
+        Alphabet{"with_brackets_and_embeddings",
+                 with(lettersAndNumbers, {u"(", u")", u"[", u"]", u"\u202B", u"\u202C", u"\u2067", u"\u2069", u"\u200F",
+                                          u"\u200E", u"\u061C", u"\u0085"})}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Random edits of a line of tens of thousands of characters holding
+// brackets, in many blocks of brackets: small ones, and long stretches
+// taken out or put in across blocks. The layout followed is the one made
+// anew.
+TEST(LongLineEdits, FollowBracketsAcrossTheBlocksOfALongLine)
+{
+    const std::vector<QString> tokens =
+        withFew(lettersAndNumbers, 6,
+                {u"(", u")", u"[", u"]", u"(", u")", u"(\u0628)", u"(1)", u"[\u05D0 \u0663]", u"\u0664(", u")2"});
+    LineShaper shaper(arial16, 1);
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        QString line = u'(' + randomText(tokens, random, 12000) + u')';
+        PiecewiseLineLayout followed(line, shaper);
+        for (int edit = 0; edit < 60; ++edit) {
+            const bool long_ = edit % 6 == 5;
+            const qsizetype column = columnIn(line, random);
+            const qsizetype most = long_ ? 9000 : 7;
+            qsizetype end = std::min(line.size(), column + static_cast<qsizetype>(random() % most));
+            if (end < line.size() && line[end].isLowSurrogate())
+                ++end;
+            const QString inserted = randomText(tokens, random, static_cast<int>(random() % (long_ ? 3000 : 4)));
+            followed.editing(column, end - column);
+            line.replace(column, end - column, inserted);
+            followed.edited(line, column, end - column, inserted.size());
+            const PiecewiseLineLayout fresh(line, shaper);
+            ASSERT_TRUE(samePieces(followed, fresh)) << "edit " << edit << " at " << column << ": " << (end - column)
+                                                     << " taken out, " << inserted.size() << " put in";
+        }
+    }
+}
+
+// A pair of brackets around a whole line of right-to-left letters and
+// numbers, after a letter of either direction: a letter typed inside turns
+// the pair, a bracket taken out unpairs it, one put back pairs it again,
+// brackets nested deeper than the algorithm pairs come and go, and angle
+// brackets with canonical twins stand for the pair. Each time every
+// character is at its level in the whole line.
+TEST(LongLineEdits, FollowAPairAcrossTheWholeLine)
+{
+    LineShaper shaper(arial16, 1);
+    const QString inside = QString::fromUtf16(u"\u0647:5 + \u0644:30 + \u0663\u0664 ").repeated(1500);
+    for (const QString& start : tokensOf({u"a ", u"\u05D0 ", u"\u0628 ", u"1 ", u""})) {
+        SCOPED_TRACE(testing::Message() << "after " << start.toStdString());
+        QString line = start + u'(' + inside + u')' + QStringLiteral(" \u0628");
+        PiecewiseLineLayout followed(line, shaper);
+        const auto replace = [&](qsizetype column, qsizetype removed, const QString& inserted) {
+            followed.editing(column, removed);
+            line.replace(column, removed, inserted);
+            followed.edited(line, column, removed, inserted.size());
+            return levelsAreTheLines(followed, line);
+        };
+        const qsizetype opening = start.size();
+        const qsizetype middle = opening + inside.size() / 2;
+        ASSERT_TRUE(replace(middle, 0, QStringLiteral("x")));
+        ASSERT_TRUE(replace(middle, 1, QString()));
+        ASSERT_TRUE(replace(middle, 0, QStringLiteral("\u05D0")));
+        ASSERT_TRUE(replace(middle, 1, QString()));
+        ASSERT_TRUE(replace(opening, 1, QString()));
+        ASSERT_TRUE(replace(middle, 0, QStringLiteral("b")));
+        ASSERT_TRUE(replace(opening, 0, QStringLiteral("[")));
+        ASSERT_TRUE(replace(opening, 1, QStringLiteral("(")));
+        ASSERT_TRUE(replace(middle + 1, 1, QString()));
+        ASSERT_TRUE(replace(line.size() - 3, 1, QString()));
+        ASSERT_TRUE(replace(line.size() - 2, 0, QStringLiteral(")")));
+        ASSERT_TRUE(replace(0, 0, QStringLiteral("1")));
+        ASSERT_TRUE(replace(0, 1, QString()));
+        ASSERT_TRUE(replace(middle, 0, QString(70, u'(')));
+        ASSERT_TRUE(replace(middle + 10, 0, QStringLiteral("c")));
+        ASSERT_TRUE(replace(middle, 70, QString()));
+        ASSERT_TRUE(replace(middle, 0, QStringLiteral("d")));
+        ASSERT_TRUE(replace(middle, 1, QString()));
+        // Angle brackets that pair with their canonical twins.
+        ASSERT_TRUE(replace(opening, 1, QStringLiteral("\u2329")));
+        ASSERT_TRUE(replace(line.size() - 3, 1, QStringLiteral("\u3009")));
+        ASSERT_TRUE(replace(middle, 0, QStringLiteral("e")));
+        ASSERT_TRUE(replace(middle, 1, QString()));
+    }
+}
 
 // Typed, then taken back, at the end and in the middle of runs of marks of
 // every kind of letter, the marks after the edit taking another letter's

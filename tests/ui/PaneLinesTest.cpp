@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -384,6 +385,29 @@ TEST(Pane, NeverWrapsAndShowsBothScrollBars)
     uitest::processEvents();
     EXPECT_GT(pane.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(pane.verticalScrollBar()->maximum(), 0);
+}
+
+// The pane decodes its text line by line, each byte through a table: every
+// byte of every code page shows as the code page's decoder shows it, and a
+// text of every byte between breaks of each kind makes the lines of the
+// text decoded whole.
+TEST(PaneLines, DecodedLineByLineAsTheCodePageDecodesTheWholeText)
+{
+    std::string bytes;
+    for (int b = 0; b <= 0xFF; ++b)
+        bytes += static_cast<char>(b);
+    const std::string text = bytes + "\r\n" + bytes + "\n\r" + bytes + "\r";
+    for (const Charset charset : {Charset::arabic, Charset::turkish, Charset::standard}) {
+        SCOPED_TRACE(nuvrek::ui::codePageName(charset));
+        QStringDecoder decoder(nuvrek::ui::codePageName(charset), QStringConverter::Flag::Stateless);
+        const QString whole = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+        EXPECT_EQ(nuvrek::ui::decodeBytes(text, charset), whole);
+        Pane pane(charset, nullptr);
+        pane.lines().setText(text);
+        EXPECT_EQ(pane.toPlainText(), QString(whole)
+                                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                          .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    }
 }
 
 }  // namespace

@@ -230,8 +230,9 @@ TEST_P(RefusedCharacter, IsNamedAtTheCaret)
     EXPECT_EQ(control.bytes(), testCase.held);
     const QString notice = QString::fromUtf8(testCase.notice);
     EXPECT_EQ(QToolTip::isVisible(), !notice.isEmpty());
-    if (!notice.isEmpty())
+    if (!notice.isEmpty()) {
         EXPECT_EQ(QToolTip::text().toStdString(), notice.toStdString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nuvrek::ui {
 namespace {
@@ -11,6 +12,25 @@ namespace {
 // after an edit joins its neighbour.
 constexpr std::size_t piecesPerBlock = 512;
 constexpr std::size_t fewestPiecesPerBlock = 128;
+
+// A tab's advance, which reaches the next tab stop, in 64ths.
+constexpr std::uint16_t fixedTab = 0xFFFF;
+
+bool isFixed(double advance)
+{
+    return advance == -1 || (advance >= 0 && advance * 64 < fixedTab && std::floor(advance * 64) == advance * 64);
+}
+
+std::uint16_t fixedOf(double advance)
+{
+    return advance < 0 ? fixedTab : static_cast<std::uint16_t>(advance * 64);
+}
+
+template <typename Starts>
+std::ptrdiff_t lastAtOrBefore(const Starts& starts, qsizetype column)
+{
+    return std::upper_bound(starts.begin(), starts.end(), column) - starts.begin() - 1;
+}
 
 }  // namespace
 
@@ -31,54 +51,117 @@ LinePieces::Block LinePieces::blockOf(const std::vector<CutPiece>& pieces, std::
     const qsizetype start = pieces[from].start;
     block.length = end - start;
     const std::size_t count = to - from;
-    block.starts.reserve(count);
+    const bool short16 = end - start <= std::numeric_limits<std::uint16_t>::max();
+    if (short16)
+        block.shortStarts.reserve(count);
+    else
+        block.longStarts.reserve(count);
     block.levels.reserve(count);
     block.holds.reserve(count);
-    block.advances.reserve(count);
-    block.xs.reserve(count + 1);
+    const bool fixed = std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(from),
+                                   pieces.begin() + static_cast<std::ptrdiff_t>(to),
+                                   [](const CutPiece& piece) { return isFixed(piece.advance); });
+    if (fixed)
+        block.fixedAdvances.reserve(count);
+    else
+        block.wideAdvances.reserve(count);
+    block.xs.reserve(count / xStep + 1);
     for (std::size_t i = from; i < to; ++i) {
         const CutPiece& piece = pieces[i];
-        block.starts.push_back(static_cast<std::int32_t>(piece.start - start));
+        if (short16)
+            block.shortStarts.push_back(static_cast<std::uint16_t>(piece.start - start));
+        else
+            block.longStarts.push_back(static_cast<std::int32_t>(piece.start - start));
         block.levels.push_back(piece.level);
         block.holds.push_back(piece.holds);
-        block.advances.push_back(piece.advance);
+        if (fixed)
+            block.fixedAdvances.push_back(fixedOf(piece.advance));
+        else
+            block.wideAdvances.push_back(piece.advance);
     }
     measure(block);
     return block;
+}
+
+double LinePieces::advanceOf(const Block& block, std::size_t local)
+{
+    if (!block.wideAdvances.empty())
+        return block.wideAdvances[local];
+    const std::uint16_t fixed = block.fixedAdvances[local];
+    return fixed == fixedTab ? -1.0 : fixed / 64.0;
+}
+
+std::ptrdiff_t LinePieces::Block::lastStartingBy(qsizetype column) const
+{
+    return longStarts.empty() ? lastAtOrBefore(shortStarts, column) : lastAtOrBefore(longStarts, column);
+}
+
+void LinePieces::setAdvance(Block& block, std::size_t local, double advance)
+{
+    if (block.wideAdvances.empty() && !isFixed(advance)) {
+        std::vector<double> wide(block.count());
+        for (std::size_t i = 0; i < wide.size(); ++i)
+            wide[i] = advanceOf(block, i);
+        block.wideAdvances = std::move(wide);
+        block.fixedAdvances = {};
+    }
+    if (block.wideAdvances.empty())
+        block.fixedAdvances[local] = fixedOf(advance);
+    else
+        block.wideAdvances[local] = advance;
+}
+
+double LinePieces::step(const Block& block, std::size_t local, double x) const
+{
+    const double advance = advanceOf(block, local);
+    if (advance >= 0)
+        return x + advance;
+    // x goes on from the first tab's end, wherever the block starts.
+    if (static_cast<std::int32_t>(local) == block.firstTab)
+        return 0;
+    return afterTab(x);
+}
+
+double LinePieces::localX(const Block& block, std::size_t local) const
+{
+    if (local >= block.count())
+        return block.endX;
+    std::size_t i = local / xStep * xStep;
+    double x = block.xs[local / xStep];
+    for (; i < local; ++i)
+        x = step(block, i, x);
+    return x;
 }
 
 void LinePieces::measure(Block& block) const
 {
     block.xs.clear();
     block.firstTab = -1;
+    block.beforeFirstTab = 0;
     block.minLevel = block.levels.front();
     block.anyHolds = 0;
     block.allHolds = block.holds.front();
     double x = 0;
-    for (std::size_t i = 0; i < block.starts.size(); ++i) {
-        const double advance = block.advances[i];
-        block.xs.push_back(x);
+    for (std::size_t i = 0; i < block.count(); ++i) {
+        if (i % xStep == 0)
+            block.xs.push_back(x);
         block.minLevel = std::min(block.minLevel, block.levels[i]);
         block.anyHolds = static_cast<std::uint8_t>(block.anyHolds | block.holds[i]);
         block.allHolds = static_cast<std::uint8_t>(block.allHolds & block.holds[i]);
-        if (advance >= 0) {
-            x += advance;
-        } else if (block.firstTab < 0) {
-            // x goes on from the tab's end, wherever the block starts.
+        if (block.firstTab < 0 && advanceOf(block, i) < 0) {
             block.firstTab = static_cast<std::int32_t>(i);
-            x = 0;
-        } else {
-            x = afterTab(x);
+            block.beforeFirstTab = x;
         }
+        x = step(block, i, x);
     }
-    block.xs.push_back(x);
+    block.endX = x;
 }
 
 void LinePieces::setShapedAdvance(qsizetype piece, double advance)
 {
     const Place at = place(piece);
     Block& block = blocks_[at.block];
-    block.advances[at.local] = advance;
+    setAdvance(block, at.local, advance);
     block.holds[at.local] = static_cast<std::uint8_t>(block.holds[at.local] & ~widthEstimated);
     measure(block);
     renumberFrom(at.block);
@@ -105,12 +188,39 @@ void LinePieces::assign(const std::vector<CutPiece>& pieces, qsizetype length)
     renumberFrom(0);
 }
 
+void LinePieces::beginAssigning()
+{
+    blocks_.clear();
+    length_ = 0;
+    renumberFrom(0);
+}
+
+void LinePieces::takeBlocks(std::vector<CutPiece>& cut)
+{
+    // Two blocks' pieces stay until the line's end is known, so that the
+    // last blocks are split evenly, as assign() splits them.
+    std::size_t taken = 0;
+    while (cut.size() - taken >= 2 * piecesPerBlock) {
+        blocks_.push_back(blockOf(cut, taken, taken + piecesPerBlock, cut[taken + piecesPerBlock].start));
+        taken += piecesPerBlock;
+    }
+    cut.erase(cut.begin(), cut.begin() + static_cast<std::ptrdiff_t>(taken));
+}
+
+void LinePieces::endAssigning(const std::vector<CutPiece>& rest, qsizetype length)
+{
+    if (!rest.empty())
+        appendBlocks(blocks_, rest, length);
+    length_ = length;
+    renumberFrom(0);
+}
+
 void LinePieces::appendPieces(std::vector<CutPiece>& pieces, std::size_t block, std::size_t from, qsizetype shift) const
 {
     const Block& b = blocks_[block];
     const qsizetype start = firstColumn_[block] + shift;
-    for (std::size_t i = from; i < b.starts.size(); ++i)
-        pieces.push_back({start + b.starts[i], b.advances[i], b.levels[i], b.holds[i]});
+    for (std::size_t i = from; i < b.count(); ++i)
+        pieces.push_back({start + b.startOf(i), advanceOf(b, i), b.levels[i], b.holds[i]});
 }
 
 void LinePieces::replace(qsizetype first, qsizetype end, const std::vector<CutPiece>& pieces, qsizetype lengthChange)
@@ -139,7 +249,7 @@ void LinePieces::replace(qsizetype first, qsizetype end, const std::vector<CutPi
         const Block& head = blocks_[from.block];
         for (std::size_t i = 0; i < from.local; ++i)
             gathered.push_back(
-                {firstColumn_[from.block] + head.starts[i], head.advances[i], head.levels[i], head.holds[i]});
+                {firstColumn_[from.block] + head.startOf(i), advanceOf(head, i), head.levels[i], head.holds[i]});
         gathered.insert(gathered.end(), pieces.begin(), pieces.end());
         appendPieces(gathered, to.block, to.local + 1, lengthChange);
         for (std::size_t b = to.block + 1; b <= lastBlock; ++b)
@@ -179,9 +289,9 @@ void LinePieces::renumberFrom(std::size_t block)
         x_[0] = 0;
     }
     for (std::size_t b = block; b < count; ++b) {
-        firstPiece_[b + 1] = firstPiece_[b] + static_cast<qsizetype>(blocks_[b].starts.size());
+        firstPiece_[b + 1] = firstPiece_[b] + static_cast<qsizetype>(blocks_[b].count());
         firstColumn_[b + 1] = firstColumn_[b] + blocks_[b].length;
-        x_[b + 1] = xIn(b, blocks_[b].starts.size());
+        x_[b + 1] = xIn(b, blocks_[b].count());
     }
     anyHolds_ = 0;
     for (const Block& b : blocks_)
@@ -199,8 +309,8 @@ double LinePieces::xIn(std::size_t block, std::size_t local) const
 {
     const Block& b = blocks_[block];
     if (b.firstTab < 0 || local <= static_cast<std::size_t>(b.firstTab))
-        return x_[block] + b.xs[local];
-    return afterTab(x_[block] + b.xs[static_cast<std::size_t>(b.firstTab)]) + b.xs[local];
+        return x_[block] + localX(b, local);
+    return afterTab(x_[block] + b.beforeFirstTab) + localX(b, local);
 }
 
 qsizetype LinePieces::start(qsizetype piece) const
@@ -208,7 +318,7 @@ qsizetype LinePieces::start(qsizetype piece) const
     if (piece >= count())
         return length_;
     const Place at = place(piece);
-    return firstColumn_[at.block] + blocks_[at.block].starts[at.local];
+    return firstColumn_[at.block] + blocks_[at.block].startOf(at.local);
 }
 
 std::uint8_t LinePieces::level(qsizetype piece) const
@@ -237,9 +347,8 @@ qsizetype LinePieces::pieceAtColumn(qsizetype column) const
         return 0;
     const auto after = std::upper_bound(firstColumn_.begin(), firstColumn_.end() - 1, column);
     const auto block = static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - firstColumn_.begin() - 1, 0));
-    const std::vector<std::int32_t>& starts = blocks_[block].starts;
     const qsizetype local = column - firstColumn_[block];
-    const auto within = std::upper_bound(starts.begin(), starts.end(), local) - starts.begin() - 1;
+    const std::ptrdiff_t within = blocks_[block].lastStartingBy(local);
     return firstPiece_[block] + std::max<qsizetype>(within, 0);
 }
 
@@ -251,7 +360,7 @@ qsizetype LinePieces::pieceAtX(double x) const
     const auto block = static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - x_.begin() - 1, 0));
     // The last piece of the block whose x is x or less.
     std::size_t low = 0;
-    std::size_t high = blocks_[block].starts.size();
+    std::size_t high = blocks_[block].count();
     while (high - low > 1) {
         const std::size_t middle = (low + high) / 2;
         if (xIn(block, middle) <= x)
@@ -270,7 +379,7 @@ qsizetype LinePieces::pieceEndingAtOrPast(double x) const
     const auto block = std::min<std::size_t>(static_cast<std::size_t>(ending - (x_.begin() + 1)), blockCount() - 1);
     // The first piece of the block whose end is x or past it.
     std::size_t low = 0;
-    std::size_t high = blocks_[block].starts.size() - 1;
+    std::size_t high = blocks_[block].count() - 1;
     while (low < high) {
         const std::size_t middle = (low + high) / 2;
         if (xIn(block, middle + 1) >= x)
@@ -322,7 +431,7 @@ qsizetype LinePieces::firstLevelChange(qsizetype from, qsizetype to, const std::
     Place at = place(pieceAtColumn(from));
     for (qsizetype column = from; column < to; ++at.block, at.local = 0) {
         const Block& block = blocks_[at.block];
-        for (; at.local < block.starts.size() && column < to; ++at.local) {
+        for (; at.local < block.count() && column < to; ++at.local) {
             const qsizetype end = std::min(to, firstColumn_[at.block] + localEnd(block, at.local));
             for (const std::uint8_t level = block.levels[at.local]; column < end; ++column)
                 if (levels[column - from] != level)
@@ -340,14 +449,14 @@ qsizetype LinePieces::lastLevelChange(qsizetype from, qsizetype to, const std::u
     for (qsizetype column = to - 1;; --at.block) {
         const Block& block = blocks_[at.block];
         for (std::size_t i = at.local + 1; i-- > 0 && column >= from;) {
-            const qsizetype start = std::max(from, firstColumn_[at.block] + block.starts[i]);
+            const qsizetype start = std::max(from, firstColumn_[at.block] + block.startOf(i));
             for (const std::uint8_t level = block.levels[i]; column >= start; --column)
                 if (levels[column - from] != level)
                     return column;
         }
         if (column < from || at.block == 0)
             return from - 1;
-        at.local = blocks_[at.block - 1].starts.size() - 1;
+        at.local = blocks_[at.block - 1].count() - 1;
     }
 }
 

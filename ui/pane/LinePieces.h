@@ -47,6 +47,16 @@ public:
 
     // The pieces of a line of `length` characters, in order, the first at 0.
     void assign(const std::vector<CutPiece>& pieces, qsizetype length);
+    // The same pieces handed over as they are cut, so that they are never
+    // all held in one list: after the pieces go, each call of takeBlocks()
+    // makes blocks of the first of `cut` and takes them out, leaving fewer
+    // than two blocks' pieces in it, and endAssigning() makes the last
+    // blocks of the rest. The pieces are those assign() would keep; only
+    // the blocks may be cut elsewhere. Until endAssigning() the pieces are
+    // not to be read.
+    void beginAssigning();
+    void takeBlocks(std::vector<CutPiece>& cut);
+    void endAssigning(const std::vector<CutPiece>& rest, qsizetype length);
     // Pieces first .. end - 1 become `pieces`, whose starts are in the line as
     // it is now, `lengthChange` characters longer than before. (With none to
     // replace, the pieces go in before `first`, at the cost of the line.)
@@ -93,18 +103,40 @@ public:
 private:
     struct Block {
         qsizetype length = 0;
-        std::vector<std::int32_t> starts;  // from the block's start
+        // The pieces' starts from the block's start, in 16 bits when the
+        // block is short enough (as every block of real text is).
+        std::vector<std::uint16_t> shortStarts;
+        std::vector<std::int32_t> longStarts;
         std::vector<std::uint8_t> levels;
         std::vector<std::uint8_t> holds;
-        std::vector<double> advances;
-        // x before each piece and at the end: from the block's start up to its
-        // first tab, from that tab's end (a tab stop) after it.
+        // The advances in 64ths of a pixel while each is a whole number of
+        // them below 1024 pixels, as the toolkit's widths are, or a tab;
+        // else as they are. A line of millions of pieces keeps a quarter
+        // of the bytes.
+        std::vector<std::uint16_t> fixedAdvances;
+        std::vector<double> wideAdvances;
+        // x before every xStep-th piece: from the block's start up to its
+        // first tab, from that tab's end (a tab stop) after it. The x of the
+        // pieces between is summed from the one before them, as it was
+        // summed here, so that it is the same to the last bit.
         std::vector<double> xs;
+        double endX = 0;
+        double beforeFirstTab = 0;
         std::int32_t firstTab = -1;
         std::uint8_t minLevel = 0;
         std::uint8_t anyHolds = 0;
         std::uint8_t allHolds = 0;
+
+        std::size_t count() const { return levels.size(); }
+        qsizetype startOf(std::size_t local) const
+        {
+            return longStarts.empty() ? shortStarts[local] : longStarts[local];
+        }
+        // The last piece starting at `column` from the block's start or
+        // before it, -1 when none does.
+        std::ptrdiff_t lastStartingBy(qsizetype column) const;
     };
+    static constexpr std::size_t xStep = 16;
     struct Place {
         std::size_t block;
         std::size_t local;
@@ -120,11 +152,17 @@ private:
     // The end of a piece from its block's start.
     qsizetype localEnd(const Block& block, std::size_t local) const
     {
-        return local + 1 < block.starts.size() ? block.starts[local + 1] : block.length;
+        return local + 1 < block.count() ? block.startOf(local + 1) : block.length;
     }
     std::size_t blockCount() const { return blocks_.size(); }
     // The block's x and what its pieces hold, from its pieces' advances.
     void measure(Block& block) const;
+    static double advanceOf(const Block& block, std::size_t local);
+    static void setAdvance(Block& block, std::size_t local, double advance);
+    // x before the piece from the block's start, or from its first tab's end.
+    double localX(const Block& block, std::size_t local) const;
+    // x after the piece from x before it.
+    double step(const Block& block, std::size_t local, double x) const;
     double xIn(std::size_t block, std::size_t local) const;
     double afterTab(double x) const;
 

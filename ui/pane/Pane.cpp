@@ -105,6 +105,14 @@ void Pane::setPlainText(QStringView text)
     paneCaretMoved(*this);
 }
 
+void Pane::setPlainLines(std::vector<QString> lines)
+{
+    control_.setLines(std::move(lines));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    paneCaretMoved(*this);
+}
+
 // ---- the selection -------------------------------------------------------
 
 void Pane::selectionSet()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "ui/CodePage.h"
 #include "ui/pane/PaneControl.h"
@@ -59,6 +60,8 @@ public:
     // Replaces the text; the cursor goes to its start, the edits made so far
     // can no longer be undone.
     void setPlainText(QStringView text);
+    // The same with the text's lines apart (PaneText::setLines()).
+    void setPlainLines(std::vector<QString> lines);
     void clear() { setPlainText({}); }
     // Adds `text` at the end, as a program does: no undo step, the cursor
     // and the view stay.

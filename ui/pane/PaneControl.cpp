@@ -89,6 +89,20 @@ void PaneControl::setText(QStringView text)
     listener_.textChanged(change);
 }
 
+void PaneControl::setLines(std::vector<QString> lines)
+{
+    if (lines.empty())
+        lines.emplace_back();
+    const TextPosition end{static_cast<qsizetype>(lines.size()) - 1, lines.back().size()};
+    const TextChange change{{}, text_.end(), end};
+    listener_.textChanging(change);
+    text_.setLines(std::move(lines));
+    history_.clear();
+    anchor_ = cursor_ = {};
+    goalX_ = -1;
+    listener_.textChanged(change);
+}
+
 void PaneControl::append(QStringView text)
 {
     replace(text_.end(), text_.end(), text, Recording::program, Joining::alone);

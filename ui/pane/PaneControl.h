@@ -72,6 +72,8 @@ public:
     // Replaces the text; the caret goes to its start and the edits made so
     // far can no longer be undone.
     void setText(QStringView text);
+    // The same with the text's lines apart, as PaneText::setLines() takes them.
+    void setLines(std::vector<QString> lines);
     // Adds `text` at the end as a program does: no undo step, the caret stays.
     void append(QStringView text);
 

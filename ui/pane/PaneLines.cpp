@@ -1,6 +1,8 @@
 // A pane's lines read and written as bytes, CR LF between lines.
 #include "ui/pane/PaneLines.h"
 
+#include <vector>
+
 #include "core/errors.h"
 #include "ui/CodePage.h"
 #include "ui/pane/Pane.h"
@@ -60,9 +62,26 @@ Text PaneLines::text() const
     return bytesOf(pane_.toPlainText(), charset_);
 }
 
+// Each line is decoded alone, never the whole text: a file of one line of
+// megabytes is held once as bytes and once as characters, not twice as
+// characters. The code pages are of one byte a character, and no byte but
+// CR and LF decodes to a line break, so the lines are those of the text
+// decoded whole.
 void PaneLines::setText(std::string_view text)
 {
-    pane_.setPlainText(decodeBytes(text, charset_));
+    std::vector<QString> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            ++i;
+            continue;
+        }
+        lines.push_back(decodeBytes(text.substr(start, i - start), charset_));
+        i += text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+        start = i;
+    }
+    lines.push_back(decodeBytes(text.substr(start), charset_));
+    pane_.setPlainLines(std::move(lines));
 }
 
 Text PaneLines::selectedText() const

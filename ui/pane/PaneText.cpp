@@ -62,6 +62,13 @@ void PaneText::setText(QStringView text)
     lines_ = std::move(lines);
 }
 
+void PaneText::setLines(std::vector<QString> lines)
+{
+    if (lines.empty())
+        lines.emplace_back();
+    lines_ = std::move(lines);
+}
+
 // Everything that may fail to allocate is built before the text changes, so
 // that a text too big for memory leaves the pane as it was.
 TextPosition PaneText::insert(TextPosition at, QStringView text)

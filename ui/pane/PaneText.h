@@ -45,6 +45,9 @@ public:
     TextPosition clamp(TextPosition at) const;
 
     void setText(QStringView text);
+    // The same with the text's lines already apart, one at least: a text of
+    // megabytes is never held whole beside its lines.
+    void setLines(std::vector<QString> lines);
     // Returns the position after what went in.
     TextPosition insert(TextPosition at, QStringView text);
     void remove(TextPosition from, TextPosition to);

@@ -10,9 +10,14 @@
 
 #include "ui/pane/BidiLevels.h"
 #include "ui/pane/LineShaper.h"
+#include "ui/pane/WholeLineCutting.h"
 
 namespace nuvrek::ui {
 namespace {
+
+// Brackets whose pairs an edit turned, past which the line's levels are
+// found whole.
+constexpr std::size_t mostFarBrackets = 1024;
 
 bool isSpace(QChar c)
 {
@@ -48,11 +53,23 @@ PiecewiseLineLayout::PiecewiseLineLayout(const QString& text, LineShaper& shaper
 void PiecewiseLineLayout::layOutWhole()
 {
     order_.forget();
-    const std::uint8_t* levels = shaper_.bidi().levelsOf(line());
-    std::vector<CutPiece> pieces;
-    int shapingBudget = shaper_.shapedPiecesPerLine();
-    cutPieces(line(), 0, line().size(), levels, shaper_, shapingBudget, pieces);
-    pieces_.assign(pieces, line().size());
+    brackets_.reset();
+    // Cut beside the pieces there were, which stay if cutting fails.
+    LinePieces laidOut(shaper_.tabStop());
+    cutWholeLine(line(), shaper_, laidOut);
+    pieces_ = std::move(laidOut);
+    followBrackets();
+}
+
+// A line whose brackets matter to its levels has them scanned and paired
+// as it is laid out, so that its first edit is followed too.
+void PiecewiseLineLayout::followBrackets()
+{
+    if (!pieces_.anyHolds(holdsFarReaching) || !pieces_.anyHolds(holdsRightToLeft))
+        return;
+    brackets_.emplace(line());
+    std::vector<qsizetype> none;
+    brackets_->pairsChanged(none, 0);
 }
 
 // ---- following an edit ---------------------------------------------------
@@ -76,12 +93,17 @@ void PiecewiseLineLayout::edited(const QString& text, qsizetype column, qsizetyp
         return;
     }
     const Edit edit{column, removed, inserted};
+    if (brackets_)
+        brackets_->edited(line(), column, removed, inserted);
+    farBrackets_.clear();
     NewLevels levels = levelsAfter(edit, markAfterTook);
     keepChanged(levels, edit);
     cutAnew(levels, edit);
+    if (!farBrackets_.empty())
+        followFarBrackets();
 }
 
-PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsAfter(const Edit& edit, BidiKind markAfterTook) const
+PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsAfter(const Edit& edit, BidiKind markAfterTook)
 {
     const QStringView inserted = line().sliced(edit.column, edit.inserted);
     bool insertsRightToLeft = false;
@@ -93,9 +115,18 @@ PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsAfter(const Edit& edit
     // A line that cannot run right to left is at level 0 throughout.
     if (!insertsRightToLeft && !pieces_.anyHolds(holdsRightToLeft))
         return {edit.column, edit.insertedEnd(), std::vector<std::uint8_t>(static_cast<std::size_t>(edit.inserted))};
-    if (insertsFarReaching || pieces_.anyHolds(holdsFarReaching))
+    if (insertsFarReaching || pieces_.anyHolds(holdsFarReaching)) {
+        // The first edit that meets brackets scans them and lays out the
+        // whole line; the next ones follow them.
+        if (!brackets_)
+            brackets_.emplace(line());
+        // Pairs turned all over the line are found in the whole line at once.
+        if (brackets_->pairsChanged(farBrackets_, mostFarBrackets) && farBrackets_.size() <= mostFarBrackets)
+            return levelsOfTheWindow(edit, markAfterTook, true);
+        farBrackets_.clear();
         return levelsOfTheWholeLine();
-    return levelsOfTheWindow(edit, markAfterTook);
+    }
+    return levelsOfTheWindow(edit, markAfterTook, false);
 }
 
 // Between two strong letters no character outside changes a level, and a
@@ -106,7 +137,8 @@ PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsAfter(const Edit& edit
 // kind and stand for it, as do those after the edit when they take the
 // same strong kind as before; a strong character of the kind stands in for
 // them at the stretch's ends.
-PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWindow(const Edit& edit, BidiKind markAfterTook) const
+PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWindow(const Edit& edit, BidiKind markAfterTook,
+                                                                      bool withBrackets) const
 {
     const QStringView text = line();
     const qsizetype lastLetter =
@@ -142,20 +174,102 @@ PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWindow(const Edit
         }
     }
 
+    const char16_t standInBefore = isStrong(firstStandsIn) ? standInFor(firstStandsIn) : 0;
+    const char16_t standInAfter = isStrong(endStandsIn) ? standInFor(endStandsIn) : 0;
+    return levelsOfTheStretch({first, end, standInBefore, standInAfter}, withBrackets);
+}
+
+PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheStretch(const LineBrackets::Stretch& stretch,
+                                                                       bool withBrackets) const
+{
+    const QStringView text = line();
     QString window;
-    window.reserve(end - first + 2);
-    if (isStrong(firstStandsIn))
-        window.append(QChar(standInFor(firstStandsIn)));
-    window.append(text.sliced(first, end - first));
-    if (isStrong(endStandsIn))
-        window.append(QChar(standInFor(endStandsIn)));
-    const std::uint8_t* levels = shaper_.bidi().levelsOf(window);
-    NewLevels found{first, end, std::vector<std::uint8_t>(static_cast<std::size_t>(end - first))};
-    if (levels) {
-        const std::uint8_t* from = levels + (isStrong(firstStandsIn) ? 1 : 0);
-        std::copy(from, from + (end - first), found.levels.begin());
+    qsizetype start = stretch.before != 0 ? 1 : 0;
+    if (withBrackets) {
+        std::vector<qsizetype> starts;
+        window = brackets_->withContext(text, {stretch}, starts);
+        start = starts.front();
+    } else {
+        window.reserve(stretch.end - stretch.first + 2);
+        if (stretch.before != 0)
+            window.append(QChar(stretch.before));
+        window.append(text.sliced(stretch.first, stretch.end - stretch.first));
+        if (stretch.after != 0)
+            window.append(QChar(stretch.after));
     }
+    const std::uint8_t* levels = shaper_.bidi().levelsOf(window);
+    const qsizetype length = stretch.end - stretch.first;
+    NewLevels found{stretch.first, stretch.end, std::vector<std::uint8_t>(static_cast<std::size_t>(length))};
+    if (levels)
+        std::copy(levels + start, levels + start + length, found.levels.begin());
     return found;
+}
+
+// A bracket whose pair resolves otherwise changes its own level and those
+// of the neutral characters beside it, as far as the strong letters around
+// it at most: those stretches, laid out with the rest of the brackets
+// reduced around them. Many of them are found in the whole line at once.
+void PiecewiseLineLayout::followFarBrackets()
+{
+    const QStringView text = line();
+    constexpr std::size_t mostStretches = 64;
+    const auto apply = [&](NewLevels& levels) {
+        keepChangedAlone(levels);
+        if (levels.first < levels.end)
+            cutAnew(levels, Edit{levels.first, 0, 0});
+    };
+    std::vector<LineBrackets::Stretch> stretches;
+    for (const qsizetype bracket : farBrackets_) {
+        const qsizetype strong =
+            lastBefore(bracket, holdsStrong, true, [&](qsizetype i) { return isStrong(bidiKindAt(text, i)); });
+        const qsizetype first = strong < 0 ? 0 : characterStart(text, strong);
+        const qsizetype end = firstStrongFrom(bracket + 1, Edit{});
+        const char16_t after = end < text.size() ? standInFor(bidiKindAt(text, end)) : 0;
+        if (!stretches.empty() && first < stretches.back().end) {
+            if (end > stretches.back().end) {
+                stretches.back().end = end;
+                stretches.back().after = after;
+            }
+            continue;
+        }
+        stretches.push_back({first, end, 0, after});
+    }
+    if (stretches.size() > mostStretches) {
+        NewLevels levels = levelsOfTheWholeLine();
+        apply(levels);
+        return;
+    }
+    std::vector<qsizetype> starts;
+    const QString window = brackets_->withContext(text, stretches, starts);
+    const std::uint8_t* levels = shaper_.bidi().levelsOf(window);
+    std::vector<NewLevels> found;
+    for (std::size_t s = 0; s < stretches.size(); ++s) {
+        const LineBrackets::Stretch& stretch = stretches[s];
+        NewLevels stretchLevels{stretch.first, stretch.end,
+                                std::vector<std::uint8_t>(static_cast<std::size_t>(stretch.end - stretch.first))};
+        if (levels)
+            std::copy(levels + starts[s], levels + starts[s] + (stretch.end - stretch.first),
+                      stretchLevels.levels.begin());
+        found.push_back(std::move(stretchLevels));
+    }
+    for (NewLevels& stretchLevels : found)
+        apply(stretchLevels);
+}
+
+void PiecewiseLineLayout::keepChangedAlone(NewLevels& levels) const
+{
+    const std::uint8_t* found = levels.levels.data();
+    const qsizetype first = pieces_.firstLevelChange(levels.first, levels.end, found);
+    if (first == levels.end) {
+        levels.first = levels.end;
+        levels.levels.clear();
+        return;
+    }
+    const qsizetype end = pieces_.lastLevelChange(first, levels.end, found + (first - levels.first)) + 1;
+    levels.levels.erase(levels.levels.begin() + (end - levels.first), levels.levels.end());
+    levels.levels.erase(levels.levels.begin(), levels.levels.begin() + (first - levels.first));
+    levels.first = first;
+    levels.end = end;
 }
 
 PiecewiseLineLayout::NewLevels PiecewiseLineLayout::levelsOfTheWholeLine() const

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/pane/BidiKinds.h"
+#include "ui/pane/LineBrackets.h"
 #include "ui/pane/LineLayout.h"
 #include "ui/pane/LinePieces.h"
 #include "ui/pane/PieceCutter.h"
@@ -24,8 +25,10 @@ class LineShaper;
 //
 // An edit of the line keeps the pieces it does not touch: the levels are
 // found anew from the strong letter before the edit to the one after it
-// (the whole line only when it holds a character whose effect may reach
-// anywhere: a bracket, an embedding, an isolate), and the pieces are cut
+// (with the line's brackets reduced around that stretch, and around the
+// brackets whose pairs the edit resolved otherwise; the whole line only
+// when it holds a character whose effect may reach anywhere: an embedding,
+// an isolate, or brackets too many or nested too deep), and the pieces are cut
 // anew only where a character or a level changed. An edit so costs in
 // proportion to what it changes and to the stretch without a strong letter
 // around it, not to the line.
@@ -74,8 +77,17 @@ private:
 
     QStringView line() const { return *text_; }
     void layOutWhole();
-    NewLevels levelsAfter(const Edit& edit, BidiKind markAfterTook) const;
-    NewLevels levelsOfTheWindow(const Edit& edit, BidiKind markAfterTook) const;
+    NewLevels levelsAfter(const Edit& edit, BidiKind markAfterTook);
+    // With `withBrackets`, the window is laid out with the line's brackets
+    // around it, reduced.
+    NewLevels levelsOfTheWindow(const Edit& edit, BidiKind markAfterTook, bool withBrackets) const;
+    NewLevels levelsOfTheStretch(const LineBrackets::Stretch& stretch, bool withBrackets) const;
+    void followBrackets();
+    // After an edit was cut anew: the stretches around the brackets outside
+    // it whose pairs now resolve otherwise take their levels.
+    void followFarBrackets();
+    // Shrinks levels found around no edit to those that changed.
+    void keepChangedAlone(NewLevels& levels) const;
     NewLevels levelsOfTheWholeLine() const;
     // Shrinks the levels to those that changed, and the edit's own.
     void keepChanged(NewLevels& levels, const Edit& edit) const;
@@ -126,6 +138,11 @@ private:
         BidiKind markAfterTook = BidiKind::other;
     };
     std::optional<PendingEdit> pending_;
+    // The line's brackets, once an edit met one, while the line is
+    // followed through edits; and the columns of those outside the last
+    // edit whose pairs resolved otherwise after it.
+    std::optional<LineBrackets> brackets_;
+    std::vector<qsizetype> farBrackets_;
 };
 
 }  // namespace nuvrek::ui

@@ -65,8 +65,13 @@ const browser = await launchChromium();
 try {
   const loads = [];
   const keys = [];
+  const warmUps = [];
   for (let k = 0; k < 5; ++k) {
     const { page, context } = await openPage(browser, `${site.origin}/`);
+    // A user takes a while to choose a file: the page has warmed its code
+    // up by then, which took it this long.
+    await page.waitForFunction(() => window.nuvrekPage.warmUp.done);
+    warmUps.push(await page.evaluate(() => window.nuvrekPage.warmUp.busy));
     const started = Date.now();
     await pickVerseFile(page, 'corpus.txt', corpus);
     const verses = await page.evaluate(() => window.nuvrekPage.timings.open);
@@ -83,6 +88,7 @@ try {
     await context.close();
   }
   console.log(`page, open and verse table: ${ms(median(loads.map((l) => l.verses)))}; word table (${loads[0].rows}): ${ms(median(loads.map((l) => l.words)))}; both: ${ms(median(loads.map((l) => l.verses + l.words)))} (medians of 5)`);
+  console.log(`page, the code warmed up while no file is open: ${ms(median(warmUps))} of runs (median of 5)`);
   console.log(`page, a filter keystroke on the verse table: median ${ms(median(keys))}, slowest ${ms(Math.max(...keys))} (${keys.length} keys)`);
 } finally {
   await browser.close();

@@ -9,6 +9,7 @@ import { download, pngBytes, reorderRows, svgBytes, withByteOrderMark } from './
 import { Grid, sortedOrder } from './grid.js';
 import { spreadBars } from './spread.js';
 import { conventions, readState, tabs, writeState } from './state.js';
+import { WarmUp } from './warmup.js';
 
 const $ = (id) => document.getElementById(id);
 const decoder = new TextDecoder();
@@ -19,6 +20,7 @@ let loaded = false;
 let shown = null; // { args, selection, rows, order, chart }
 let chanceTimer = 0;
 let chanceRuns;
+let warmUp;
 // The rows of the last few tables shown, by command line and selection: a
 // tab shown again, or a filter typed back, costs no run.
 const shownTables = new Map();
@@ -283,6 +285,7 @@ function refresh() {
 
 function openVerses(bytes, name) {
   const started = performance.now();
+  warmUp?.stop();
   core.writeFile(versesName, bytes);
   shownTables.clear();
   chanceRuns.open(bytes);
@@ -471,15 +474,18 @@ async function start() {
   const started = performance.now();
   core = await loadCore(createNuvrek);
   chanceRuns = new ChanceRuns(core);
+  warmUp = new WarmUp(core);
   timings.start = performance.now() - started;
   compareTab = new CompareTab({ core, state, refresh, say });
-  window.nuvrekPage = { core, timings, state, tabs, compareTab, chanceRuns };
+  window.nuvrekPage = { core, timings, state, tabs, compareTab, chanceRuns, warmUp };
   setUpFilters();
   setUpTabs();
   setUpOpening();
   refresh();
   await openFromAddress();
   await compareTab.openFromAddress();
+  // Nothing to show yet: the time until a file is chosen warms the code up.
+  if (!loaded) warmUp.start();
   document.body.dataset.ready = 'true';
 }
 

@@ -166,6 +166,28 @@ describe('the page on the sample text', () => {
     await context.close();
   });
 
+  test('the runs that warm the code up while no file is open leave nothing behind', async () => {
+    const { page, context } = await openPage(browser, `${site.origin}/`);
+    await page.waitForFunction(() => window.nuvrekPage.warmUp.done);
+    const left = await page.evaluate(() => ({
+      files: window.nuvrekPage.core.module.FS.readdir('.').filter((name) => !name.startsWith('.')),
+      view: document.querySelector('#view').textContent.trim(),
+      summary: document.querySelector('#summary').textContent,
+      busy: window.nuvrekPage.warmUp.busy,
+    }));
+    assert.deepEqual(left.files, []);
+    assert.equal(left.view, 'Open a verse file to begin.');
+    assert.equal(left.summary, '');
+    assert.ok(left.busy > 0);
+    // A file opened while they run stops them, and is read whole.
+    const second = await openPage(browser, `${site.origin}/`);
+    await pickVerseFile(second.page, 'arabic.txt', sample);
+    assert.equal(await second.page.evaluate(() => window.nuvrekPage.warmUp.done), true);
+    assert.equal(await second.page.textContent('#row-count'), '10 rows');
+    await second.context.close();
+    await context.close();
+  });
+
   test('the letter picker and the keyboard reach every control', async () => {
     const { page } = shared;
     await choose(page, { tab: 'verses' }, '');
