@@ -38,8 +38,9 @@ TEST(RecordArena, EveryRecordReadsBackAsWrittenWithIdsGrowingAsForetold)
         std::uint64_t id = 0;
         char* room = arena.add(size, id);
         EXPECT_EQ(id, foretold) << "a record of " << size << " bytes";
-        if (!ids.empty())
+        if (!ids.empty()) {
             EXPECT_GT(id, ids.back()) << "a record of " << size << " bytes";
+        }
         std::string bytes(size, '\0');
         for (std::size_t i = 0; i < size; ++i)
             bytes[i] = static_cast<char>('a' + (written.size() + i) % 26);
