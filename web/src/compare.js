@@ -6,7 +6,7 @@
 // bytes for `compare --verses verses.txt --against against.txt --utf8`.
 import { tableArguments, versesName } from './core.js';
 import { download, reorderRows, withByteOrderMark } from './exports.js';
-import { Grid, sortedOrder } from './grid.js';
+import { Grid, rowCount, sortedOrder } from './grid.js';
 
 // The second file's name in the module's memory; the address never holds its contents.
 export const againstName = 'against.txt';
@@ -178,7 +178,7 @@ export class CompareTab {
         },
       });
     }
-    if (count) count.textContent = `${rows.length} rows`;
+    if (count) count.textContent = rowCount(rows.length);
     this.shown = { rows, order };
     return this.shown;
   }

@@ -123,6 +123,11 @@ function columnWidths(columns, rows, arabicColumn) {
 
 // The order of the rows under a column: numbers as numbers, text by code
 // point, ties kept in the table's own order.
+// "1 row", "2 rows": the count over a table.
+export function rowCount(count) {
+  return count === 1 ? '1 row' : `${count} rows`;
+}
+
 export function sortedOrder(rows, column, descending) {
   const order = rows.map((_, index) => index);
   if (!column) return order;

@@ -6,7 +6,7 @@ import { concordance, letterTable, loadCore, report, tableArguments, tableRows, 
 import { ChanceRuns } from './chance.js';
 import { CompareTab } from './compare.js';
 import { download, pngBytes, reorderRows, svgBytes, withByteOrderMark } from './exports.js';
-import { Grid, sortedOrder } from './grid.js';
+import { Grid, rowCount, sortedOrder } from './grid.js';
 import { spreadBars } from './spread.js';
 import { conventions, readState, tabs, writeState } from './state.js';
 import { WarmUp } from './warmup.js';
@@ -124,7 +124,7 @@ function showTable(label, extra) {
       refresh();
     },
   });
-  $('row-count').textContent = `${rows.length} rows`;
+  $('row-count').textContent = rowCount(rows.length);
   shown = { args, selection: selectionBytes(), rows, order, chart };
   timings.table = performance.now() - started;
   if (state.multipleOf.trim()) scheduleChance();
@@ -214,7 +214,7 @@ function showConcordance() {
       refresh();
     },
   });
-  $('row-count').textContent = `${rows.length} rows`;
+  $('row-count').textContent = rowCount(rows.length);
   shown = { args, selection: selectionBytes(), rows, order, chart: null };
 }
 

@@ -92,7 +92,7 @@ describe('the exports and the summary equal nuvrek-report compare', () => {
       assert.deepEqual(exported, expected.out);
       if (pair.expected) assert.deepEqual(exported, golden(pair.expected, 'expected.out'));
       const rows = pair.format === 'json' ? JSON.parse(expected.out.toString('utf8')).length : expected.out.toString().split('\n').length - 2;
-      assert.equal(await page.textContent('#row-count'), `${rows} rows`);
+      assert.equal(await page.textContent('#row-count'), rows === 1 ? '1 row' : `${rows} rows`);
     });
   }
 });

@@ -46,7 +46,7 @@ test('opened from disk, the Compare tab sets a second file against the first', a
   const edited = Buffer.from(sample.toString('latin1').replace('\r\n', ' \xc8\r\n'), 'latin1');
   await page.setInputFiles('#against-file', { name: 'edited.txt', mimeType: 'text/plain', buffer: edited });
   await page.waitForFunction((count) => Number(document.body.dataset.refreshes) > count, before);
-  assert.equal(await page.textContent('#row-count'), '1 rows');
+  assert.equal(await page.textContent('#row-count'), '1 row');
   assert.match(await page.textContent('#compare-summary'), /verse pairs by reference: 1 differs in a figure/);
   assert.deepEqual(errors, []);
 });
