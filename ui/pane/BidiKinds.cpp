@@ -10,6 +10,8 @@ namespace {
 
 BidiKind kindOfCodePoint(UChar32 c)
 {
+    if (isDirectionControl(u_charDirection(c)))
+        return BidiKind::farReaching;
     switch (u_charDirection(c)) {
         case U_LEFT_TO_RIGHT:
             return BidiKind::leftToRight;
@@ -19,17 +21,6 @@ BidiKind kindOfCodePoint(UChar32 c)
             return BidiKind::arabicLetter;
         case U_DIR_NON_SPACING_MARK:
             return BidiKind::mark;
-        case U_LEFT_TO_RIGHT_EMBEDDING:
-        case U_LEFT_TO_RIGHT_OVERRIDE:
-        case U_RIGHT_TO_LEFT_EMBEDDING:
-        case U_RIGHT_TO_LEFT_OVERRIDE:
-        case U_POP_DIRECTIONAL_FORMAT:
-        case U_LEFT_TO_RIGHT_ISOLATE:
-        case U_RIGHT_TO_LEFT_ISOLATE:
-        case U_FIRST_STRONG_ISOLATE:
-        case U_POP_DIRECTIONAL_ISOLATE:
-        case U_BLOCK_SEPARATOR:
-            return BidiKind::farReaching;
         case U_OTHER_NEUTRAL:
             // A bracket pairs with its partner wherever that is in the line.
             return u_getIntPropertyValue(c, UCHAR_BIDI_PAIRED_BRACKET_TYPE) != U_BPT_NONE ? BidiKind::farReaching
@@ -51,6 +42,25 @@ const std::array<BidiKind, 0x10000>& basicPlane()
 }
 
 }  // namespace
+
+bool isDirectionControl(UCharDirection direction)
+{
+    switch (direction) {
+        case U_LEFT_TO_RIGHT_EMBEDDING:
+        case U_LEFT_TO_RIGHT_OVERRIDE:
+        case U_RIGHT_TO_LEFT_EMBEDDING:
+        case U_RIGHT_TO_LEFT_OVERRIDE:
+        case U_POP_DIRECTIONAL_FORMAT:
+        case U_LEFT_TO_RIGHT_ISOLATE:
+        case U_RIGHT_TO_LEFT_ISOLATE:
+        case U_FIRST_STRONG_ISOLATE:
+        case U_POP_DIRECTIONAL_ISOLATE:
+        case U_BLOCK_SEPARATOR:
+            return true;
+        default:
+            return false;
+    }
+}
 
 BidiKind bidiKindAt(QStringView text, qsizetype i)
 {

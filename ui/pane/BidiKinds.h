@@ -3,6 +3,8 @@
 
 #include <QStringView>
 
+#include <unicode/uchar.h>
+
 #include <cstdint>
 
 namespace nuvrek::ui {
@@ -25,6 +27,10 @@ constexpr bool isStrong(BidiKind kind)
 {
     return kind == BidiKind::leftToRight || kind == BidiKind::rightToLeft || kind == BidiKind::arabicLetter;
 }
+
+// Embeddings, overrides, isolates, their ends and paragraph separators: the
+// classes whose reach no stretch of a line bounds.
+bool isDirectionControl(UCharDirection direction);
 
 // The kind of the character at `i`; both halves of a surrogate pair are of
 // the pair's character.

@@ -7,6 +7,8 @@
 #include <array>
 #include <limits>
 
+#include "ui/pane/BidiKinds.h"
+
 namespace nuvrek::ui {
 namespace {
 
@@ -25,6 +27,8 @@ enum class Class : std::uint8_t {
 
 Class classOfCodePoint(UChar32 c)
 {
+    if (isDirectionControl(u_charDirection(c)))
+        return Class::farReaching;
     switch (u_charDirection(c)) {
         case U_LEFT_TO_RIGHT:
             return Class::left;
@@ -36,17 +40,6 @@ Class classOfCodePoint(UChar32 c)
             return Class::european;
         case U_ARABIC_NUMBER:
             return Class::arabicNumber;
-        case U_LEFT_TO_RIGHT_EMBEDDING:
-        case U_LEFT_TO_RIGHT_OVERRIDE:
-        case U_RIGHT_TO_LEFT_EMBEDDING:
-        case U_RIGHT_TO_LEFT_OVERRIDE:
-        case U_POP_DIRECTIONAL_FORMAT:
-        case U_LEFT_TO_RIGHT_ISOLATE:
-        case U_RIGHT_TO_LEFT_ISOLATE:
-        case U_FIRST_STRONG_ISOLATE:
-        case U_POP_DIRECTIONAL_ISOLATE:
-        case U_BLOCK_SEPARATOR:
-            return Class::farReaching;
         case U_OTHER_NEUTRAL:
             // The two pairs of angle brackets that are canonically the same
             // pair with each other's partners too.
